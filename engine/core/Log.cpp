@@ -1,0 +1,41 @@
+#include "engine/core/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <set>
+#include <utility>
+
+namespace eng {
+namespace {
+std::function<void(const std::string&)>& sink() {
+    static std::function<void(const std::string&)> s;
+    return s;
+}
+} // namespace
+
+void setLogSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
+
+void logLine(const std::string& line) {
+    if (sink()) {
+        sink()(line);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+void log(const char* fmt, ...) {
+    char buf[2048];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    logLine(buf);
+}
+
+void logFileProblemOnce(const std::string& name, const std::string& problem) {
+    static std::set<std::pair<std::string, std::string>> seen;
+    if (seen.emplace(name, problem).second) logLine("cannot read \"" + name + "\": " + problem);
+}
+
+} // namespace eng

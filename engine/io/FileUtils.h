@@ -1,0 +1,48 @@
+#pragma once
+// Finds resource files by name and knows the writable folder.
+//
+// Lookup: the search folders in order (the default location "" first, then those appended);
+// within one folder, the roots in order (the source tree's assets before the generated
+// stand-ins). The first file found wins.
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+public:
+    void setRoots(std::vector<std::string> roots);
+    [[nodiscard]] const std::vector<std::string>& getRoots() const { return roots_; }
+    void addSearchPath(const std::string& folder);
+    void setSearchPaths(std::vector<std::string> folders);
+    [[nodiscard]] const std::vector<std::string>& getSearchPaths() const { return folders_; }
+
+    // The full path of `name`, or empty when no folder holds it. A name with a '/' at its start
+    // is taken as an absolute path (files the game wrote itself).
+    [[nodiscard]] std::string fullPathFor(const std::string& name) const;
+    [[nodiscard]] bool exists(const std::string& name) const { return !fullPathFor(name).empty(); }
+
+    void setWritablePath(const std::string& dir);
+    // Ends with '/'. Created on first use.
+    [[nodiscard]] const std::string& getWritablePath() const { return writable_; }
+    // Names of the files in the writable folder, sorted.
+    [[nodiscard]] std::vector<std::string> listWritable() const;
+
+    [[nodiscard]] std::optional<std::string> readText(const std::string& name) const;
+
+    // Writes `bytes` to `path` through a temporary file and a rename, so a reader sees either the
+    // old file or the whole new one. Returns false (and leaves any old file) on failure.
+    static bool writeFileAtomically(const std::string& path, const std::string& bytes);
+    static std::optional<std::string> readFile(const std::string& path);
+
+private:
+    std::vector<std::string> roots_;
+    std::vector<std::string> folders_{""};
+    std::string writable_;
+    mutable std::unordered_map<std::string, std::string> found_;
+};
+
+} // namespace eng

@@ -1,0 +1,69 @@
+#pragma once
+// What nodes draw through. Positions handed in are in the current target's design space (origin
+// bottom-left, y up); the renderer maps them to pixels of the window or of a render texture.
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+
+#include <cstddef>
+#include <cstdint>
+
+struct SDL_Surface;
+
+namespace eng {
+
+class Texture;
+class RenderTexture;
+
+namespace gl {
+// The standard GL blend factors, by their GL values (particle files store them this way).
+inline constexpr uint32_t kZero = 0;
+inline constexpr uint32_t kOne = 1;
+inline constexpr uint32_t kSrcColor = 0x0300;
+inline constexpr uint32_t kOneMinusSrcColor = 0x0301;
+inline constexpr uint32_t kSrcAlpha = 0x0302;
+inline constexpr uint32_t kOneMinusSrcAlpha = 0x0303;
+inline constexpr uint32_t kDstAlpha = 0x0304;
+inline constexpr uint32_t kOneMinusDstAlpha = 0x0305;
+inline constexpr uint32_t kDstColor = 0x0306;
+inline constexpr uint32_t kOneMinusDstColor = 0x0307;
+} // namespace gl
+
+struct BlendFunc {
+    uint32_t src = gl::kSrcAlpha;
+    uint32_t dst = gl::kOneMinusSrcAlpha;
+    static constexpr BlendFunc alphaNonPremultiplied() { return {gl::kSrcAlpha, gl::kOneMinusSrcAlpha}; }
+    static constexpr BlendFunc alphaPremultiplied() { return {gl::kOne, gl::kOneMinusSrcAlpha}; }
+    static constexpr BlendFunc additive() { return {gl::kSrcAlpha, gl::kOne}; }
+    static constexpr BlendFunc disabled() { return {gl::kOne, gl::kZero}; }
+    constexpr bool operator==(const BlendFunc&) const = default;
+};
+
+struct Vertex {
+    Vec2 pos;
+    Color4B color;
+    Vec2 uv; // normalised texture coordinates, origin top-left of the picture
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Frame bracket for the window (clear, then present).
+    virtual void beginFrame() {}
+    virtual void endFrame() {}
+
+    // A textured rectangle `rect` in node space, mapped by `nodeToTarget`. `uv` is the part of the
+    // texture shown, normalised with origin top-left; it may reach beyond [0, 1] (edges clamp).
+    virtual void drawTexturedQuad(Texture* texture, const Affine& nodeToTarget, const Rect& rect, const Rect& uv,
+                                  bool flipX, bool flipY, Color4B color, BlendFunc blend) = 0;
+    virtual void drawSolidRect(const Affine& nodeToTarget, const Rect& rect, Color4B color, BlendFunc blend) = 0;
+    // Triangles already in target space; `texture` may be null for flat colour.
+    virtual void drawTriangles(Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
+                               size_t indexCount, BlendFunc blend) = 0;
+    // Makes a GPU texture of a picture; returns null where nothing is drawn.
+    virtual void* createTextureHandle(SDL_Surface* surface) = 0;
+    virtual void destroyTextureHandle(void* handle) = 0;
+};
+
+} // namespace eng

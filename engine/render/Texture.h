@@ -1,0 +1,37 @@
+#pragma once
+// A picture's size and, where something draws, its GPU texture. Sizes are known even with no
+// drawing at all, because layouts and hit boxes depend on them.
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+
+namespace eng {
+
+class Texture : public Ref {
+public:
+    Texture(std::string name, int width, int height, void* handle, bool premultiplied = false);
+    ~Texture() override;
+
+    [[nodiscard]] const std::string& getName() const { return name_; }
+    [[nodiscard]] int getPixelsWide() const { return width_; }
+    [[nodiscard]] int getPixelsHigh() const { return height_; }
+    [[nodiscard]] Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    // The renderer's handle (an SDL_Texture*), null when nothing draws.
+    [[nodiscard]] void* getHandle() const { return handle_; }
+    // Render-texture content is kept with premultiplied alpha.
+    [[nodiscard]] bool isPremultiplied() const { return premultiplied_; }
+    // The handle belongs to the renderer that made it; a texture given one takes ownership.
+    void adoptHandle(void* handle, int width, int height);
+    // Marks a stand-in for a missing picture.
+    bool isStandIn = false;
+
+private:
+    std::string name_;
+    int width_, height_;
+    void* handle_;
+    bool premultiplied_;
+};
+
+} // namespace eng

@@ -1,0 +1,77 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace eng {
+namespace {
+
+// Magenta and white squares: nobody mistakes it for real art.
+SDL_Surface* makeStandInSurface() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool magenta = ((x / 16) + (y / 16)) % 2 == 0;
+            auto* px = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            px[0] = 255;
+            px[1] = magenta ? 0 : 255;
+            px[2] = 255;
+            px[3] = 255;
+        }
+    return s;
+}
+
+} // namespace
+
+Ptr<Texture> TextureCache::textureFromSurface(const std::string& name, SDL_Surface* surface) {
+    void* handle = nullptr;
+    if (Renderer* r = Director::get().getRenderer()) handle = r->createTextureHandle(surface);
+    return make<Texture>(name, surface->w, surface->h, handle);
+}
+
+Ptr<Texture> TextureCache::addImage(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    const std::string path = Director::get().getFileUtils().fullPathFor(name);
+    SDL_Surface* surface = nullptr;
+    if (path.empty()) {
+        logFileProblemOnce(name, "no such picture in the resource folders; showing a stand-in");
+    } else {
+        surface = IMG_Load(path.c_str());
+        if (!surface) logFileProblemOnce(path, std::string("not a readable picture (") + IMG_GetError() + "); showing a stand-in");
+    }
+    bool standIn = false;
+    if (!surface) {
+        surface = makeStandInSurface();
+        standIn = true;
+    }
+    if (!surface) return make<Texture>(name, 64, 64, nullptr);
+    Ptr<Texture> t = textureFromSurface(name, surface);
+    t->isStandIn = standIn;
+    SDL_FreeSurface(surface);
+    textures_.emplace(name, t);
+    return t;
+}
+
+Ptr<Texture> TextureCache::addSurface(const std::string& key, SDL_Surface* surface) {
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    Ptr<Texture> t = textureFromSurface(key, surface);
+    textures_.emplace(key, t);
+    return t;
+}
+
+Texture* TextureCache::find(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& kv) { return kv.second->referenceCount() == 1; });
+}
+
+} // namespace eng
