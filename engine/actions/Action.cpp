@@ -7,6 +7,7 @@ namespace eng {
 void Action::start(Node* target) {
     target_ = target;
     elapsed_ = 0;
+    reached_ = false;
     stopped = false;
 }
 
@@ -18,9 +19,10 @@ float Action::progressAt(double t) const {
 
 void Action::setElapsed(double t) {
     elapsed_ = t;
+    reached_ = true;
     if (target_) update(progressAt(t));
 }
 
-bool Action::isDone() const { return stopped || elapsed_ >= duration_ - kTimeEpsilon; }
+bool Action::isDone() const { return stopped || (reached_ && elapsed_ >= duration_ - kTimeEpsilon); }
 
 } // namespace eng

@@ -48,6 +48,8 @@ protected:
     Node* target_ = nullptr;
     float duration_ = 0;
     double elapsed_ = 0;
+    // Even an action of no length is unfinished until it has been reached once.
+    bool reached_ = false;
     int tag_ = -1;
 };
 

@@ -157,10 +157,6 @@ public:
         Action::start(t);
         inner_->start(t);
     }
-    void setElapsed(double t) override {
-        elapsed_ = t;
-        if (target_) update(progressAt(t));
-    }
     void update(float p) override { inner_->update(elasticOut(p, period_)); }
     void stop() override {
         inner_->stop();

@@ -13,6 +13,7 @@ public:
     void setElapsed(double t) override {
         const bool first = !fired_;
         elapsed_ = t;
+        reached_ = true;
         if (first && target_) {
             fired_ = true;
             update(1.0f);

@@ -189,9 +189,11 @@ void Director::deliverQueued() {
         queue_.pop_front();
         switch (q.kind) {
         case Queued::Kind::Touch:
+            if (filterTouch && filterTouch(q.phase, q.view)) break;
             if (running_) dispatcher_.dispatchTouch(running_.get(), q.phase, viewToDesign(q.view), q.view);
             break;
         case Queued::Kind::Key:
+            if (filterKey && filterKey(q.key)) break;
             if (running_) dispatcher_.dispatchKeyReleased(running_.get(), q.key);
             break;
         case Queued::Kind::Call:

@@ -104,6 +104,10 @@ public:
 
     // Runs before drawing each frame; drivers use it to draw things over the game (test ads).
     std::function<void(Renderer&)> drawOverlay;
+    // Cards a driver draws over the game (test ads, desktop dialogs) see input first: a filter that
+    // answers true keeps that touch or key from the running scene. Called as the input is delivered.
+    std::function<bool(TouchPhase, Vec2 view)> filterTouch;
+    std::function<bool(int keyCode)> filterKey;
 
 private:
     // Input and posted calls share one queue, so they arrive in the order they happened.

@@ -297,10 +297,10 @@ void Node::stepTimers(float dt, uint64_t frame) {
 
 // --- Input ---
 
-void Node::addEventListener(EventListener* listener) {
+void Node::addEventListener(const Ptr<EventListener>& listener) {
     if (!listener) return;
     listener->attachOwner(this);
-    listeners_.emplace_back(listener);
+    listeners_.push_back(listener);
 }
 
 void Node::removeEventListener(EventListener* listener) {

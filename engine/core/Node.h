@@ -131,7 +131,7 @@ public:
     [[nodiscard]] bool isScheduled(const std::string& key) const;
 
     // --- Input ---
-    void addEventListener(EventListener* listener);
+    void addEventListener(const Ptr<EventListener>& listener);
     void removeEventListener(EventListener* listener);
     void removeAllEventListeners();
     [[nodiscard]] const std::vector<Ptr<EventListener>>& getEventListeners() const { return listeners_; }

@@ -61,6 +61,9 @@ public:
     // Triangles already in target space; `texture` may be null for flat colour.
     virtual void drawTriangles(Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                                size_t indexCount, BlendFunc blend) = 0;
+    // Clipping to a rectangle given in node space under `nodeToTarget` (scroll views); nests.
+    virtual void pushClip(const Affine& nodeToTarget, const Rect& rect) = 0;
+    virtual void popClip() = 0;
     // Makes a GPU texture of a picture; returns null where nothing is drawn.
     virtual void* createTextureHandle(SDL_Surface* surface) = 0;
     virtual void destroyTextureHandle(void* handle) = 0;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace engtest {
 
 class EngineTest : public ::testing::Test {
@@ -22,6 +25,16 @@ protected:
         auto scene = eng::Scene::create();
         eng::Director::get().runWithScene(scene);
         return scene.get();
+    }
+};
+
+// Names parameterised cases after their `name` field.
+struct CaseName {
+    template <class P> std::string operator()(const ::testing::TestParamInfo<P>& p) const {
+        std::string s = p.param.name;
+        for (char& c : s)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return s;
     }
 };
 

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what the game needs, builds it and starts it in a window. Extra arguments go to `salon`.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_TESTS=OFF -DSALON_BENCH=OFF >/dev/null
+cmake --build build --target salon
+exec ./build/salon "$@"

@@ -1,0 +1,59 @@
+// A steady scene must not allocate per frame: phones stutter on allocator churn.
+#include "TestSupport.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Sprite.h"
+#include "engine/input/EventListener.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+} // namespace
+
+// Replacement allocation functions pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace eng;
+using engtest::EngineTest;
+
+class SteadyFrameTest : public EngineTest {};
+
+TEST_F(SteadyFrameTest, RunningActionsTimersAndUpdatesAllocateNothing) {
+    auto* scene = runScene();
+    for (int i = 0; i < 50; ++i) {
+        auto s = Sprite::create();
+        s->setContentSize({10, 10});
+        s->setPosition({static_cast<float>(i * 10), 100});
+        s->addChild(Node::create(), i % 3 - 1);
+        scene->addChild(s, i % 5);
+        s->runAction(act::repeatForever(act::sequence(
+            {act::moveBy(0.5f, {5, 0}), act::scaleTo(0.2f, 1.2f), act::rotateBy(0.3f, 30), act::fadeTo(0.1f, 200),
+             act::delay(0.05f), act::moveBy(0.5f, {-5, 0})})));
+        s->schedule([](float) {}, 0.25f, "tick");
+        auto l = TouchListener::create();
+        l->onTouchBegan = [](Touch&) { return true; };
+        s->addEventListener(l);
+    }
+    frames(120); // settle: children sorted, every loop has come round once
+    allocations = 0;
+    counting = true;
+    frames(600);
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+    // The counter itself works: a new node is seen.
+    counting = true;
+    auto extra = Node::create();
+    counting = false;
+    EXPECT_GT(allocations.load(), 0);
+}
