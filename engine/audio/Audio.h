@@ -6,6 +6,10 @@
 
 namespace eng {
 
+// What the backends and the recorder report for the music and for each effect id. A finished or
+// stopped sound is Stopped, so is an id that never existed.
+enum class PlayState { Stopped, Playing, Paused };
+
 class Audio {
 public:
     virtual ~Audio() = default;
