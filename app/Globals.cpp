@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 
 #include <algorithm>
+#include <iterator>
 
 bool isFirst = true;
 bool isFirstSelection = true;

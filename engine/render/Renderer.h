@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct SDL_Surface;
 
@@ -67,6 +68,30 @@ public:
     // Makes a GPU texture of a picture; returns null where nothing is drawn.
     virtual void* createTextureHandle(SDL_Surface* surface) = 0;
     virtual void destroyTextureHandle(void* handle) = 0;
+    // Smooth (linear) or aliased (nearest-neighbour) sampling of a texture made here.
+    virtual void setTextureSmooth(void* /*handle*/, bool /*smooth*/) {}
+
+    // --- Render targets (render textures); a renderer that has none answers null / false ---
+    // A transparent texture of `width` x `height` pixels that can be drawn into.
+    virtual void* createRenderTargetHandle(int /*width*/, int /*height*/) { return nullptr; }
+    // Makes `target` (a texture with a render-target handle) the target of the following drawing,
+    // its design points one to one on its pixels. Targets nest; popTarget returns to the previous.
+    virtual bool pushTarget(Texture* /*target*/) { return false; }
+    virtual void popTarget() {}
+    // The render texture drawing goes to, or null for the window.
+    [[nodiscard]] virtual Texture* currentTarget() const { return nullptr; }
+    // Fills the whole current target with `color` as given (no blending, clip ignored).
+    virtual void clearTarget(Color4F /*color*/) {}
+    // Submits everything queued so far, so a target's content is complete when this returns.
+    virtual void flush() {}
+    // A copy of a target's pixels (null: the last frame drawn) as an SDL_PIXELFORMAT_RGBA32
+    // surface the caller frees; render-texture pixels come premultiplied. Null where nothing draws.
+    virtual SDL_Surface* readPixels(Texture* /*target*/) { return nullptr; }
+    // Saves the last frame drawn as a PNG (opaque). False where nothing draws or the write failed.
+    virtual bool saveScreenshot(const std::string& /*path*/) { return false; }
+
+    // SDL_RenderGeometry calls the last finished frame needed (batching shows here).
+    [[nodiscard]] virtual int drawCallsLastFrame() const { return 0; }
 };
 
 } // namespace eng

@@ -5,6 +5,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -24,14 +25,23 @@ public:
     [[nodiscard]] bool isPremultiplied() const { return premultiplied_; }
     // The handle belongs to the renderer that made it; a texture given one takes ownership.
     void adoptHandle(void* handle, int width, int height);
+    // Nearest-neighbour sampling (crisp mask edges) instead of the default smooth sampling.
+    void setAliased(bool aliased);
     // Marks a stand-in for a missing picture.
     bool isStandIn = false;
+
+    // A renderer going away calls this with "is it one of mine": those textures drop their
+    // handle (the renderer frees the GPU side) and draw nothing from then on.
+    static void forgetHandles(const std::function<bool(void*)>& madeByDyingRenderer);
 
 private:
     std::string name_;
     int width_, height_;
     void* handle_;
     bool premultiplied_;
+    // Every living texture, so handles can be forgotten; no allocation, no destruction order.
+    Texture* prevLiving_ = nullptr;
+    Texture* nextLiving_ = nullptr;
 };
 
 } // namespace eng

@@ -22,6 +22,8 @@ public:
     Ptr<Texture> addSurface(const std::string& key, SDL_Surface* surface);
     [[nodiscard]] Texture* find(const std::string& name) const;
     void removeAllTextures() { textures_.clear(); }
+    // Forgets one name (a picture the game has just rewritten); sprites keep what they show.
+    void removeTextureForKey(const std::string& name) { textures_.erase(name); }
     // Drops the textures only the cache holds.
     void removeUnusedTextures();
     [[nodiscard]] size_t size() const { return textures_.size(); }

@@ -1,5 +1,6 @@
 #include "engine/render/particles/PropertyList.h"
 
+#include <cmath>
 #include <cstring>
 #include <tinyxml2.h>
 
@@ -64,12 +65,15 @@ std::optional<PropertyList> PropertyList::parse(const std::string& xml, std::str
 
 double PropertyList::number(const std::string& key, double fallback) const {
     auto it = values_.find(key);
-    return it != values_.end() && it->second.kind == PropertyListValue::Kind::Number ? it->second.number : fallback;
+    if (it == values_.end() || it->second.kind != PropertyListValue::Kind::Number) return fallback;
+    // "nan" and "inf" read as numbers, but no particle setting means them.
+    return std::isfinite(it->second.number) ? it->second.number : fallback;
 }
 
 std::string PropertyList::string(const std::string& key) const {
     auto it = values_.find(key);
-    return it != values_.end() && it->second.kind == PropertyListValue::Kind::String ? it->second.text : std::string{};
+    return it != values_.end() && it->second.kind == PropertyListValue::Kind::String ? it->second.text
+                                                                                     : std::string{};
 }
 
 } // namespace eng

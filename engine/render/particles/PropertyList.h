@@ -17,7 +17,7 @@ struct PropertyListValue {
 };
 
 class PropertyList {
-public:
+  public:
     // Parses XML text. On failure returns nothing and says why in `error`.
     static std::optional<PropertyList> parse(const std::string& xml, std::string& error);
 
@@ -27,7 +27,7 @@ public:
     // A string key's value; empty when the key is missing or holds no string.
     [[nodiscard]] std::string string(const std::string& key) const;
 
-private:
+  private:
     std::unordered_map<std::string, PropertyListValue> values_;
 };
 

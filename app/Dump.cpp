@@ -1,0 +1,81 @@
+#include "app/Dump.h"
+
+#include "app/Globals.h"
+#include "app/StoredSettings.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Settings.h"
+
+#include <iterator>
+#include <map>
+#include <variant>
+
+std::string RunningScreenClass() {
+    const eng::Scene* scene = eng::Director::get().getRunningScene();
+    if (!scene) return {};
+    const auto& children = scene->getChildren();
+    return children.empty() ? scene->className() : children.front()->className();
+}
+
+nlohmann::json GlobalsToJson() {
+    return {
+        {"isFirst", isFirst},
+        {"isFirstSelection", isFirstSelection},
+        {"isGdpr", isGdpr},
+        {"SelectedNail", SelectedNail},
+        {"SelectedChar", SelectedChar},
+        {"music", music},
+        {"isDress", isDress},
+        {"iScaleX", iScaleX},
+        {"iScaleY", iScaleY},
+        {"SceneScale", SceneScale},
+        {"isCheckUnlock", isCheckUnlock},
+        {"MaintainedItem", std::vector<int32_t>(std::begin(MaintainedItem), std::end(MaintainedItem))},
+        {"SelectedHair", SelectedHair},
+        {"ItemNo", std::vector<int32_t>(std::begin(ItemNo), std::end(ItemNo))},
+        {"ReplaceNo", ReplaceNo},
+        {"isFromNailArt", isFromNailArt},
+        {"iGapX", iGapX},
+        {"iGapY", iGapY},
+        {"SelectedLevel", SelectedLevel},
+        {"Screen_Size", {Screen_Size.width, Screen_Size.height}},
+    };
+}
+
+nlohmann::json StoredSettingsToJson() {
+    nlohmann::json out = nlohmann::json::object();
+    // What is in the file, not what the game holds in memory: a write that was never flushed
+    // is not stored.
+    const eng::Settings& store = eng::Director::get().getSettings();
+    std::map<std::string, eng::Settings::Value> entries = store.entries();
+    if (!store.path().empty()) {
+        entries.clear();
+        if (auto text = eng::FileUtils::readFile(store.path())) eng::Settings::parse(*text, entries);
+    }
+    for (const char* key : {settings_key::kIsFirstTime, settings_key::kRemoveAds, settings_key::kUnlockLevel,
+                            settings_key::kNewOpenLevel}) {
+        auto it = entries.find(key);
+        if (it == entries.end()) continue;
+        std::visit([&](const auto& v) { out[key] = v; }, it->second);
+    }
+    return out;
+}
+
+nlohmann::json BuildDump(const DumpLogs& logs) {
+    eng::Director& director = eng::Director::get();
+    nlohmann::json tree = nullptr;
+    if (eng::Scene* scene = director.getRunningScene()) scene->dump(tree);
+    return {
+        {"frame", director.getFrameCount()},
+        {"time", director.getClock()},
+        {"scene", RunningScreenClass()},
+        {"globals", GlobalsToJson()},
+        {"settings", StoredSettingsToJson()},
+        {"files", director.getFileUtils().listWritable()},
+        {"sounds", logs.sounds},
+        {"host", logs.host},
+        {"ads", logs.ads},
+        {"tree", std::move(tree)},
+    };
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The dump: one JSON object with the frame, the time, the running screen, every global, the
+// stored settings, the files in the writable folder, the sound, host and ad logs and the scene
+// tree. Tests and bug reports read it, so its layout only ever grows.
+
+#include <nlohmann/json.hpp>
+
+struct DumpLogs {
+    nlohmann::json sounds = nlohmann::json::array();
+    nlohmann::json host = nlohmann::json::array();
+    nlohmann::json ads = nlohmann::json::array();
+};
+
+// The class of the running screen: the screen layer's class, or the scene's own when the scene
+// holds no layer.
+std::string RunningScreenClass();
+nlohmann::json GlobalsToJson();
+// The game's four keys as stored; absent keys are left out.
+nlohmann::json StoredSettingsToJson();
+nlohmann::json BuildDump(const DumpLogs& logs);

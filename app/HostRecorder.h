@@ -1,0 +1,36 @@
+#pragma once
+// Writes down every call the game makes to the system and the host (web pages, message boxes,
+// sharing, rating, native dialogs, the end of the game) with its frame, and passes each on to
+// the real one where there is one: the dump's "host" list.
+
+#include "engine/platform/Platform.h"
+#include "platform/HostBridge.h"
+
+#include <nlohmann/json.hpp>
+
+class HostRecorder final : public eng::Platform, public HostBridge {
+public:
+    HostRecorder(eng::Platform* innerPlatform, HostBridge* innerHost)
+        : platform_(innerPlatform), host_(innerHost) {}
+
+    [[nodiscard]] const nlohmann::json& log() const { return log_; }
+    // The game ended itself (the platform's end call).
+    void recordEnd();
+
+    void openURL(const std::string& url) override;
+    void messageBox(const std::string& message, const std::string& title) override;
+
+    void saveImage(const std::string& fileName) override;
+    void openRatePage() override;
+    std::string showNativeAlert(const std::string& title, const std::string& message,
+                                const std::string& otherButtonTitle, const std::string& returnButtonTitle,
+                                const std::string& cancelButtonTitle) override;
+
+private:
+    nlohmann::json& record(const char* call);
+
+    eng::Platform* platform_;
+    HostBridge* host_;
+    nlohmann::json log_ = nlohmann::json::array();
+    int fallbackAlertId_ = 1;
+};

@@ -1,0 +1,120 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+template <class T> bool parseWhole(const std::string& s, T& out) {
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && p == s.data() + s.size();
+}
+
+bool parsePositive(const std::string& s, float& out) {
+    double v = 0;
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc{} || p != s.data() + s.size() || !std::isfinite(v) || v <= 0) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+bool parseScreen(const std::string& s, eng::Size& out) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!parseWhole(s.substr(0, x), w) || !parseWhole(s.substr(x + 1), h) || w <= 0 || h <= 0) return false;
+    out = {static_cast<float>(w), static_cast<float>(h)};
+    return true;
+}
+
+} // namespace
+
+std::string DefaultDataDir() {
+    namespace fs = std::filesystem;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "glamorette").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "glamorette").string();
+    return ".glamorette";
+}
+
+std::string UsageText() {
+    return "usage: salon [options]\n"
+           "  --screen WxH         the phone's frame size in pixels the game adapts to (default 640x1136)\n"
+           "  --zoom F             show the window F times that size\n"
+           "  --data DIR           where the settings and the saved pictures live\n"
+           "                       (default $XDG_DATA_HOME/glamorette or ~/.local/share/glamorette)\n"
+           "  --ads none|test      no ads at all, or the test ad network (default test)\n"
+           "  --banner-height PX   the test banner's height in pixels (default 100)\n"
+           "  --consent N          the consent value the host hands to the game\n"
+           "  --headless           no window: a virtual clock of 1/60 s a frame, as fast as possible;\n"
+           "                       the run ends when the script ends\n"
+           "  --seed N             seed every random draw, so a run repeats\n"
+           "  --script FILE        play the commands in FILE ('-': standard input)\n"
+           "  --record FILE        write the player's input as a script\n"
+           "  --help               this text\n"
+           "script commands, one a line, '#' starts a comment:\n"
+           "  wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 S | key back | key other\n"
+           "  background | foreground | dialog N | ad close | ad reward | shot FILE | dump FILE\n";
+}
+
+ParsedOptions ParseOptions(int argc, const char* const* argv) {
+    ParsedOptions r;
+    SalonOptions& o = r.options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                r.error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--screen") {
+            if (!value(v)) return r;
+            if (!parseScreen(v, o.screen)) r.error = "--screen takes WxH in whole pixels, e.g. 1080x2340";
+        } else if (arg == "--zoom") {
+            if (!value(v)) return r;
+            if (!parsePositive(v, o.zoom)) r.error = "--zoom takes a positive number";
+        } else if (arg == "--data") {
+            if (!value(v)) return r;
+            o.dataDir = v;
+        } else if (arg == "--ads") {
+            if (!value(v)) return r;
+            if (v == "none") o.ads = false;
+            else if (v == "test") o.ads = true;
+            else r.error = "--ads takes none or test";
+        } else if (arg == "--banner-height") {
+            if (!value(v)) return r;
+            if (!parseWhole(v, o.bannerHeight) || o.bannerHeight < 0) r.error = "--banner-height takes whole pixels";
+        } else if (arg == "--consent") {
+            if (!value(v)) return r;
+            int n = 0;
+            if (parseWhole(v, n)) o.consent = n;
+            else r.error = "--consent takes a whole number";
+        } else if (arg == "--seed") {
+            if (!value(v)) return r;
+            uint32_t n = 0;
+            if (parseWhole(v, n)) o.seed = n;
+            else r.error = "--seed takes a whole number from 0 to 4294967295";
+        } else if (arg == "--script") {
+            if (!value(v)) return r;
+            o.scriptPath = v;
+        } else if (arg == "--record") {
+            if (!value(v)) return r;
+            o.recordPath = v;
+        } else {
+            r.error = "unknown option " + arg;
+        }
+        if (!r.error.empty()) return r;
+    }
+    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    return r;
+}

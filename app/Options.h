@@ -1,0 +1,34 @@
+#pragma once
+// The `salon` command line.
+
+#include "engine/core/Geometry.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct SalonOptions {
+    eng::Size screen{640, 1136};
+    float zoom = 1;
+    // Where the settings store and the writable folder live.
+    std::string dataDir;
+    bool ads = true;
+    int bannerHeight = 100;
+    std::optional<int> consent;
+    bool headless = false;
+    std::optional<uint32_t> seed;
+    // "-" reads standard input.
+    std::string scriptPath;
+    std::string recordPath;
+    bool help = false;
+};
+
+struct ParsedOptions {
+    SalonOptions options;
+    std::string error; // empty when the command line is fine
+};
+
+ParsedOptions ParseOptions(int argc, const char* const* argv);
+std::string UsageText();
+// The user's data folder for the game: $XDG_DATA_HOME/glamorette, else ~/.local/share/glamorette.
+std::string DefaultDataDir();

@@ -1,0 +1,115 @@
+#include "app/SalonApp.h"
+
+#include "app/Globals.h"
+#include "app/StoredSettings.h"
+#include "common/ScreenTable.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
+#include "platform/AdHelper.h"
+#include "platform/AdPlugin.h"
+
+namespace {
+
+constexpr float kFrameInterval = 1.0f / 60.0f;
+
+// Searched in this order behind the default location; the earlier folder wins a shared name.
+constexpr const char* kResourceFolders[] = {
+    "Resources", "Bath",        "Common",    "Dressup",    "HairStyle", "HomeScreen", "Icon_Ad", "LevelScreen",
+    "Makeup",    "NailArtView", "Particles", "PhotoShoot", "Selection", "Sounds",     "SpaView",
+};
+
+void useDefaultAssetRoots(eng::FileUtils& files) {
+    if (!files.getRoots().empty()) return;
+    // The source tree's own assets first, the generated stand-ins behind them.
+    files.setRoots({SALON_SOURCE_ASSETS, SALON_GENERATED_ASSETS});
+}
+
+} // namespace
+
+ScreenAdaptation AdaptToScreen(eng::Size frame) {
+    ScreenAdaptation a;
+    const float r = (kDesignSize.width * frame.height) / (kDesignSize.height * frame.width);
+    a.scaleX = r;
+    if (r > 1) {
+        // Relatively taller than the canvas: shrink the height instead.
+        a.scaleY = 1 / r;
+        a.scaleX = 1;
+    }
+    a.gapX = kDesignSize.width * (1 / a.scaleX - 1) * 0.5f;
+    a.gapY = kDesignSize.height * (1 / a.scaleY - 1) * 0.5f;
+    return a;
+}
+
+void ResetLookRecord() {
+    for (int slot = 11; slot <= 19; ++slot) MaintainedItem[slot] = 0;
+    for (int slot = 21; slot <= 25; ++slot) MaintainedItem[slot] = 0;
+    MaintainedItem[26] = 1;
+    MaintainedItem[27] = 1;
+    for (int slot = 1; slot <= 5; ++slot) ItemNo[slot] = 0;
+    for (int slot = 12; slot <= 14; ++slot) ItemNo[slot] = 0;
+}
+
+eng::SurfaceAttributes SalonApp::surfaceAttributes() {
+    eng::SurfaceAttributes a;
+    a.red = a.green = a.blue = a.alpha = 8;
+    a.depth = 24;
+    a.stencil = 8;
+    a.multisamples = 0;
+    return a;
+}
+
+bool SalonApp::applicationDidFinishLaunching() {
+    eng::Director& director = eng::Director::get();
+    AdPlugin::current().init();
+    // The view itself is the driver's (a window titled kViewName, or none when headless).
+    director.setDisplayStats(false);
+    director.setAnimationInterval(kFrameInterval);
+
+    // Before the design canvas is set, the window size is the physical frame in pixels.
+    Screen_Size = director.getFrameSize();
+    const ScreenAdaptation a = AdaptToScreen(Screen_Size);
+    iScaleX = a.scaleX;
+    iScaleY = a.scaleY;
+    iGapX = a.gapX;
+    iGapY = a.gapY;
+    eng::log("SalonApp::width : %f", static_cast<double>(Screen_Size.width));
+    eng::log("SalonApp::height : %f", static_cast<double>(Screen_Size.height));
+    eng::log("SalonApp::iScaleX : %f", static_cast<double>(iScaleX));
+    eng::log("SalonApp::iScaleY : %f", static_cast<double>(iScaleY));
+    eng::log("SalonApp::iGapX : %f", static_cast<double>(iGapX));
+    eng::log("SalonApp::iGapY : %f", static_cast<double>(iGapY));
+
+    // Exact fit: the canvas fills the frame, x and y stretched independently.
+    director.setDesignResolution(kDesignSize);
+
+    eng::FileUtils& files = director.getFileUtils();
+    useDefaultAssetRoots(files);
+    for (const char* folder : kResourceFolders) files.addSearchPath(folder);
+
+    ResetLookRecord();
+    WriteFirstRunDefaults();
+
+    director.runWithScene(HomeScreen::createScene());
+    AdHelper::InitAdmob();
+    return true;
+}
+
+void SalonApp::applicationDidEnterBackground() {
+    eng::Director& director = eng::Director::get();
+    if (eng::Audio* audio = director.getAudio()) {
+        audio->pauseMusic();
+        audio->pauseAllEffects();
+    }
+    director.pause();
+}
+
+void SalonApp::applicationWillEnterForeground() {
+    eng::Director& director = eng::Director::get();
+    if (eng::Audio* audio = director.getAudio()) {
+        audio->resumeMusic();
+        audio->resumeAllEffects();
+    }
+    director.resume();
+}

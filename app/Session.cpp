@@ -1,0 +1,297 @@
+#include "app/Session.h"
+
+#include "app/AdRecorder.h"
+#include "app/Dump.h"
+#include "app/HostRecorder.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Settings.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/platform/HeadlessDriver.h"
+#include "engine/platform/OffscreenContext.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/SdlWindowDriver.h"
+#include "engine/render/Renderer.h"
+#include "host/DesktopHost.h"
+#include "host/TestAdNetwork.h"
+#include "platform/AdPlugin.h"
+#include "platform/HostBridge.h"
+#include "platform/HostEntryPoints.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Inside the data folder: the settings store, and the writable folder the game saves pictures in.
+constexpr const char* kSettingsFile = "settings.txt";
+constexpr const char* kWritableFolder = "files";
+
+bool displayLikely() {
+    for (const char* v : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* s = std::getenv(v); s && *s) return true;
+    return false;
+}
+
+void sayNoDisplay() {
+    std::fprintf(stderr, "salon: no display to open a window on; run with --headless, or under xvfb-run\n");
+}
+
+// The window driver reports the system's background and foreground moves here; a recording
+// writes them down before the game hears of them.
+class RecordedLifecycle final : public eng::Application {
+public:
+    RecordedLifecycle(eng::Application& app, InputRecorder* recorder) : app_(app), recorder_(recorder) {}
+    eng::SurfaceAttributes surfaceAttributes() override { return app_.surfaceAttributes(); }
+    bool applicationDidFinishLaunching() override { return app_.applicationDidFinishLaunching(); }
+    void applicationDidEnterBackground() override {
+        if (recorder_) recorder_->commandBetweenFrames("background");
+        app_.applicationDidEnterBackground();
+    }
+    void applicationWillEnterForeground() override {
+        if (recorder_) recorder_->commandBetweenFrames("foreground");
+        app_.applicationWillEnterForeground();
+    }
+
+private:
+    eng::Application& app_;
+    InputRecorder* recorder_;
+};
+
+} // namespace
+
+Session::Session(SalonOptions options) : options_(std::move(options)) {}
+
+Session::~Session() {
+    eng::Director& director = eng::Director::get();
+    director.filterTouch = {};
+    director.filterKey = {};
+    director.drawOverlay = {};
+    AdPlugin::install(nullptr);
+    HostBridge::install(nullptr);
+    if (director.getPlatform() == host_.get()) director.setPlatform(nullptr);
+    if (director.getAudio() == audio_.get()) director.setAudio(nullptr);
+}
+
+bool Session::loadScript() {
+    if (options_.scriptPath.empty()) return true;
+    std::string text;
+    if (options_.scriptPath == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else if (auto read = eng::FileUtils::readFile(options_.scriptPath)) {
+        text = std::move(*read);
+    } else {
+        std::fprintf(stderr, "salon: cannot read the script \"%s\"\n", options_.scriptPath.c_str());
+        return false;
+    }
+    ParsedScript parsed = ParseScript(text);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "salon: %s:%d: %s\n", options_.scriptPath == "-" ? "stdin" : options_.scriptPath.c_str(),
+                     parsed.errorLine, parsed.error.c_str());
+        return false;
+    }
+    script_ = std::move(parsed.commands);
+    hasScript_ = true;
+    return true;
+}
+
+void Session::setUpStorage() {
+    eng::Director& director = eng::Director::get();
+    std::error_code ec;
+    fs::create_directories(options_.dataDir, ec);
+    if (ec) eng::logLine("cannot create the data folder \"" + options_.dataDir + "\": " + ec.message());
+    director.getFileUtils().setWritablePath((fs::path(options_.dataDir) / kWritableFolder).string());
+    director.getSettings().open((fs::path(options_.dataDir) / kSettingsFile).string());
+    if (options_.seed) director.getRandom().seed(*options_.seed);
+}
+
+void Session::setUpServices(std::unique_ptr<eng::Audio> realAudio, eng::Platform* realPlatform,
+                            const std::string& picturesDir) {
+    eng::Director& director = eng::Director::get();
+    audio_ = std::make_unique<eng::RecordingAudio>(std::move(realAudio));
+    director.setAudio(audio_.get());
+
+    TestAdNetwork::Options adOptions;
+    adOptions.enabled = options_.ads;
+    adOptions.bannerHeight = options_.bannerHeight;
+    adOptions.closeByItself = options_.headless;
+    network_ = std::make_unique<TestAdNetwork>(adOptions);
+    // As on a phone, a full-screen ad sends the game to the background while it covers it.
+    network_->onCover = [this] { app_.applicationDidEnterBackground(); };
+    network_->onUncover = [this] { app_.applicationWillEnterForeground(); };
+    ads_ = std::make_unique<AdRecorder>(*network_);
+    AdPlugin::install(ads_.get());
+
+    DesktopHost::Options hostOptions;
+    hostOptions.picturesDir = picturesDir;
+    hostOptions.urlOpener = realPlatform;
+    desktop_ = std::make_unique<DesktopHost>(hostOptions);
+    desktop_->onAlertDismissed = [](const std::string& id, int index) { alertDidDismiss(id, index); };
+    host_ = std::make_unique<HostRecorder>(realPlatform, desktop_.get());
+    HostBridge::install(host_.get());
+    director.setPlatform(host_.get());
+}
+
+void Session::setUpInputAndDrawing() {
+    eng::Director& director = eng::Director::get();
+    if (!options_.recordPath.empty()) input_ = std::make_unique<InputRecorder>();
+    // Topmost first: a test ad covers everything, a dialog covers the game.
+    director.filterTouch = [this](eng::TouchPhase phase, eng::Vec2 view) {
+        if (input_) input_->touchDelivered(phase, view);
+        return network_->filterTouch(phase, view) || desktop_->filterTouch(phase, view);
+    };
+    director.filterKey = [this](int keyCode) {
+        if (input_) input_->keyDelivered(keyCode);
+        return network_->filterKey(keyCode) || desktop_->filterKey(keyCode);
+    };
+    director.drawOverlay = [this](eng::Renderer& r) {
+        desktop_->draw(r);
+        network_->draw(r);
+    };
+}
+
+void Session::afterLaunch() {
+    if (options_.consent) setGDPR(*options_.consent);
+}
+
+void Session::afterFrame() {
+    if (!endNoticed_ && eng::Director::get().hasEnded()) {
+        endNoticed_ = true;
+        host_->recordEnd();
+    }
+}
+
+void Session::shutDownScene() {
+    eng::Director::resetForTests();
+    renderer_ = nullptr;
+}
+
+void Session::finish() {
+    if (input_ && !eng::FileUtils::writeFileAtomically(options_.recordPath, input_->text()))
+        eng::logLine("cannot write the recording \"" + options_.recordPath + "\"");
+}
+
+int Session::run() {
+    if (!loadScript()) return 2;
+    return options_.headless ? runHeadless() : runWindow();
+}
+
+int Session::runHeadless() {
+    eng::Director& director = eng::Director::get();
+    setUpStorage();
+    setUpServices(nullptr, nullptr, "");
+    setUpInputAndDrawing();
+    // Drawing where this machine can draw without a display; otherwise the game runs undrawn.
+    std::unique_ptr<eng::OffscreenContext> offscreen = eng::OffscreenContext::create(options_.screen);
+    if (offscreen) renderer_ = &offscreen->renderer();
+    eng::HeadlessDriver driver(options_.screen);
+    if (!driver.launch(app_)) return 1;
+    afterLaunch();
+    if (hasScript_) {
+        ScriptRunner runner(script_, *this);
+        while (!director.hasEnded() && runner.beforeFrame()) {
+            director.mainLoopStep();
+            afterFrame();
+        }
+    }
+    finish();
+    // The scene's textures go before the renderer that made them.
+    shutDownScene();
+    return 0;
+}
+
+int Session::runWindow() {
+    if (!displayLikely()) {
+        sayNoDisplay();
+        return 1;
+    }
+    eng::Director& director = eng::Director::get();
+    setUpStorage();
+    auto platform = std::make_unique<eng::SdlPlatform>();
+    setUpServices(std::make_unique<eng::SdlMixerAudio>(), platform.get(), DesktopHost::defaultPicturesDir());
+    platform->showMessage = [this](const std::string& message, const std::string& title) {
+        desktop_->showMessage(message, title);
+    };
+    setUpInputAndDrawing();
+
+    eng::WindowSettings window;
+    window.frame = options_.screen;
+    window.zoom = options_.zoom;
+    window.title = kViewName;
+    eng::SdlWindowDriver driver(window);
+    RecordedLifecycle lifecycle(app_, input_.get());
+    if (!driver.start(lifecycle)) {
+        sayNoDisplay();
+        return 1;
+    }
+    renderer_ = driver.renderer();
+    afterLaunch();
+    std::unique_ptr<ScriptRunner> runner;
+    if (hasScript_) runner = std::make_unique<ScriptRunner>(script_, static_cast<ScriptTarget&>(*this));
+    // After the script the player goes on playing.
+    while (true) {
+        if (runner && !runner->beforeFrame()) runner.reset();
+        if (!driver.step()) break;
+        afterFrame();
+    }
+    afterFrame();
+    finish();
+    shutDownScene();
+    renderer_ = nullptr;
+    director.setRenderer(nullptr);
+    return 0;
+}
+
+void Session::enterBackground() {
+    if (input_) input_->commandBetweenFrames("background");
+    app_.applicationDidEnterBackground();
+}
+
+void Session::enterForeground() {
+    if (input_) input_->commandBetweenFrames("foreground");
+    app_.applicationWillEnterForeground();
+}
+
+void Session::dismissDialog(int buttonIndex) {
+    if (!desktop_->dismissTop(buttonIndex)) eng::logLine("dialog " + std::to_string(buttonIndex) + ": no dialog is open");
+}
+
+void Session::closeAd() {
+    if (!network_->isCovering()) eng::logLine("ad close: no test ad is showing");
+    network_->closeFullScreen();
+}
+
+void Session::rewardAd() {
+    if (!network_->isCovering()) eng::logLine("ad reward: no test ad is showing");
+    network_->runToReward();
+}
+
+void Session::writeShot(const std::string& file) {
+    if (!renderer_) {
+        eng::logLine("shot " + file + ": nothing is drawn in this run (no offscreen drawing here)");
+        return;
+    }
+    if (!renderer_->saveScreenshot(file)) eng::logLine("shot " + file + ": cannot write the picture");
+}
+
+void Session::writeDump(const std::string& file) {
+    DumpLogs logs;
+    logs.sounds = audio_->toJson();
+    logs.host = host_->log();
+    logs.ads = ads_->log();
+    const std::string text = BuildDump(logs).dump(1) + "\n";
+    if (file == "-") {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+        return;
+    }
+    if (!eng::FileUtils::writeFileAtomically(file, text)) eng::logLine("dump " + file + ": cannot write the file");
+}

@@ -1,0 +1,76 @@
+#pragma once
+// One run of the game as the `salon` command makes it: the settings and writable folder in the
+// data folder, the test ad network and the desktop host, each behind its recorder, and either a
+// window or the headless driver, with a script played into it where one is given.
+
+#include "app/InputRecorder.h"
+#include "app/Options.h"
+#include "app/SalonApp.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Audio;
+class Platform;
+class RecordingAudio;
+class Renderer;
+} // namespace eng
+class AdRecorder;
+class DesktopHost;
+class HostRecorder;
+class TestAdNetwork;
+
+class Session final : private ScriptTarget {
+public:
+    explicit Session(SalonOptions options);
+    ~Session() override;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Runs the game to its end; the process's exit code.
+    int run();
+
+private:
+    // Reads and checks the script; false (after one line on standard error) when it is wrong.
+    bool loadScript();
+    void setUpStorage();
+    // The services behind the game. `realAudio` and `realPlatform` may be null (headless).
+    void setUpServices(std::unique_ptr<eng::Audio> realAudio, eng::Platform* realPlatform,
+                       const std::string& picturesDir);
+    void setUpInputAndDrawing();
+    void afterLaunch();
+    // Called after every frame: notices the game's own end.
+    void afterFrame();
+    int runHeadless();
+    int runWindow();
+    void finish();
+    // Tears the scenes down while the renderer that drew them still exists.
+    void shutDownScene();
+
+    // --- ScriptTarget ---
+    void enterBackground() override;
+    void enterForeground() override;
+    void dismissDialog(int buttonIndex) override;
+    void closeAd() override;
+    void rewardAd() override;
+    void writeShot(const std::string& file) override;
+    void writeDump(const std::string& file) override;
+
+    SalonOptions options_;
+    std::vector<ScriptCommand> script_;
+    bool hasScript_ = false;
+    SalonApp app_;
+
+    std::unique_ptr<eng::RecordingAudio> audio_;
+    std::unique_ptr<TestAdNetwork> network_;
+    std::unique_ptr<AdRecorder> ads_;
+    std::unique_ptr<DesktopHost> desktop_;
+    std::unique_ptr<HostRecorder> host_;
+    eng::Renderer* renderer_ = nullptr;
+    std::unique_ptr<InputRecorder> input_;
+    bool endNoticed_ = false;
+};

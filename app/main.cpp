@@ -1,0 +1,21 @@
+// salon: the game. With no options it opens a 640 x 1136 window and plays; `salon --help` lists
+// the options, among them --headless and --script for scripted, windowless runs.
+
+#include "app/Options.h"
+#include "app/Session.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const ParsedOptions parsed = ParseOptions(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "salon: %s (salon --help lists the options)\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    Session session(parsed.options);
+    return session.run();
+}

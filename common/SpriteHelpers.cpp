@@ -1,0 +1,38 @@
+#include "common/SpriteHelpers.h"
+
+#include "engine/core/Director.h"
+
+namespace {
+
+eng::Sprite* place(eng::Node* parent, const std::string& file, eng::Vec2 position, float scaleX, float scaleY,
+                   int z) {
+    eng::Ptr<eng::Sprite> sprite = eng::Sprite::create(file);
+    sprite->setScale(scaleX, scaleY);
+    parent->addChild(sprite, z);
+    sprite->setPosition(position);
+    return sprite.get();
+}
+
+} // namespace
+
+eng::Sprite* createBackground(eng::Node* parent, const std::string& file) {
+    const eng::Size win = eng::Director::get().getWinSize();
+    return place(parent, file, {win.width * 0.5f, win.height * 0.5f}, 1, 1, 0);
+}
+
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position) {
+    return place(parent, file, position, 1, 1, 0);
+}
+
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float scale) {
+    return place(parent, file, position, scale, scale, 0);
+}
+
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float scaleX,
+                          float scaleY) {
+    return place(parent, file, position, scaleX, scaleY, 0);
+}
+
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, int z) {
+    return place(parent, file, position, 1, 1, z);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Sprites from picture files (through the resource folders), scaled, added to `parent` and placed.
+// None of them applies iScaleX/iScaleY: the screen's layer already carries that scale.
+
+#include "engine/core/Sprite.h"
+
+#include <string>
+
+// At the centre of the window, scale 1.
+eng::Sprite* createBackground(eng::Node* parent, const std::string& file);
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position);
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float scale);
+// So that a plain literal like 0.5 means a scale, not a z-order.
+inline eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, double scale) {
+    return createSprite(parent, file, position, static_cast<float>(scale));
+}
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float scaleX,
+                          float scaleY);
+// Added at z-order `z`, scale 1.
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, int z);

@@ -1,0 +1,442 @@
+#include "engine/render/SdlRenderer.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+// One stretch of a quad side: the part from t0 to t1 (0..1 along the side) shows texture
+// coordinates c0 to c1.
+struct Span {
+    float t0, t1, c0, c1;
+};
+
+// SDL refuses texture coordinates outside [0, 1]. A side whose coordinates run from `a` to `b`
+// is cut where they cross 0 and 1; the outer parts show the clamped edge (the edge row or column
+// stretched), which is what the game's oversized texture rectangles mean.
+int spansOf(float a, float b, std::array<Span, 3>& out) {
+    if (a >= 0 && a <= 1 && b >= 0 && b <= 1) {
+        out[0] = {0, 1, a, b};
+        return 1;
+    }
+    // Parameters where the coordinates cross 0 and 1, in order along the side.
+    std::array<float, 4> cuts{0, 1, 1, 1};
+    int n = 1;
+    if (a != b)
+        for (float edge : {0.0f, 1.0f}) {
+            const float t = (edge - a) / (b - a);
+            if (t > 0 && t < 1) cuts[static_cast<size_t>(n++)] = t;
+        }
+    if (n == 3 && cuts[1] > cuts[2]) std::swap(cuts[1], cuts[2]);
+    cuts[static_cast<size_t>(n)] = 1;
+    auto at = [a, b](float t) { return std::clamp(a + (b - a) * t, 0.0f, 1.0f); };
+    for (int i = 0; i < n; ++i) {
+        const float t0 = cuts[static_cast<size_t>(i)], t1 = cuts[static_cast<size_t>(i + 1)];
+        out[static_cast<size_t>(i)] = {t0, t1, at(t0), at(t1)};
+    }
+    return n;
+}
+
+Affine projectionOf(float designW, float designH, int pixelsW, int pixelsH) {
+    const float sx = designW > 0 ? static_cast<float>(pixelsW) / designW : 1;
+    const float sy = designH > 0 ? static_cast<float>(pixelsH) / designH : 1;
+    return {sx, 0, 0, -sy, 0, static_cast<float>(pixelsH)};
+}
+
+// The built-in mode a renderer without composed modes can use for a pair, if any.
+bool builtInModeFor(BlendFunc b, SDL_BlendMode& mode) {
+    using namespace gl;
+    if (b.dst == kOneMinusSrcAlpha && (b.src == kSrcAlpha || b.src == kOne)) mode = SDL_BLENDMODE_BLEND;
+    else if (b.dst == kOne && (b.src == kSrcAlpha || b.src == kOne)) mode = SDL_BLENDMODE_ADD;
+    else if (b.src == kOne && b.dst == kZero) mode = SDL_BLENDMODE_NONE;
+    else if ((b.src == kZero && b.dst == kSrcColor) || (b.src == kDstColor && b.dst == kZero)) mode = SDL_BLENDMODE_MOD;
+    else return false;
+    return true;
+}
+
+Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool vsync) {
+    // Must be set before the renderer exists; SDL then keeps its own state changes in one queue.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const Uint32 pace = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pace);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | pace);
+    if (!r) {
+        logLine(std::string("no SDL renderer for the window (") + SDL_GetError() + "); the game runs without drawing");
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(r);
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : sdl_(renderer) {
+    // A probe tells whether this backend composes blend modes (GL does, software does not).
+    const SDL_BlendMode erase = blendModes_.modeFor({gl::kZero, gl::kOneMinusSrcAlpha});
+    if (SDL_Texture* probe = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+        customBlending_ = SDL_SetTextureBlendMode(probe, erase) == 0;
+        SDL_DestroyTexture(probe);
+    }
+    if (!customBlending_)
+        logLine(std::string("the SDL renderer \"") + backendName() +
+                "\" cannot compose blend modes: erasing and masking draw nothing, premultiplied pictures blend "
+                "approximately (run with a GL renderer for true pictures)");
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    targets_.push_back({});
+    makeFrameTexture(w, h);
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (Director::get().getRenderer() == this) Director::get().setRenderer(nullptr);
+    Texture::forgetHandles([this](void* h) { return made_.contains(h); });
+    // SDL frees every texture it made with the renderer.
+    SDL_DestroyRenderer(sdl_);
+}
+
+const char* SdlRenderer::backendName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(sdl_, &info) == 0 && info.name ? info.name : "unknown";
+}
+
+void SdlRenderer::setFrameSize(int width, int height) {
+    if (width == frameWidth_ && height == frameHeight_) return;
+    flushBatch();
+    makeFrameTexture(width, height);
+}
+
+void SdlRenderer::makeFrameTexture(int width, int height) {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frameWidth_ = std::max(1, width);
+    frameHeight_ = std::max(1, height);
+    frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, frameWidth_, frameHeight_);
+    if (!frame_) logLine(std::string("no frame texture (") + SDL_GetError() + "); drawing straight to the window");
+    else SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+    refreshFrameTarget();
+    if (targets_.size() == 1) bindTarget(targets_[0]);
+}
+
+void SdlRenderer::refreshFrameTarget() {
+    Target& t = targets_[0];
+    t.sdl = frame_;
+    t.width = frameWidth_;
+    t.height = frameHeight_;
+    if (!frame_) SDL_GetRendererOutputSize(sdl_, &t.width, &t.height);
+    const Size design = Director::get().getWinSize();
+    t.projection = projectionOf(design.width, design.height, t.width, t.height);
+}
+
+void SdlRenderer::bindTarget(const Target& t) {
+    SDL_SetRenderTarget(sdl_, t.sdl);
+    clippedAway_ = false;
+    if (t.clips.empty()) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+    } else {
+        const SDL_Rect& c = t.clips.back();
+        clippedAway_ = c.w <= 0 || c.h <= 0;
+        SDL_RenderSetClipRect(sdl_, &c);
+    }
+}
+
+// --- Frame ---
+
+void SdlRenderer::beginFrame() {
+    flushBatch();
+    if (targets_.size() > 1) {
+        logLine("a render texture was still being drawn into when the frame began; ending it");
+        targets_.resize(1);
+    }
+    targets_[0].clips.clear();
+    // The frame is what the director says the screen is (a driver may change it at start-up).
+    const Size f = Director::get().getFrameSize();
+    setFrameSize(static_cast<int>(std::lround(f.width)), static_cast<int>(std::lround(f.height)));
+    refreshFrameTarget();
+    bindTarget(targets_[0]);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+}
+
+void SdlRenderer::endFrame() {
+    flushBatch();
+    lastFrameDrawCalls_ = drawCalls_;
+    drawCalls_ = 0;
+    if (frame_) {
+        SDL_SetRenderTarget(sdl_, nullptr);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(sdl_);
+    bindTarget(targets_.back());
+}
+
+// --- Batching ---
+
+bool SdlRenderer::usable(BlendFunc blend, SDL_BlendMode& mode) {
+    if (blend == lastBlend_ && lastMode_ != SDL_BLENDMODE_INVALID) {
+        mode = lastMode_;
+        return true;
+    }
+    if (customBlending_) mode = blendModes_.modeFor(blend);
+    else if (!builtInModeFor(blend, mode)) return false;
+    lastBlend_ = blend;
+    lastMode_ = mode;
+    return true;
+}
+
+bool SdlRenderer::prepareBatch(SDL_Texture* texture, BlendFunc blend) {
+    if (clippedAway_) return false;
+    SDL_BlendMode mode;
+    if (!usable(blend, mode)) return false;
+    if (texture != batchTexture_ || mode != batchMode_) {
+        flushBatch();
+        batchTexture_ = texture;
+        batchMode_ = mode;
+    }
+    return true;
+}
+
+void SdlRenderer::flushBatch() {
+    if (indices_.empty()) {
+        vertices_.clear();
+        return;
+    }
+    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchMode_);
+    else SDL_SetRenderDrawBlendMode(sdl_, batchMode_);
+    SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::pushVertex(Vec2 pixel, Color4B color, float u, float v) {
+    vertices_.push_back({{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {u, v}});
+}
+
+void SdlRenderer::pushQuadIndices() {
+    const int first = static_cast<int>(vertices_.size()) - 4;
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+}
+
+// --- Drawing ---
+
+void SdlRenderer::drawTexturedQuad(Texture* texture, const Affine& nodeToTarget, const Rect& rect, const Rect& uv,
+                                   bool flipX, bool flipY, Color4B color, BlendFunc blend) {
+    if (!texture) return;
+    auto* sdlTexture = static_cast<SDL_Texture*>(texture->getHandle());
+    if (!sdlTexture || !prepareBatch(sdlTexture, blend)) return;
+    const Affine m = targets_.back().projection * nodeToTarget;
+    float u0 = uv.minX(), u1 = uv.maxX(), v0 = uv.minY(), v1 = uv.maxY();
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    std::array<Span, 3> xs{}, ys{};
+    const int nx = spansOf(u0, u1, xs), ny = spansOf(v0, v1, ys);
+    const float w = rect.size.width, h = rect.size.height;
+    // Across: left to right is u0 to u1. Down: the picture's top (v0) is the rectangle's top edge.
+    for (int j = 0; j < ny; ++j) {
+        const Span& sy = ys[static_cast<size_t>(j)];
+        const float top = rect.maxY() - sy.t0 * h, bottom = rect.maxY() - sy.t1 * h;
+        for (int i = 0; i < nx; ++i) {
+            const Span& sx = xs[static_cast<size_t>(i)];
+            const float left = rect.minX() + sx.t0 * w, right = rect.minX() + sx.t1 * w;
+            pushVertex(m.apply({left, top}), color, sx.c0, sy.c0);
+            pushVertex(m.apply({right, top}), color, sx.c1, sy.c0);
+            pushVertex(m.apply({right, bottom}), color, sx.c1, sy.c1);
+            pushVertex(m.apply({left, bottom}), color, sx.c0, sy.c1);
+            pushQuadIndices();
+        }
+    }
+}
+
+void SdlRenderer::drawSolidRect(const Affine& nodeToTarget, const Rect& rect, Color4B color, BlendFunc blend) {
+    if (!prepareBatch(nullptr, blend)) return;
+    const Affine m = targets_.back().projection * nodeToTarget;
+    pushVertex(m.apply({rect.minX(), rect.maxY()}), color, 0, 0);
+    pushVertex(m.apply({rect.maxX(), rect.maxY()}), color, 0, 0);
+    pushVertex(m.apply({rect.maxX(), rect.minY()}), color, 0, 0);
+    pushVertex(m.apply({rect.minX(), rect.minY()}), color, 0, 0);
+    pushQuadIndices();
+}
+
+void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
+                                size_t indexCount, BlendFunc blend) {
+    SDL_Texture* sdlTexture = texture ? static_cast<SDL_Texture*>(texture->getHandle()) : nullptr;
+    if ((texture && !sdlTexture) || vertexCount == 0 || !prepareBatch(sdlTexture, blend)) return;
+    const Affine& m = targets_.back().projection;
+    const int first = static_cast<int>(vertices_.size());
+    for (size_t i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        pushVertex(m.apply(v.pos), v.color, std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f));
+    }
+    for (size_t i = 0; i < indexCount; ++i) {
+        const int k = indices[i];
+        if (k < 0 || static_cast<size_t>(k) >= vertexCount) continue; // a bad index would read past the copy
+        indices_.push_back(first + k);
+    }
+    // Keep whole triangles only.
+    indices_.resize(indices_.size() - (indices_.size() % 3));
+}
+
+// --- Clipping ---
+
+void SdlRenderer::pushClip(const Affine& nodeToTarget, const Rect& rect) {
+    flushBatch();
+    Target& t = targets_.back();
+    const Rect box = (t.projection * nodeToTarget).applyRect(rect);
+    const int x0 = static_cast<int>(std::lround(box.minX())), y0 = static_cast<int>(std::lround(box.minY()));
+    const int x1 = static_cast<int>(std::lround(box.maxX())), y1 = static_cast<int>(std::lround(box.maxY()));
+    SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (!t.clips.empty()) {
+        SDL_Rect inner{};
+        if (!SDL_IntersectRect(&clip, &t.clips.back(), &inner)) inner = {0, 0, 0, 0};
+        clip = inner;
+    }
+    t.clips.push_back(clip);
+    bindTarget(t);
+}
+
+void SdlRenderer::popClip() {
+    flushBatch();
+    Target& t = targets_.back();
+    if (!t.clips.empty()) t.clips.pop_back();
+    bindTarget(t);
+}
+
+// --- Textures ---
+
+void* SdlRenderer::createTextureHandle(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
+    if (!t) {
+        logLine(std::string("cannot make a GPU texture of a ") + std::to_string(surface->w) + " x " +
+                std::to_string(surface->h) + " picture: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    made_.insert(t);
+    return t;
+}
+
+void SdlRenderer::destroyTextureHandle(void* handle) {
+    if (!made_.contains(handle)) return;
+    if (handle == batchTexture_) flushBatch();
+    for (const Target& t : targets_)
+        if (t.sdl == handle) return; // being drawn into: kept until the renderer goes
+    made_.erase(handle);
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
+}
+
+void SdlRenderer::setTextureSmooth(void* handle, bool smooth) {
+    if (!made_.contains(handle)) return;
+    // Queued drawing keeps the sampling it was queued with.
+    flush();
+    SDL_SetTextureScaleMode(static_cast<SDL_Texture*>(handle), smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+// --- Render targets ---
+
+void* SdlRenderer::createRenderTargetHandle(int width, int height) {
+    SDL_Texture* t =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(1, width), std::max(1, height));
+    if (!t) {
+        logLine(std::string("cannot make a render texture of ") + std::to_string(width) + " x " +
+                std::to_string(height) + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    made_.insert(t);
+    // A new target holds whatever the GPU had there: start transparent.
+    flushBatch();
+    SDL_SetRenderTarget(sdl_, t);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_RenderClear(sdl_);
+    bindTarget(targets_.back());
+    return t;
+}
+
+bool SdlRenderer::pushTarget(Texture* target) {
+    if (!target || !made_.contains(target->getHandle())) return false;
+    auto* sdlTexture = static_cast<SDL_Texture*>(target->getHandle());
+    int access = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(sdlTexture, nullptr, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_TARGET)
+        return false;
+    flushBatch();
+    Target t;
+    t.texture = target;
+    t.sdl = sdlTexture;
+    t.width = w;
+    t.height = h;
+    t.projection = projectionOf(static_cast<float>(w), static_cast<float>(h), w, h);
+    targets_.push_back(t);
+    bindTarget(targets_.back());
+    return true;
+}
+
+void SdlRenderer::popTarget() {
+    if (targets_.size() <= 1) return;
+    flushBatch();
+    targets_.pop_back();
+    bindTarget(targets_.back());
+}
+
+void SdlRenderer::clearTarget(Color4F color) {
+    flushBatch();
+    SDL_SetRenderDrawColor(sdl_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    SDL_RenderClear(sdl_);
+}
+
+void SdlRenderer::flush() {
+    flushBatch();
+    SDL_RenderFlush(sdl_);
+}
+
+SDL_Surface* SdlRenderer::readPixels(Texture* target) {
+    SDL_Texture* source = frame_;
+    int w = targets_[0].width, h = targets_[0].height;
+    if (target) {
+        if (!made_.contains(target->getHandle())) return nullptr;
+        source = static_cast<SDL_Texture*>(target->getHandle());
+        int access = 0;
+        if (SDL_QueryTexture(source, nullptr, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_TARGET)
+            return nullptr;
+    }
+    flushBatch();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) {
+        SDL_SetRenderTarget(sdl_, source);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+            logLine(std::string("cannot read the picture back from the GPU: ") + SDL_GetError());
+            SDL_FreeSurface(s);
+            s = nullptr;
+        }
+    }
+    bindTarget(targets_.back());
+    return s;
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+    SDL_Surface* s = readPixels(nullptr);
+    if (!s) return false;
+    for (int y = 0; y < s->h; ++y) {
+        auto* px = static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x) px[x * 4 + 3] = 255;
+    }
+    const bool ok = savePngAtomically(s, path);
+    SDL_FreeSurface(s);
+    if (!ok) logLine("cannot save the screenshot " + path);
+    return ok;
+}
+
+} // namespace eng

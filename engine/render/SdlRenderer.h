@@ -1,0 +1,108 @@
+#pragma once
+// The renderer over SDL_Renderer. Quads and triangles are queued as vertices; consecutive ones
+// with the same texture and blend mode go to the GPU in one SDL_RenderGeometry call, and the
+// queue is submitted whenever the texture, blend, target or clip changes and at the frame's end.
+//
+// The game is drawn into a frame texture of the frame size (design canvas stretched onto it,
+// exact fit, y up), which the window shows stretched to its own size (the desktop zoom). So the
+// last frame can be read back at any time (screenshots), at the size the game sees, whatever
+// the zoom.
+//
+// Lifetime: the renderer owns every GPU texture it made. When it goes it takes itself off the
+// director first, and every texture still alive forgets its handle and draws nothing; destroying
+// such a texture later is safe.
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlBlendModes.h"
+
+#include <SDL.h>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace eng {
+
+class SdlRenderer final : public Renderer {
+public:
+    // A renderer for `window`: a GPU one where SDL has it, else SDL's software one (which cannot
+    // erase or mask: that is logged once). Null, with one log line, when SDL gives none.
+    static std::unique_ptr<SdlRenderer> create(SDL_Window* window, bool vsync);
+    // Takes ownership of `renderer`.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // The frame the game is drawn at, in pixels (the director's frame size).
+    void setFrameSize(int width, int height);
+    [[nodiscard]] SDL_Renderer* sdl() const { return sdl_; }
+    // SDL's name of the backend ("opengl", "opengles2", "software", ...).
+    [[nodiscard]] const char* backendName() const;
+    [[nodiscard]] bool supportsCustomBlending() const { return customBlending_; }
+
+    // --- Renderer ---
+    void beginFrame() override;
+    void endFrame() override;
+    void drawTexturedQuad(Texture* texture, const Affine& nodeToTarget, const Rect& rect, const Rect& uv, bool flipX,
+                          bool flipY, Color4B color, BlendFunc blend) override;
+    void drawSolidRect(const Affine& nodeToTarget, const Rect& rect, Color4B color, BlendFunc blend) override;
+    void drawTriangles(Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
+                       size_t indexCount, BlendFunc blend) override;
+    void pushClip(const Affine& nodeToTarget, const Rect& rect) override;
+    void popClip() override;
+    void* createTextureHandle(SDL_Surface* surface) override;
+    void destroyTextureHandle(void* handle) override;
+    void setTextureSmooth(void* handle, bool smooth) override;
+
+    void* createRenderTargetHandle(int width, int height) override;
+    bool pushTarget(Texture* target) override;
+    void popTarget() override;
+    [[nodiscard]] Texture* currentTarget() const override { return targets_.back().texture; }
+    void clearTarget(Color4F color) override;
+    void flush() override;
+    SDL_Surface* readPixels(Texture* target) override;
+    bool saveScreenshot(const std::string& path) override;
+    [[nodiscard]] int drawCallsLastFrame() const override { return lastFrameDrawCalls_; }
+
+private:
+    // Where drawing goes: a render texture, or the frame (texture null).
+    struct Target {
+        Texture* texture = nullptr;
+        SDL_Texture* sdl = nullptr;
+        int width = 0, height = 0;
+        Affine projection; // design points of the target to its pixels (y down)
+        std::vector<SDL_Rect> clips;
+    };
+
+    void makeFrameTexture(int width, int height);
+    void refreshFrameTarget();
+    void bindTarget(const Target& t);
+    [[nodiscard]] bool usable(BlendFunc blend, SDL_BlendMode& mode);
+    // Starts a new run unless the texture and mode continue the current one.
+    bool prepareBatch(SDL_Texture* texture, BlendFunc blend);
+    void flushBatch();
+    void pushVertex(Vec2 pixel, Color4B color, float u, float v);
+    void pushQuadIndices();
+
+    SDL_Renderer* sdl_;
+    SDL_Texture* frame_ = nullptr;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    bool customBlending_ = false;
+    SdlBlendModes blendModes_;
+    std::unordered_set<void*> made_;
+
+    std::vector<Target> targets_; // [0] is the frame
+
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchMode_ = SDL_BLENDMODE_INVALID;
+    BlendFunc lastBlend_;
+    SDL_BlendMode lastMode_ = SDL_BLENDMODE_INVALID;
+    bool clippedAway_ = false;
+
+    int drawCalls_ = 0;
+    int lastFrameDrawCalls_ = 0;
+};
+
+} // namespace eng

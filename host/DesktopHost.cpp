@@ -1,0 +1,128 @@
+#include "host/DesktopHost.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/Platform.h"
+#include "platform/Links.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+DesktopHost::DesktopHost(Options options) : options_(std::move(options)) {}
+
+std::string DesktopHost::defaultPicturesDir() {
+    if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / "Pictures").string();
+    return {};
+}
+
+void DesktopHost::saveImage(const std::string& fileName) {
+    if (options_.picturesDir.empty()) return;
+    const fs::path source = fs::path(eng::Director::get().getFileUtils().getWritablePath()) / fileName;
+    std::error_code ec;
+    if (!fs::is_regular_file(source, ec)) {
+        eng::logFileProblemOnce(source.string(), "no such picture to share");
+        return;
+    }
+    const fs::path dir(options_.picturesDir);
+    fs::create_directories(dir, ec);
+    // A new name every time: an earlier shared picture is never overwritten.
+    const std::string stem = source.stem().string();
+    const std::string ext = source.extension().string();
+    fs::path target;
+    for (int n = 1;; ++n) {
+        target = dir / (stem + "-" + std::to_string(n) + ext);
+        if (!fs::exists(target, ec)) break;
+    }
+    fs::copy_file(source, target, fs::copy_options::none, ec);
+    if (ec) {
+        eng::logLine("cannot share \"" + source.string() + "\" to \"" + target.string() + "\": " + ec.message());
+        return;
+    }
+    lastShared_ = target.string();
+    eng::logLine("shared picture saved as \"" + lastShared_ + "\"");
+}
+
+void DesktopHost::openRatePage() {
+    if (options_.urlOpener) options_.urlOpener->openURL(links::kRatePage);
+}
+
+std::string DesktopHost::showNativeAlert(const std::string& title, const std::string& message,
+                                         const std::string& otherButtonTitle, const std::string& returnButtonTitle,
+                                         const std::string& cancelButtonTitle) {
+    Dialog d{"alert-" + std::to_string(nextAlertId_++), title, message, {}, true};
+    // Laid out as a phone lays out its dialogs: neutral, negative, positive from left to right.
+    if (!otherButtonTitle.empty()) d.buttons.push_back({otherButtonTitle, kNeutralButton});
+    if (!cancelButtonTitle.empty()) d.buttons.push_back({cancelButtonTitle, kNegativeButton});
+    if (!returnButtonTitle.empty()) d.buttons.push_back({returnButtonTitle, kPositiveButton});
+    dialogs_.push_back(d);
+    return d.id;
+}
+
+void DesktopHost::showMessage(const std::string& message, const std::string& title) {
+    dialogs_.push_back(Dialog{"", title, message, {{"OK", kPositiveButton}}, false});
+}
+
+bool DesktopHost::dismissTop(int buttonIndex) {
+    if (dialogs_.empty()) return false;
+    const Dialog closed = dialogs_.back();
+    dialogs_.pop_back();
+    touchOnDialog_ = false;
+    if (closed.reports && onAlertDismissed) onAlertDismissed(closed.id, buttonIndex);
+    return true;
+}
+
+std::vector<eng::Rect> DesktopHost::buttonRects(const Dialog& d) const {
+    const eng::Size w = DesignWindow();
+    std::vector<eng::Rect> rects;
+    const float gap = 20, height = 80, left = 80, right = w.width - 80;
+    const size_t n = d.buttons.size();
+    if (n == 0) return rects;
+    const float width = (right - left - gap * static_cast<float>(n - 1)) / static_cast<float>(n);
+    for (size_t i = 0; i < n; ++i)
+        rects.push_back({left + static_cast<float>(i) * (width + gap), w.height * 0.4f + 30, width, height});
+    return rects;
+}
+
+void DesktopHost::draw(eng::Renderer& r) {
+    if (dialogs_.empty()) return;
+    const eng::Size w = DesignWindow();
+    const Dialog& d = dialogs_.back();
+    painter_.box(r, {0, 0, w.width, w.height}, {0, 0, 0, 120});
+    painter_.box(r, {50, w.height * 0.4f, w.width - 100, w.height * 0.22f}, {250, 250, 252, 255});
+    painter_.text(r, d.title, 40, {w.width * 0.5f, w.height * 0.58f}, {30, 30, 40});
+    painter_.text(r, d.message, 28, {w.width * 0.5f, w.height * 0.52f}, {60, 60, 70});
+    const std::vector<eng::Rect> rects = buttonRects(d);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        painter_.box(r, rects[i], {225, 90, 140, 255});
+        painter_.text(r, d.buttons[i].title, 32, {rects[i].midX(), rects[i].midY()}, {255, 255, 255});
+    }
+}
+
+bool DesktopHost::filterTouch(eng::TouchPhase phase, eng::Vec2 view) {
+    if (dialogs_.empty()) return false;
+    const bool ends = phase == eng::TouchPhase::Ended || phase == eng::TouchPhase::Cancelled;
+    if (phase == eng::TouchPhase::Began) {
+        touchOnDialog_ = true;
+        return true;
+    }
+    if (!touchOnDialog_) return !ends;
+    if (!ends) return true;
+    touchOnDialog_ = false;
+    // A button answers when the finger lifts on it, as a phone's dialog does.
+    const eng::Vec2 p = eng::Director::get().viewToDesign(view);
+    const Dialog& d = dialogs_.back();
+    const std::vector<eng::Rect> rects = buttonRects(d);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        if (phase == eng::TouchPhase::Ended && rects[i].containsPoint(p)) {
+            dismissTop(d.buttons[i].index);
+            break;
+        }
+    }
+    return true;
+}
+
+bool DesktopHost::filterKey(int /*keyCode*/) { return !dialogs_.empty(); }

@@ -1,0 +1,210 @@
+#include "menus/HomeScreen.h"
+
+#include "app/Globals.h"
+#include "common/SceneFlow.h"
+#include "common/Sound.h"
+#include "common/SpriteHelpers.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/io/Settings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/particles/ParticleEmitter.h"
+#include "menus/IconAd.h"
+#include "menus/Loading.h"
+#include "menus/MenuEffects.h"
+#include "platform/AdHelper.h"
+#include "platform/Links.h"
+#include "platform/NativeAlert.h"
+
+using namespace eng;
+
+namespace {
+constexpr int kTopZ = 100;
+constexpr const char* kClick = "Other button.mp3";
+constexpr float kSlideTime = 1.0f;
+constexpr float kElasticPeriod = 1.0f;
+constexpr float kPulseTime = 0.5f;
+constexpr float kLeaveAfterPlay = 1.0f;
+// A share blocks the next one this long.
+constexpr float kShareBlock = 3.0f;
+constexpr float kShareAfterSave = 0.3f;
+
+act::ActionPtr elasticSlide(float wait, Vec2 by) {
+    return act::sequence({act::delay(wait), act::easeElasticOut(act::moveBy(kSlideTime, by), kElasticPeriod)});
+}
+
+void setVolumes(float volume) {
+    GameAudio().setEffectsVolume(volume);
+    GameAudio().setMusicVolume(volume);
+}
+} // namespace
+
+Ptr<Scene> HomeScreen::createScene() { return MakeScene<HomeScreen>(); }
+
+bool HomeScreen::init() {
+    if (!GameLayer::init()) return false;
+    AdHelper::CheckLoadAds();
+
+    GameAudio().stopMusic(false);
+    GameAudio().playMusic("BG1.mp3", true);
+
+    CreateItems();
+    setVolumes(music ? 1.0f : 0.0f);
+    SlideIn();
+    StartPlayButton();
+
+    FinishSkeleton();
+    scheduleUpdate();
+    return true;
+}
+
+void HomeScreen::CreateItems() {
+    const Size win = Director::get().getWinSize();
+    const float W = win.width, H = win.height;
+
+    privacyButton = createSprite(this, "PrivacyPolicy.png", Vec2{84 - W, 202 - iGapY}, kTopZ);
+
+    if (Ptr<IconAd> icon = IconAd::create()) {
+        icon->setPosition(W - 80, 250);
+        addChild(icon, kTopZ);
+        iconAd = icon.get();
+    }
+
+    soundButton = createSprite(this, music ? "SoundOn.png" : "SoundOff.png", Vec2{40 - W, iGapY + 1044}, kTopZ);
+    shareButton = createSprite(this, "Share.png", Vec2{40 - W, iGapY + 786}, kTopZ);
+    rateButton = createSprite(this, "RateUs.png", Vec2{40 - W, iGapY + 958}, kTopZ);
+    moreButton = createSprite(this, "More.png", Vec2{40 - W, iGapY + 872}, kTopZ);
+
+    background = createBackground(this, "HomeBg.jpg");
+    // Reaches iGapY beyond the canvas at the top and the bottom, to the physical screen edges.
+    const Size picture = background->getContentSize();
+    background->setTextureRect({0, -iGapY, picture.width, picture.height + 2 * iGapY});
+
+    Ptr<ParticleEmitter> stars = ParticleEmitter::create("BgStar.plist");
+    stars->setPosition(W * 0.5f, H * 0.5f + 300);
+    addChild(stars);
+
+    title = createSprite(this, "Tittle.png", Vec2{326, H + 1028}, kTopZ);
+    bride = createSprite(this, "HomeGirl1.png", Vec2{308, 458});
+    playButton = createSprite(this, "Play.png", Vec2{130, 588});
+}
+
+void HomeScreen::SlideIn() {
+    const float W = Director::get().getWinSize().width;
+    privacyButton->runAction(elasticSlide(0.3f, {W, 0}));
+    soundButton->runAction(elasticSlide(0.6f, {W, 0}));
+    rateButton->runAction(elasticSlide(0.9f, {W, 0}));
+    moreButton->runAction(elasticSlide(1.2f, {W, 0}));
+    shareButton->runAction(elasticSlide(1.5f, {W, 0}));
+    title->runAction(elasticSlide(0.3f, {0, -Director::get().getWinSize().height}));
+}
+
+void HomeScreen::StartPlayButton() {
+    const Size size = playButton->getContentSize();
+    Ptr<ParticleEmitter> stars = ParticleEmitter::create("Star_small.plist");
+    stars->setPosition(size.width / 2, size.height / 2);
+    playButton->addChild(stars);
+
+    const float sx = playButton->getScaleX(), sy = playButton->getScaleY();
+    playButton->runAction(act::repeatForever(act::sequence({
+        act::scaleTo(kPulseTime, sx - 0.1f, sy - 0.1f),
+        act::scaleTo(kPulseTime, sx, sy),
+    })));
+}
+
+void HomeScreen::ReplaceScene() {
+    ReplaceNo = 100;
+    ::ReplaceScene(Loading::createScene());
+}
+
+bool HomeScreen::onTouchBegan(Touch& touch) {
+    GameLayer::onTouchBegan(touch);
+    auto hit = [this](const Node* button) { return button->getBoundingBox().containsPoint(touchPoint); };
+
+    if (hit(privacyButton)) {
+        PressPulse(privacyButton);
+        PlayEffect(kClick);
+        OpenWebPage(links::kPrivacyPolicy);
+    } else if (hit(playButton)) {
+        PlayPressed();
+    } else if (hit(rateButton)) {
+        PlayEffect(kClick);
+        PressPulse(rateButton);
+        AdHelper::OpenRate();
+    } else if (hit(moreButton)) {
+        PlayEffect(kClick);
+        PressPulse(moreButton);
+        OpenWebPage(links::kDeveloperPage);
+    } else if (hit(shareButton)) {
+        if (shareButton->getNumberOfRunningActions() == 0) SharePressed();
+    } else if (hit(soundButton)) {
+        PlayEffect(kClick);
+        PressPulse(soundButton);
+        ToggleSound();
+    }
+    return true;
+}
+
+void HomeScreen::PlayPressed() {
+    DisableTouch();
+    playButton->stopAllActions();
+    playButton->setScale(1);
+    playButton->setRotation(0);
+    PlayEffect("ToolDone.mp3");
+    AddToolDoneBurst(this, playButton->getPosition());
+    playButton->runAction(act::sequence({act::scaleTo(0.2f, 1.1f), act::scaleTo(0.2f, 1.2f)}));
+    scheduleOnce([this](float) { ReplaceScene(); }, kLeaveAfterPlay, "ReplaceScene");
+}
+
+void HomeScreen::SharePressed() {
+    // A plain wait on the button: while it runs, the button takes no second share.
+    shareButton->runAction(act::delay(kShareBlock));
+    PlayEffect(kClick);
+    PressPulse(shareButton);
+    CaptureScreen();
+    scheduleOnce([](float) { AdHelper::OpenShare(kSharePicture); }, kShareAfterSave, "OpenShare");
+}
+
+void HomeScreen::CaptureScreen() {
+    TextureCache& cache = Director::get().getTextureCache();
+    cache.removeAllTextures();
+    cache.removeUnusedTextures();
+
+    const Size win = Director::get().getWinSize();
+    Ptr<RenderTexture> capture = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    capture->setPosition(win.width * 0.5f, win.height * 0.5f);
+
+    // The picture shows the plain canvas, without the button column.
+    setScale(1);
+    SetColumnVisible(false);
+    capture->begin();
+    capture->draw(this);
+    capture->end();
+    capture->flush();
+    SetColumnVisible(true);
+    setScale(iScaleX, iScaleY);
+
+    // If the save fails, the share still goes ahead with whatever file has that name.
+    capture->saveToFile(kSharePicture);
+}
+
+void HomeScreen::SetColumnVisible(bool visible) {
+    for (Sprite* button : {soundButton, rateButton, shareButton, moreButton, privacyButton}) button->setVisible(visible);
+}
+
+void HomeScreen::ToggleSound() {
+    music = !music;
+    soundButton->setTexture(music ? "SoundOn.png" : "SoundOff.png");
+    setVolumes(music ? 1.0f : 0.0f);
+}
+
+void HomeScreen::onKeyReleased(int /*keyCode*/) {
+    NativeAlert::showWithCallback("Quit", "Do you want to quit the game?", "No", "Yes", "", kQuitTag,
+                                  [](int /*tag*/, NativeAlert::ButtonType button) {
+                                      if (button != NativeAlert::ButtonType::Return) return;
+                                      Director& director = Director::get();
+                                      director.getSettings().flush();
+                                      director.end();
+                                  });
+}

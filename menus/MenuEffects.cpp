@@ -1,0 +1,32 @@
+#include "menus/MenuEffects.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/particles/ParticleEmitter.h"
+
+namespace {
+constexpr float kPulseStep = 0.2f;
+constexpr float kPulseDepth = 0.1f;
+constexpr int kBurstZ = 100000;
+} // namespace
+
+void PressPulse(eng::Node* button) {
+    const float sx = button->getScaleX();
+    const float sy = button->getScaleY();
+    button->runAction(eng::act::sequence({
+        eng::act::scaleTo(kPulseStep, sx - kPulseDepth, sy - kPulseDepth),
+        eng::act::scaleTo(kPulseStep, sx, sy),
+    }));
+}
+
+void AddToolDoneBurst(eng::Node* parent, eng::Vec2 position) {
+    eng::Ptr<eng::ParticleEmitter> burst = eng::ParticleEmitter::create("ToolDone.plist");
+    burst->setPosition(position);
+    burst->setAutoRemoveOnFinish(true);
+    parent->addChild(burst, kBurstZ);
+}
+
+void OpenWebPage(const std::string& url) {
+    if (eng::Platform* platform = eng::Director::get().getPlatform()) platform->openURL(url);
+}

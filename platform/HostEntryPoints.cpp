@@ -1,0 +1,13 @@
+#include "platform/HostEntryPoints.h"
+
+#include "app/Globals.h"
+#include "platform/AdHelper.h"
+#include "platform/NativeAlert.h"
+
+void setGDPR(int value) { isGdpr = value; }
+
+void alertDidDismiss(const std::string& alertId, int buttonIndex) {
+    NativeAlert::alertDidDismiss(alertId, buttonIndex);
+    // The dialog hid the banner; it comes back whatever the dialog was.
+    AdHelper::showAd();
+}

@@ -1,0 +1,123 @@
+#pragma once
+// Where everything of the spa facial stands and which picture it shows: the tools, the face parts
+// and the fixed spots on the face. All in design points of the spa layer.
+
+#include "engine/core/Geometry.h"
+
+#include <array>
+
+namespace spa {
+
+// The sixteen panel tools, by their index in SpaView::tools.
+enum Tool : int {
+    kNoTool = 0,
+    kSoapDish = 0,
+    kSoap = 1,
+    kShower = 2,
+    kMaskBowl1 = 3,
+    kMaskBrush1 = 4,
+    kSteamer = 5,
+    kPimpleRemover = 6,
+    kTweezers = 7,
+    kMaskBowl2 = 8,
+    kMaskBrush2 = 9,
+    kSlicePlate = 10,
+    kSliceLeftTool = 11,
+    kSliceRightTool = 12,
+    kCream = 13,
+    kPowderBox = 14,
+    kPowderPuff = 15,
+};
+inline constexpr int kToolCount = 16;
+
+// Tool state lives in the panel sprite's opacity; both look alike.
+inline constexpr uint8_t kReady = 255;
+inline constexpr uint8_t kIdle = 254;
+
+// Out of sight and out of reach.
+inline constexpr eng::Vec2 kParked{10000, 10000};
+
+struct ToolLook {
+    const char* panelPicture;
+    eng::Vec2 home;
+    const char* inHandPicture; // nullptr: the tool is never held as itself
+};
+
+inline constexpr std::array<ToolLook, kToolCount> kTools = {{
+    {"spa_soapplate.png", {150, 370}, nullptr},
+    {"spa_soap.png", {150, 355}, "spa_soap.png"},
+    {"spa_panelshower.png", {480, 350}, "spa_showeruse.png"},
+    {"spa_maskbox1.png", {130, 375}, nullptr},
+    {"spa_brush1.png", {220, 325}, "spa_brushUse1.png"},
+    {"spa_steamer.png", {100, 370}, "spa_steameruse.png"},
+    {"spa_panelpimpleremover.png", {300, 370}, "spa_pimpleremover.png"},
+    {"spa_paneltweezer.png", {535, 350}, "spa_Tweezer1.png"},
+    {"spa_maskbox2.png", {100, 375}, nullptr},
+    {"spa_brush2.png", {190, 325}, "spa_brushUse2.png"},
+    {"spa_lemonplate.png", {350, 360}, nullptr},
+    {"spa_lemonsmall.png", {320, 340}, "spa_lemonbig.png"},
+    {"spa_lemonsmall.png", {395, 340}, "spa_lemonbig.png"},
+    {"spa_cream.png", {225, 350}, nullptr},
+    {"spa_panelpowder.png", {280, 380}, nullptr},
+    {"spa_powderuse.png", {380, 340}, "spa_powderuse.png"},
+}};
+
+// In phase 4 the shower stands this far right of its home, beside the slices.
+inline constexpr float kShowerPhase4Shift = 75;
+
+// The face area: steam and powder count only while the probe is inside it.
+inline constexpr eng::Rect kFaceRect{185, 540, 250, 410};
+
+inline constexpr std::array<eng::Vec2, 14> kPimpleSpots = {{
+    {201, 805}, {262, 837}, {304, 805}, {359, 839}, {407, 813}, {209, 690}, {268, 674},
+    {224, 637}, {267, 579}, {356, 585}, {361, 694}, {422, 694}, {392, 657}, {311, 727},
+}};
+inline constexpr int kPimpleCount = 5;
+inline constexpr int kRingCount = 7;
+
+// Stray brow hairs: where each picture sits, and the spot (where its ring stands) it is taken at.
+inline constexpr std::array<eng::Vec2, 6> kHairPictures = {{
+    {231, 791}, {233, 789}, {230, 787}, {389, 792}, {393, 792}, {396, 786},
+}};
+inline constexpr std::array<eng::Vec2, 6> kHairSpots = {{
+    {205, 787}, {237, 793}, {264, 784}, {358, 783}, {391, 792}, {421, 786},
+}};
+
+inline constexpr std::array<eng::Vec2, 26> kWaterDrops = {{
+    {208.34f, 825},  {240.45f, 845}, {282.78f, 855},  {332.41f, 855},  {379.12f, 845}, {263.8f, 826},
+    {307.59f, 816},  {355.76f, 835}, {307.59f, 765},  {307.59f, 712},  {198.12f, 695}, {224.39f, 683},
+    {259.42f, 686},  {212.72f, 651}, {241.91f, 644},  {240.45f, 612},  {271.1f, 600},  {297.38f, 586},
+    {333.87f, 591},  {360.14f, 700}, {392.25f, 700},  {376.2f, 673},   {370.36f, 635}, {358.68f, 610},
+    {421.45f, 700},  {406.85f, 662},
+}};
+
+// The points a rubbing step must pass over: the forehead, the middle line, then cheeks and mouth.
+inline constexpr std::array<eng::Vec2, 50> kFacePoints = {{
+    {189, 800}, {209, 829}, {219, 808}, {239, 855}, {242, 831}, {245, 805}, {276, 864}, {279, 836},
+    {280, 794}, {309, 865}, {309, 816}, {312, 784}, {346, 860}, {346, 839}, {352, 810}, {379, 847},
+    {386, 817}, {413, 820}, {309, 747}, {309, 723}, {308, 694}, {310, 665}, {192, 700}, {230, 692},
+    {277, 689}, {193, 661}, {229, 658}, {260, 651}, {215, 620}, {257, 618}, {242, 592}, {278, 593},
+    {293, 556}, {310, 581}, {335, 564}, {349, 600}, {388, 592}, {365, 619}, {395, 609}, {366, 635},
+    {412, 636}, {350, 657}, {389, 659}, {417, 657}, {425, 682}, {387, 682}, {347, 687}, {348, 704},
+    {390, 702}, {428, 706},
+}};
+// A rubbing step is done once no more than this many face points are left.
+inline constexpr size_t kPointsLeftWhenDone = 3;
+
+// The demonstration hand's path over the face.
+inline constexpr eng::Vec2 kHandJumpTarget{244, 790};
+inline constexpr std::array<eng::Vec2, 5> kHandPath = {{
+    {373, 790}, {232, 630}, {400, 630}, {247, 530}, {388, 530},
+}};
+// Where the hand starts for each group: near the tool to pick up.
+inline constexpr eng::Vec2 kHandAtSoap{225, 299};
+inline constexpr eng::Vec2 kHandAtMask1{249, 299};
+inline constexpr eng::Vec2 kHandAtSteamer{127, 312};
+inline constexpr eng::Vec2 kHandAtMask2{210, 310};
+inline constexpr eng::Vec2 kHandAtPowder{407, 310};
+
+// Steam and powder progress, in tenths of a percentage point so the threshold is exact.
+inline constexpr int kProgressPerFrame = 3;    // 0.3 %
+inline constexpr int kProgressDoneAbove = 780; // 78 %
+
+} // namespace spa

@@ -1,0 +1,268 @@
+// The spa scene's set-up: everything the player sees at the start, in drawing order.
+
+#include "spa/SpaView.h"
+
+#include "app/Globals.h"
+#include "app/StoredSettings.h"
+#include "common/HintAnimation.h"
+#include "common/SpriteHelpers.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Random.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/particles/ParticleEmitter.h"
+
+#include <string>
+
+using namespace eng;
+using namespace spa;
+
+namespace {
+
+constexpr int kOverlayZ = 110;
+constexpr int kRingZ = 100;
+constexpr int kHandZ = 100;
+constexpr int kProbeZ = -100;
+constexpr int kProgressZ = 1200;
+constexpr int kClockZ = 50;
+constexpr Color3B kRingRed{255, 0, 0};
+constexpr float kFirstHintDelay = 1.5f;
+
+Sprite* addPart(Node* parent, const std::string& file, Vec2 at) { return createSprite(parent, file, at); }
+
+// One picture per bride: "<stem><SelectedChar>.png".
+std::string perBride(const char* stem) { return stem + std::to_string(SelectedChar) + ".png"; }
+
+// A uniform draw in [0, 1], the way the drops' timing wants it.
+float unitRandom() { return static_cast<float>(Director::get().getRandom().next32()) / 4294967295.0f; }
+
+Ptr<ParticleEmitter> addEmitter(Node* parent, const char* plist, Vec2 at, int z = 0) {
+    Ptr<ParticleEmitter> e = ParticleEmitter::create(plist);
+    e->setPosition(at);
+    parent->addChild(e, z);
+    return e;
+}
+
+} // namespace
+
+Ptr<Scene> SpaView::createScene() { return MakeScene<SpaView>(); }
+
+Ptr<SpaView> SpaView::create() {
+    Ptr<SpaView> layer = make<SpaView>();
+    if (!layer->init()) return nullptr;
+    return layer;
+}
+
+bool SpaView::init() {
+    if (!GameLayer::init()) return false;
+    UnlockNextLevel();
+    doneCount = 0;
+    phase = 1;
+    snapshotPending = true;
+
+    Ptr<HintAnimation> hints = HintAnimation::create();
+    if (!hints) return false;
+    addChild(hints, kOverlayZ);
+    overlay = hints.get();
+
+    buildFace();
+    faceRect = kFaceRect;
+    buildPimplesAndRings();
+    buildSnapshotAndEyes();
+    buildWaterDrops();
+    buildPanelAndTools();
+    buildInHandTools();
+    buildProgressAndClock();
+
+    handHint->runAction(act::sequence(
+        {act::delay(kFirstHintDelay), act::call([this] { HandHint(kHandAtSoap, 0); })}));
+
+    FinishSkeleton();
+    return true;
+}
+
+void SpaView::buildFace() {
+    background = createBackground(this, "spa_bg.jpg");
+    // Taller than the canvas, so the letterbox gaps of a tall screen show background too.
+    const Size bg = background->getContentSize();
+    background->setTextureRect({0, -iGapY, bg.width, bg.height + 2 * iGapY});
+
+    eyeWhite = addPart(this, "SpaWhitePart.png", {309, 736});
+    eyeBall = addPart(this, "SpaEyeBall.png", {309, 740});
+    character = addPart(this, perBride("spa_character"), {309.21f, 520.52f});
+    eyeLashes = addPart(this, "SpaEyeLesh.png", {311, 748});
+    towel = addPart(this, "spa_characterTowel.png", {295.39f, 836.68f});
+    lips = addPart(this, "SpaLips.png", {309.41f, 617.31f});
+    eyebrows = addPart(this, "SpaEyebrow.png", {310.89f, 786.61f});
+    dirtMask = addPart(this, "spa_dirtmask.png", {309.39f, 713.88f});
+    dirt = addPart(this, "spa_dirt.png", {309.39f, 682.05f});
+}
+
+void SpaView::buildPimplesAndRings() {
+    std::array<Vec2, kPimpleSpots.size()> spots = kPimpleSpots;
+    Random& random = Director::get().getRandom();
+    // A fresh bound on every pass; the list is shuffled at least once.
+    for (uint32_t pass = 0;; ++pass) {
+        const uint32_t bound = random.next32() % 10 + 1;
+        if (pass > bound) break;
+        random.shuffle(spots.begin(), spots.end());
+    }
+    for (int i = 0; i < kPimpleCount; ++i) pimples.emplace_back(addPart(this, "spa_pimpal.png", spots[i]));
+
+    for (int i = 0; i < kRingCount; ++i) {
+        const Vec2 at = i < kPimpleCount ? spots[i] : kParked;
+        rings.emplace_back(createSprite(this, "RoundIndication.png", at, kRingZ));
+    }
+    for (const Ptr<Sprite>& ring : rings) {
+        ring->setColor(kRingRed);
+        ring->setVisible(false);
+        ring->runAction(act::repeatForever(act::sequence({act::scaleTo(0.7f, 0.3f), act::scaleTo(0.7f, 0.4f)})));
+    }
+
+    for (size_t j = 0; j < kHairPictures.size(); ++j)
+        browHairs.emplace_back(addPart(this, "spa_eyebrow" + std::to_string(j + 1) + ".png", kHairPictures[j]));
+    foamMask = addPart(this, "spa_bubblemask.png", {309.39f, 711.22f});
+    foamMask->setVisible(false);
+}
+
+void SpaView::buildSnapshotAndEyes() {
+    const Size win = Director::get().getWinSize();
+    Ptr<RenderTexture> rt =
+        RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    rt->setPosition(win.width / 2, win.height / 2);
+    addChild(rt);
+    snapshot = rt.get();
+
+    closedEyes = addPart(this, perBride("Spa_Eyeblink"), {309, 735});
+    closedEyes->setVisible(false);
+    eyeLashes->setVisible(true);
+
+    darkCircleRight = addPart(this, "spa_eyedark.png", {386.18f, 741});
+    darkCircleLeft = addPart(this, "spa_eyedark.png", {234.95f, 738});
+    darkCircleLeft->setFlippedX(true);
+    eyeSliceLeft = addPart(this, "spa_lemonbig.png", {233.86f, 736.18f});
+    eyeSliceLeft->setVisible(false);
+    eyeSliceRight = addPart(this, "spa_lemonbig.png", {385.38f, 736.44f});
+    eyeSliceRight->setVisible(false);
+
+    probe = createSprite(this, "Paint_brush2.png", kParked, kProbeZ);
+    handHint = createSprite(this, "HandIndication.png", kParked, kHandZ);
+
+    eraser_ = Sprite::create("Paint_brush2.png");
+    eraser_->setBlendFunc({gl::kZero, gl::kOneMinusSrcAlpha});
+}
+
+void SpaView::buildWaterDrops() {
+    for (Vec2 at : kWaterDrops) {
+        Sprite* drop = addPart(this, "spa_waterdrops.png", at);
+        drop->setOpacity(0);
+        drop->setScale(0);
+        // Hung from its top edge, so it can grow and run down from where it was placed.
+        drop->setAnchorPoint({0.5f, 1});
+        drop->setPosition(at.x, at.y + drop->getContentSize().height / 2);
+        const float r1 = unitRandom(), r2 = unitRandom(), r3 = unitRandom();
+        drop->runAction(act::repeatForever(act::sequence({
+            act::delay(1.5f + 2 * r1),
+            act::scaleTo(0.3f, 0.7f + 0.25f * r2),
+            act::moveBy(1 + r3, {0, -15}),
+            act::scaleTo(0, 0),
+            act::moveBy(0, {0, 15}),
+        })));
+        waterDrops.emplace_back(drop);
+    }
+}
+
+void SpaView::buildPanelAndTools() {
+    for (int k = 0; k < kToolCount; ++k) toolHome[static_cast<size_t>(k)] = kTools[static_cast<size_t>(k)].home;
+
+    panel = addPart(this, "spa_panel.png", {0, 0});
+    const float h = panel->getContentSize().height;
+    panel->setAnchorPoint({0.5f, 1});
+    panel->setPosition(320, 205 + h / 2);
+    // Reaches down to the physical bottom edge however tall the screen is.
+    const float minY = panel->getBoundingBox().minY();
+    panel->setTextureRect({0, 0, 852, h + (iGapY + minY) / iScaleY});
+
+    const float w = Director::get().getWinSize().width;
+    for (int k = 0; k < kToolCount; ++k) {
+        const ToolLook& look = kTools[static_cast<size_t>(k)];
+        tools.emplace_back(createSprite(this, look.panelPicture, k == kCream ? kParked : look.home));
+    }
+    for (int k = 0; k < kToolCount; ++k) {
+        setIdle(k);
+        if (k >= kMaskBowl1) tool(k)->setPositionX(toolHome[static_cast<size_t>(k)].x + 2 * w);
+    }
+    setReady(kSoap);
+}
+
+void SpaView::buildInHandTools() {
+    for (int k = 0; k < kToolCount; ++k) {
+        const char* picture = kTools[static_cast<size_t>(k)].inHandPicture;
+        if (!picture) continue;
+        Sprite* held = createSprite(this, picture, kParked);
+        inHand[static_cast<size_t>(k)] = held;
+        const Size s = held->getContentSize();
+        switch (k) {
+        case kSoap:
+            soapBubbles = addEmitter(held, "soapBubbles.plist", {s.width / 2, s.height / 2}).get();
+            break;
+        case kShower:
+            held->setOpacity(kIdle);
+            held->setAnchorPoint({0.97f, 0.83f});
+            showerSpray = addEmitter(held, "showerParticle.plist", {0.88f * s.width, 0.94f * s.height}, 1).get();
+            // It sprays only while the shower is in the hand.
+            showerSpray->setVisible(false);
+            break;
+        case kMaskBrush1:
+        case kMaskBrush2:
+            held->setAnchorPoint({0.5f, 0});
+            break;
+        case kSteamer:
+            held->setAnchorPoint({0.5f, 0});
+            steamPuff = addEmitter(held, "drier.plist", {80, 80}).get();
+            break;
+        case kPimpleRemover: {
+            Ptr<ParticleEmitter> burst = ParticleEmitter::create("Pimple.plist");
+            burst->setPosition(kParked);
+            addChild(burst);
+            pimpleBurst = burst.get();
+            break;
+        }
+        case kTweezers:
+            held->setAnchorPoint({0.3f, 0.25f});
+            break;
+        case kPowderPuff:
+            powderStars = addEmitter(held, "ToolStar.plist", {s.width / 2, s.height / 2}, -1).get();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SpaView::buildProgressAndClock() {
+    progressBack = createSprite(this, "Spa_progressBarBack.png", Vec2{580, 850}, kProgressZ);
+    progressBack->setScale(0.7f);
+    progressBack->setVisible(false);
+    Ptr<ProgressTimer> bar = ProgressTimer::create("Spa_progressBarFront.png");
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint({0, 0});
+    bar->setBarChangeRate({0, 1});
+    bar->setPercentage(0);
+    bar->setPosition(60, 318);
+    progressBack->addChild(bar);
+    progressBar = bar.get();
+
+    Ptr<Layer> clock = Layer::create();
+    clock->setScale(0.3f);
+    clock->setPosition(-950, 0);
+    addChild(clock, kClockZ);
+    clockLayer = clock.get();
+    clockFace = createSprite(clockLayer, "CommonClock.png", Vec2{1009, 706}, 10);
+    minuteHand = createSprite(clockLayer, "CommonClockMinut.png", Vec2{1011, 652}, 100);
+    minuteHand->setAnchorPoint({0.5f, 0});
+    hourHand = createSprite(clockLayer, "CommonClockHour.png", Vec2{1011, 652}, 100);
+    hourHand->setAnchorPoint({0.5f, 1});
+    clockCentre = createSprite(clockLayer, "CommonCenter.png", Vec2{1011, 652}, 100);
+}

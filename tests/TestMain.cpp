@@ -1,0 +1,12 @@
+// Every test binary starts here: no display and no sound card are needed, whether the tests run
+// under CTest or by hand.
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SALON_TEST_DATA", SALON_TEST_DATA_DIR, 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,199 @@
+// The window driver turns the desktop's events into what a phone delivers, and runs the game in
+// a real (offscreen) window.
+#include "RenderTestSupport.h"
+#include "TestSupport.h"
+
+#include "engine/input/EventListener.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SdlWindowDriver.h"
+
+#include <SDL_image.h>
+
+using namespace eng;
+using engtest::EngineTest;
+
+namespace {
+
+struct Seen {
+    std::vector<std::string> touches; // "began 100,150" in view pixels
+    std::vector<int> keys;
+};
+
+class CountingApp : public Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        ++launched;
+        return true;
+    }
+    void applicationDidEnterBackground() override { ++background; }
+    void applicationWillEnterForeground() override { ++foreground; }
+    int launched = 0, background = 0, foreground = 0;
+};
+
+SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.which = which;
+    } else {
+        e.button.x = x;
+        e.button.y = y;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.which = which;
+    }
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event keyUp(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event plain(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
+
+} // namespace
+
+class WindowEventsTest : public EngineTest {
+protected:
+    Seen seen;
+    CountingApp app;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        director().setFrameSize({320, 568});
+        Scene* scene = runScene();
+        auto touch = TouchListener::create();
+        auto record = [this](const char* phase) {
+            return [this, phase](Touch& t) {
+                seen.touches.push_back(std::string(phase) + " " + std::to_string(std::lround(t.viewLocation.x)) + "," +
+                                       std::to_string(std::lround(t.viewLocation.y)));
+            };
+        };
+        touch->onTouchBegan = [record](Touch& t) {
+            record("began")(t);
+            return true;
+        };
+        touch->onTouchMoved = record("moved");
+        touch->onTouchEnded = record("ended");
+        touch->onTouchCancelled = record("cancelled");
+        scene->addEventListener(touch);
+        auto keys = KeyListener::create();
+        keys->onKeyReleased = [this](int k) { seen.keys.push_back(k); };
+        scene->addEventListener(keys);
+    }
+};
+
+// The mouse is the finger: window pixels become frame pixels (the zoom undone), one touch at a
+// time; touches SDL also reports as mouse events are not delivered twice.
+TEST_F(WindowEventsTest, MouseAndFingersBecomeOneTouchAtATimeInFramePixels) {
+    SdlWindowDriver driver({{320, 568}, 2.0f});
+    for (const SDL_Event& e : {mouse(SDL_MOUSEBUTTONDOWN, 200, 300), mouse(SDL_MOUSEMOTION, 220, 310),
+                               finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), // a second finger while the mouse is down
+                               mouse(SDL_MOUSEBUTTONUP, 240, 320), mouse(SDL_MOUSEMOTION, 10, 10),
+                               finger(SDL_FINGERDOWN, 3, 0.25f, 0.5f), mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID),
+                               finger(SDL_FINGERMOTION, 4, 0.9f, 0.9f), finger(SDL_FINGERMOTION, 3, 0.5f, 0.25f),
+                               finger(SDL_FINGERUP, 3, 0.5f, 0.25f)})
+        driver.handleEvent(e);
+    frames(1);
+    EXPECT_EQ(seen.touches, (std::vector<std::string>{"began 100,150", "moved 110,155", "ended 120,160",
+                                                      "began 80,284", "moved 160,142", "ended 160,142"}));
+}
+
+TEST_F(WindowEventsTest, BackKeysArriveAsSixOtherKeysAsThemselves) {
+    SdlWindowDriver driver({});
+    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_a}) driver.handleEvent(keyUp(k));
+    frames(1);
+    EXPECT_EQ(seen.keys, (std::vector<int>{6, 6, 6, SDLK_a}));
+}
+
+// Minimising and the system's own background events tell the application once each way; a touch
+// under way when the game leaves is cancelled.
+TEST_F(WindowEventsTest, BackgroundAndForegroundReachTheApplicationOnce) {
+    SdlWindowDriver driver({});
+    driver.setApplication(&app);
+    driver.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    driver.handleEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    driver.handleEvent(plain(SDL_APP_WILLENTERBACKGROUND));
+    EXPECT_TRUE(driver.inBackground());
+    EXPECT_EQ(app.background, 1);
+    driver.handleEvent(plain(SDL_APP_DIDENTERFOREGROUND));
+    driver.handleEvent(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_EQ(app.foreground, 1);
+    EXPECT_FALSE(driver.inBackground());
+    frames(1);
+    EXPECT_EQ(seen.touches, (std::vector<std::string>{"began 10,20", "cancelled 10,20"}));
+    EXPECT_FALSE(driver.quitRequested());
+    driver.handleEvent(plain(SDL_QUIT));
+    EXPECT_TRUE(driver.quitRequested());
+    EXPECT_FALSE(driver.step());
+}
+
+namespace {
+// Shows a green left half; counts its frames.
+class GreenApp : public CountingApp {
+public:
+    bool applicationDidFinishLaunching() override {
+        CountingApp::applicationDidFinishLaunching();
+        auto scene = Scene::create();
+        scene->addChild(ColorLayer::create({0, 200, 0, 255}, {320, 1136}));
+        Director::get().runWithScene(scene);
+        return true;
+    }
+};
+} // namespace
+
+// A window zoomed 1.5 x still draws the game at the frame's size; the screenshot is the frame.
+TEST(WindowDriverTest, RunsFramesAndScreenshotsAtTheFrameSize) {
+    Director::resetForTests();
+    engtest::TempDir dir;
+    {
+        GreenApp app;
+        SdlWindowDriver driver({{320, 568}, 1.5f, "test", false, true});
+        ASSERT_TRUE(driver.start(app));
+        EXPECT_EQ(app.launched, 1);
+        EXPECT_EQ(Director::get().getRenderer(), driver.renderer());
+        int w = 0, h = 0;
+        SDL_GetWindowSize(driver.window(), &w, &h);
+        EXPECT_EQ(w, 480);
+        EXPECT_EQ(h, 852);
+        driver.run(3);
+        EXPECT_EQ(Director::get().getFrameCount(), 3u);
+        ASSERT_TRUE(driver.saveScreenshot(dir.file("shot.png")));
+        SDL_Surface* raw = IMG_Load(dir.file("shot.png").c_str());
+        ASSERT_NE(raw, nullptr);
+        engtest::Pixels shot(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
+        SDL_FreeSurface(raw);
+        EXPECT_EQ(shot.width(), 320);
+        EXPECT_EQ(shot.height(), 568);
+        EXPECT_TRUE(engtest::near(shot.at(40, 300), {0, 200, 0, 255}));
+        EXPECT_TRUE(engtest::near(shot.at(280, 300), {0, 0, 0, 255}));
+        Director::get().end();
+        EXPECT_FALSE(driver.step());
+    }
+    EXPECT_EQ(Director::get().getRenderer(), nullptr);
+    Director::resetForTests();
+}

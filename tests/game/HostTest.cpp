@@ -1,0 +1,104 @@
+// The host bridge: native dialogs and their callbacks, the consent entry point, and the desktop
+// host's sharing.
+
+#include "GameTestSupport.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
+#include "platform/AdHelper.h"
+
+#include <filesystem>
+
+namespace gametest {
+namespace {
+
+class Host : public FrameTest {
+protected:
+    // The banner is up (the scene squeezed) before each dialog, so its return can be seen.
+    void launchWithBanner() {
+        launch();
+        frames(60);
+        ASSERT_LT(SceneScale, 1.0f);
+    }
+};
+
+struct DismissCase {
+    std::string name;
+    int buttonIndex;
+    NativeAlert::ButtonType expected;
+};
+
+class DialogButtons : public Host, public ::testing::WithParamInterface<DismissCase> {};
+
+TEST_P(DialogButtons, TheHostsButtonIndexReachesTheCallbackAsItsButtonType) {
+    const DismissCase& c = GetParam();
+    launchWithBanner();
+    const float squeezed = SceneScale;
+    std::vector<std::pair<int, NativeAlert::ButtonType>> heard;
+    NativeAlert::showWithCallback("Quit", "Do you want to quit the game?", "No", "Yes", "", 7848,
+                                  [&heard](int tag, NativeAlert::ButtonType b) { heard.emplace_back(tag, b); });
+    // The dialog takes the banner away while it is up.
+    EXPECT_FLOAT_EQ(SceneScale, 1.0f);
+    const nlohmann::json& call = host->log().back();
+    EXPECT_EQ(call["call"], "nativeAlert");
+    EXPECT_EQ(call["buttons"], nlohmann::json({"", "Yes", "No"})) << "other, return, cancel";
+    const std::string id = call["id"];
+    ASSERT_TRUE(NativeAlert::isPending(id));
+
+    ASSERT_TRUE(desktop->dismissTop(c.buttonIndex));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, 7848);
+    EXPECT_EQ(heard[0].second, c.expected);
+    EXPECT_FALSE(NativeAlert::isPending(id));
+    EXPECT_FLOAT_EQ(SceneScale, squeezed) << "the banner comes back";
+
+    // Reported twice: the table no longer knows it.
+    alertDidDismiss(id, c.buttonIndex);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, DialogButtons,
+                         ::testing::Values(DismissCase{"negative", -2, NativeAlert::ButtonType::Cancel},
+                                           DismissCase{"positive", -1, NativeAlert::ButtonType::Return},
+                                           DismissCase{"neutral", -3, NativeAlert::ButtonType::Other},
+                                           DismissCase{"anything_else", 5, NativeAlert::ButtonType::Other}),
+                         CaseName{});
+
+TEST_F(Host, AnUnknownAlertIdCallsNothingButBringsTheBannerBack) {
+    launchWithBanner();
+    const float squeezed = SceneScale;
+    int called = 0;
+    NativeAlert::showWithCallback("T", "M", "No", "Yes", "", 1, [&called](int, NativeAlert::ButtonType) { ++called; });
+    AdHelper::hideAd();
+    alertDidDismiss("no-such-alert", -1);
+    EXPECT_EQ(called, 0);
+    EXPECT_FLOAT_EQ(SceneScale, squeezed);
+}
+
+TEST_F(Host, SharingCopiesThePictureUnderANewNameEveryTime) {
+    engtest::TempDir dir;
+    eng::Director::get().getFileUtils().setWritablePath(dir.file("files"));
+    ASSERT_TRUE(eng::FileUtils::writeFileAtomically(dir.file("files/Lookbella.png"), "first"));
+    std::filesystem::create_directories(dir.file("pictures"));
+    ASSERT_TRUE(eng::FileUtils::writeFileAtomically(dir.file("pictures/Lookbella-1.png"), "someone else's"));
+
+    DesktopHost shares(DesktopHost::Options{dir.file("pictures"), nullptr});
+    shares.saveImage("Lookbella.png");
+    ASSERT_TRUE(eng::FileUtils::writeFileAtomically(dir.file("files/Lookbella.png"), "second"));
+    shares.saveImage("Lookbella.png");
+
+    EXPECT_EQ(eng::FileUtils::readFile(dir.file("pictures/Lookbella-1.png")), "someone else's");
+    EXPECT_EQ(eng::FileUtils::readFile(dir.file("pictures/Lookbella-2.png")), "first");
+    EXPECT_EQ(eng::FileUtils::readFile(dir.file("pictures/Lookbella-3.png")), "second");
+    EXPECT_EQ(shares.lastSharedPath(), dir.file("pictures/Lookbella-3.png"));
+
+    std::vector<std::string> logged;
+    eng::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
+    shares.saveImage("Missing.png");
+    eng::setLogSink(nullptr);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("Missing.png"), std::string::npos);
+}
+
+} // namespace
+} // namespace gametest
