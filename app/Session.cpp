@@ -162,7 +162,9 @@ void Session::afterLaunch() {
     if (options_.consent) setGDPR(*options_.consent);
 }
 
-void Session::afterFrame() {
+void Session::afterFrame() { noticeEnd(); }
+
+void Session::noticeEnd() {
     if (!endNoticed_ && eng::Director::get().hasEnded()) {
         endNoticed_ = true;
         host_->recordEnd();
@@ -197,7 +199,9 @@ int Session::runHeadless() {
     afterLaunch();
     if (hasScript_) {
         ScriptRunner runner(script_, *this);
-        while (!director.hasEnded() && runner.beforeFrame()) {
+        // Commands that take no frame still run after the game ended itself (a last dump); the
+        // next frame does not.
+        while (runner.beforeFrame() && !director.hasEnded()) {
             director.mainLoopStep();
             afterFrame();
         }
@@ -283,6 +287,7 @@ void Session::writeShot(const std::string& file) {
 }
 
 void Session::writeDump(const std::string& file) {
+    noticeEnd();
     DumpLogs logs;
     logs.sounds = audio_->toJson();
     logs.host = host_->log();

@@ -45,6 +45,8 @@ private:
     void afterLaunch();
     // Called after every frame: notices the game's own end.
     void afterFrame();
+    // Writes the game's own end into the host log, once.
+    void noticeEnd();
     int runHeadless();
     int runWindow();
     void finish();

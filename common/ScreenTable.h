@@ -1,10 +1,7 @@
 #pragma once
-// The screen classes ChangeView builds. A screen that has not been written yet is a stand-in from
-// PlaceholderScreens.h; when a real screen lands, include its header here and delete its
-// stand-in there (both would define the same class).
+// The screen classes ChangeView builds, real or stand-in (see PlaceholderScreens.h). Code that
+// hands over to a sibling scene without a number (hair styling, nail art) includes this too, so
+// it works before the sibling exists. A real screen's header must live at the path named there
+// (menus/HomeScreen.h, spa/SpaView.h, ...).
 
 #include "common/PlaceholderScreens.h"
-#include "menus/HomeScreen.h"
-#include "menus/LevelScreen.h"
-#include "menus/SelectionScreen.h"
-#include "spa/SpaView.h"

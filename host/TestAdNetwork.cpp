@@ -16,6 +16,18 @@ bool TestAdNetwork::knownUnit(const std::string& name) {
     return name == kBanner || name == kInterstitial || name == kRewarded;
 }
 
+TestAdNetwork::Unit& TestAdNetwork::unit(const std::string& name) {
+    for (auto& [n, u] : units_)
+        if (n == name) return u;
+    return units_.emplace_back(name, Unit{}).second;
+}
+
+const TestAdNetwork::Unit* TestAdNetwork::findUnit(const std::string& name) const {
+    for (const auto& [n, u] : units_)
+        if (n == name) return &u;
+    return nullptr;
+}
+
 uint64_t TestAdNetwork::framesFor(float seconds) const {
     const double interval = eng::Director::get().getAnimationInterval();
     return static_cast<uint64_t>(std::lround(seconds / interval));
@@ -29,16 +41,16 @@ float TestAdNetwork::secondsShown() const {
 
 void TestAdNetwork::cache(const std::string& name) {
     if (!options_.enabled || !knownUnit(name)) return;
-    Unit& unit = units_[name];
-    if (unit.state != UnitState::Idle) return;
-    unit.state = UnitState::Loading;
-    unit.readyFrame = eng::Director::get().getFrameCount() + framesFor(kLoadSeconds);
+    Unit& u = unit(name);
+    if (u.state != UnitState::Idle) return;
+    u.state = UnitState::Loading;
+    u.readyFrame = eng::Director::get().getFrameCount() + framesFor(kLoadSeconds);
     keepTicking();
 }
 
 bool TestAdNetwork::isAvailable(const std::string& name) {
-    auto it = units_.find(name);
-    return it != units_.end() && it->second.state == UnitState::Loaded;
+    const Unit* u = findUnit(name);
+    return u && u->state == UnitState::Loaded;
 }
 
 void TestAdNetwork::show(const std::string& name) {
@@ -49,7 +61,7 @@ void TestAdNetwork::show(const std::string& name) {
     }
     if (showing_) return;
     // A full-screen ad is used up by showing it; the game caches the next one.
-    units_[name].state = UnitState::Idle;
+    unit(name).state = UnitState::Idle;
     showing_ = Showing{name, eng::Director::get().getFrameCount(), false, false};
     emit([name](AdPluginListener& l) { l.onWillPresentFullScreen(name); });
     eng::Director::get().post([this] {
@@ -85,10 +97,10 @@ void TestAdNetwork::keepTicking() {
 void TestAdNetwork::tick() {
     const uint64_t frame = eng::Director::get().getFrameCount();
     bool waiting = false;
-    for (auto& [name, unit] : units_) {
-        if (unit.state != UnitState::Loading) continue;
-        if (frame >= unit.readyFrame) {
-            unit.state = UnitState::Loaded;
+    for (auto& [name, u] : units_) {
+        if (u.state != UnitState::Loading) continue;
+        if (frame >= u.readyFrame) {
+            u.state = UnitState::Loaded;
             if (listener_) listener_->onAdReceived(name);
         } else {
             waiting = true;

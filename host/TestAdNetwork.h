@@ -15,7 +15,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <utility>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -75,6 +76,8 @@ private:
     };
 
     [[nodiscard]] static bool knownUnit(const std::string& name);
+    Unit& unit(const std::string& name);
+    [[nodiscard]] const Unit* findUnit(const std::string& name) const;
     [[nodiscard]] uint64_t framesFor(float seconds) const;
     [[nodiscard]] float secondsShown() const;
     [[nodiscard]] bool closeButtonShown() const;
@@ -85,7 +88,8 @@ private:
 
     Options options_;
     AdPluginListener* listener_ = nullptr;
-    std::map<std::string, Unit> units_;
+    // In the order the units were first asked for, so loads finishing together report in that order.
+    std::vector<std::pair<std::string, Unit>> units_;
     bool bannerShown_ = false;
     std::optional<Showing> showing_;
     bool tickPosted_ = false;

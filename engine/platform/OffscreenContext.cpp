@@ -29,6 +29,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(Size frame) {
         return nullptr;
     }
     renderer->setFrameSize(w, h);
+    renderer->setKeepFrame(true);
     std::unique_ptr<OffscreenContext> ctx(new OffscreenContext(window, std::move(renderer), {static_cast<float>(w), static_cast<float>(h)}));
     ctx->attach();
     return ctx;

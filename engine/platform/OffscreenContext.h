@@ -1,7 +1,8 @@
 #pragma once
 // Drawing without a display, for tests, scripted runs and tools: a hidden window and an
 // SdlRenderer under whatever SDL video driver is set (SDL_VIDEODRIVER=offscreen gives real GL
-// through EGL). The renderer is set on the director while the context lives.
+// through EGL). The renderer is set on the director while the context lives, and keeps its
+// frames, so the last one can always be read back or saved.
 
 #include "engine/core/Geometry.h"
 #include "engine/render/SdlRenderer.h"

@@ -61,6 +61,9 @@ bool SdlWindowDriver::start(Application& app) {
     }
     renderer_ = SdlRenderer::create(window_, settings_.vsync);
     if (!renderer_) return false;
+    renderer_->setFrameSize(static_cast<int>(std::lround(settings_.frame.width)),
+                            static_cast<int>(std::lround(settings_.frame.height)));
+    renderer_->setKeepFrame(settings_.keepFrame);
     Director& director = Director::get();
     director.setFrameSize(settings_.frame);
     director.setRenderer(renderer_.get());

@@ -27,6 +27,8 @@ struct WindowSettings {
     std::string title = "Glamorette";
     bool vsync = true;
     bool hidden = false;
+    // Keeps every frame for screenshots (costs a window-size copy per frame; see SdlRenderer).
+    bool keepFrame = false;
 };
 
 class SdlWindowDriver {
@@ -52,7 +54,7 @@ public:
     // Turns one SDL event into the game's input or lifecycle call.
     void handleEvent(const SDL_Event& event);
 
-    // Saves the last frame drawn (frame size, whatever the zoom) as a PNG.
+    // Saves the last frame drawn (frame size, whatever the zoom) as a PNG; needs keepFrame.
     bool saveScreenshot(const std::string& path) const;
 
     [[nodiscard]] bool quitRequested() const { return quit_; }

@@ -37,7 +37,9 @@ TTF_Font* openFont(const std::string& fontFile, int pointSize) {
     const auto key = std::make_pair(path, pointSize);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     TTF_Font* font = ttfReady() ? TTF_OpenFont(path.c_str(), pointSize) : nullptr;
-    if (!font) logFileProblemOnce(path, std::string("not a readable font (") + TTF_GetError() + "); its labels show nothing");
+    if (!font)
+        logFileProblemOnce(path, std::string("not a readable font (") + TTF_GetError() +
+                                     "); its labels show nothing");
     fonts.emplace(key, font);
     return font;
 }
@@ -82,7 +84,8 @@ void Label::measure() {
         return;
     }
     // No font: roughly what a sans-serif face would take, so layouts around it stay sensible.
-    setContentSize({std::round(0.55f * fontSize_ * static_cast<float>(codePoints(text_))), std::round(1.15f * fontSize_)});
+    setContentSize({std::round(0.55f * fontSize_ * static_cast<float>(codePoints(text_))),
+                    std::round(1.15f * fontSize_)});
 }
 
 void Label::renderTexture(Renderer& renderer) {
@@ -96,7 +99,8 @@ void Label::renderTexture(Renderer& renderer) {
         logLine("cannot draw the text \"" + text_ + "\" in " + fontFile_ + ": " + TTF_GetError());
         return;
     }
-    texture_ = make<Texture>("label:" + fontFile_, surface->w, surface->h, renderer.createTextureHandle(surface));
+    texture_ =
+        make<Texture>("label:" + fontFile_, surface->w, surface->h, renderer.createTextureHandle(surface));
     SDL_FreeSurface(surface);
 }
 
@@ -106,8 +110,9 @@ void Label::draw(DrawContext& ctx, const Affine& nodeToTarget) {
     if (!texture_) return;
     const Color3B tint = getColor();
     const Size s = getContentSize();
-    ctx.renderer->drawTexturedQuad(texture_.get(), nodeToTarget, {0, 0, s.width, s.height}, {0, 0, 1, 1}, false, false,
-                                   {tint.r, tint.g, tint.b, getOpacity()}, BlendFunc::alphaNonPremultiplied());
+    ctx.renderer->drawTexturedQuad(texture_.get(), nodeToTarget, {0, 0, s.width, s.height}, {0, 0, 1, 1},
+                                   false, false, {tint.r, tint.g, tint.b, getOpacity()},
+                                   BlendFunc::alphaNonPremultiplied());
 }
 
 void Label::dumpExtra(nlohmann::json& out) const {

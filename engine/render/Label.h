@@ -15,7 +15,7 @@ typedef struct _TTF_Font TTF_Font; // NOLINT: SDL_ttf's own declaration
 namespace eng {
 
 class Label : public Node {
-public:
+  public:
     // `fontFile` is looked up through the search folders; `size` is the font size in points.
     static Ptr<Label> create(const std::string& text, const std::string& fontFile, float size);
     Label(std::string text, std::string fontFile, float size);
@@ -38,7 +38,7 @@ public:
     void draw(DrawContext& ctx, const Affine& nodeToTarget) override;
     void dumpExtra(nlohmann::json& out) const override;
 
-private:
+  private:
     void measure();
     void renderTexture(Renderer& renderer);
 

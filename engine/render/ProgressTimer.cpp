@@ -15,11 +15,15 @@ void visibleSpan(float length, float midpoint, float rate, float percent, float&
     start = midpoint * (length - extent);
 }
 
-uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+uint8_t mul(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>((a * b + 127) / 255);
+}
 
 } // namespace
 
-Ptr<ProgressTimer> ProgressTimer::create(const Ptr<Sprite>& sprite) { return make<ProgressTimer>(sprite); }
+Ptr<ProgressTimer> ProgressTimer::create(const Ptr<Sprite>& sprite) {
+    return make<ProgressTimer>(sprite);
+}
 
 Ptr<ProgressTimer> ProgressTimer::create(const std::string& pictureFile) {
     return make<ProgressTimer>(Sprite::create(pictureFile));
@@ -35,11 +39,17 @@ void ProgressTimer::setSprite(const Ptr<Sprite>& sprite) {
     setContentSize(sprite_ ? sprite_->getContentSize() : Size{});
 }
 
-void ProgressTimer::setMidpoint(Vec2 m) { midpoint_ = {std::clamp(m.x, 0.0f, 1.0f), std::clamp(m.y, 0.0f, 1.0f)}; }
+void ProgressTimer::setMidpoint(Vec2 m) {
+    midpoint_ = {std::clamp(m.x, 0.0f, 1.0f), std::clamp(m.y, 0.0f, 1.0f)};
+}
 
-void ProgressTimer::setBarChangeRate(Vec2 r) { rate_ = {std::clamp(r.x, 0.0f, 1.0f), std::clamp(r.y, 0.0f, 1.0f)}; }
+void ProgressTimer::setBarChangeRate(Vec2 r) {
+    rate_ = {std::clamp(r.x, 0.0f, 1.0f), std::clamp(r.y, 0.0f, 1.0f)};
+}
 
-void ProgressTimer::setPercentage(float percent) { percent_ = std::clamp(percent, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float percent) {
+    percent_ = std::clamp(percent, 0.0f, 100.0f);
+}
 
 Rect ProgressTimer::visibleRect() const {
     const Size s = getContentSize();
@@ -70,9 +80,10 @@ void ProgressTimer::draw(DrawContext& ctx, const Affine& nodeToTarget) {
     const Color3B a = getColor(), b = sprite_->getColor();
     const uint8_t alpha = mul(getOpacity(), sprite_->getOpacity());
     Color4B color{mul(a.r, b.r), mul(a.g, b.g), mul(a.b, b.b), alpha};
-    if (texture->isPremultiplied()) color = {mul(color.r, alpha), mul(color.g, alpha), mul(color.b, alpha), alpha};
-    ctx.renderer->drawTexturedQuad(texture, nodeToTarget, shown, uv, sprite_->isFlippedX(), sprite_->isFlippedY(),
-                                   color, sprite_->getBlendFunc());
+    if (texture->isPremultiplied())
+        color = {mul(color.r, alpha), mul(color.g, alpha), mul(color.b, alpha), alpha};
+    ctx.renderer->drawTexturedQuad(texture, nodeToTarget, shown, uv, sprite_->isFlippedX(),
+                                   sprite_->isFlippedY(), color, sprite_->getBlendFunc());
 }
 
 void ProgressTimer::dumpExtra(nlohmann::json& out) const {

@@ -12,7 +12,7 @@
 namespace eng {
 
 class ProgressTimer : public Node {
-public:
+  public:
     enum class Type { Bar };
 
     static Ptr<ProgressTimer> create(const Ptr<Sprite>& sprite);
@@ -40,10 +40,12 @@ public:
     [[nodiscard]] Rect visibleRect() const;
 
     void draw(DrawContext& ctx, const Affine& nodeToTarget) override;
-    [[nodiscard]] const std::string* pictureName() const override { return sprite_ ? sprite_->pictureName() : nullptr; }
+    [[nodiscard]] const std::string* pictureName() const override {
+        return sprite_ ? sprite_->pictureName() : nullptr;
+    }
     void dumpExtra(nlohmann::json& out) const override;
 
-private:
+  private:
     Ptr<Sprite> sprite_;
     Type type_ = Type::Bar;
     Vec2 midpoint_{0.5f, 0.5f};

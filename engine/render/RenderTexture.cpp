@@ -34,7 +34,7 @@ RenderTexture::RenderTexture(int width, int height) {
     void* handle = nullptr;
     if (Renderer* r = Director::get().getRenderer()) handle = r->createRenderTargetHandle(width, height);
     texture_ = make<Texture>("render texture " + std::to_string(width) + "x" + std::to_string(height), width, height,
-                             handle, false);
+                             handle, true);
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(texture_->getContentSize());
     sprite_ = Sprite::createWithTexture(texture_);

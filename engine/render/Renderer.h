@@ -84,8 +84,9 @@ public:
     virtual void clearTarget(Color4F /*color*/) {}
     // Submits everything queued so far, so a target's content is complete when this returns.
     virtual void flush() {}
-    // A copy of a target's pixels (null: the last frame drawn) as an SDL_PIXELFORMAT_RGBA32
-    // surface the caller frees; render-texture pixels come premultiplied. Null where nothing draws.
+    // A copy of a target's pixels as an SDL_PIXELFORMAT_RGBA32 surface the caller frees;
+    // render-texture pixels come premultiplied. Null `target` reads the screen: the last frame
+    // drawn where the renderer keeps its frames. Null where nothing draws.
     virtual SDL_Surface* readPixels(Texture* /*target*/) { return nullptr; }
     // Saves the last frame drawn as a PNG (opaque). False where nothing draws or the write failed.
     virtual bool saveScreenshot(const std::string& /*path*/) { return false; }

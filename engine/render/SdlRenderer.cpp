@@ -89,10 +89,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : sdl_(renderer) {
         logLine(std::string("the SDL renderer \"") + backendName() +
                 "\" cannot compose blend modes: erasing and masking draw nothing, premultiplied pictures blend "
                 "approximately (run with a GL renderer for true pictures)");
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    SDL_GetRendererOutputSize(sdl_, &frameWidth_, &frameHeight_);
     targets_.push_back({});
-    makeFrameTexture(w, h);
+    refreshFrameTarget();
+    bindTarget(targets_[0]);
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -110,15 +110,32 @@ const char* SdlRenderer::backendName() const {
 }
 
 void SdlRenderer::setFrameSize(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
     if (width == frameWidth_ && height == frameHeight_) return;
     flushBatch();
-    makeFrameTexture(width, height);
+    frameWidth_ = width;
+    frameHeight_ = height;
+    if (keepFrame_) makeFrameTexture();
+    else refreshFrameTarget();
 }
 
-void SdlRenderer::makeFrameTexture(int width, int height) {
+void SdlRenderer::setKeepFrame(bool keep) {
+    if (keep == keepFrame_) return;
+    flushBatch();
+    keepFrame_ = keep;
+    if (keep) {
+        makeFrameTexture();
+    } else {
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+        refreshFrameTarget();
+        if (targets_.size() == 1) bindTarget(targets_[0]);
+    }
+}
+
+void SdlRenderer::makeFrameTexture() {
     if (frame_) SDL_DestroyTexture(frame_);
-    frameWidth_ = std::max(1, width);
-    frameHeight_ = std::max(1, height);
     frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, frameWidth_, frameHeight_);
     if (!frame_) logLine(std::string("no frame texture (") + SDL_GetError() + "); drawing straight to the window");
     else SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
@@ -427,6 +444,10 @@ SDL_Surface* SdlRenderer::readPixels(Texture* target) {
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& path) {
+    if (!frame_) {
+        logLine("no screenshot " + path + ": the renderer does not keep its frames (setKeepFrame)");
+        return false;
+    }
     SDL_Surface* s = readPixels(nullptr);
     if (!s) return false;
     for (int y = 0; y < s->h; ++y) {

@@ -3,10 +3,12 @@
 // with the same texture and blend mode go to the GPU in one SDL_RenderGeometry call, and the
 // queue is submitted whenever the texture, blend, target or clip changes and at the frame's end.
 //
-// The game is drawn into a frame texture of the frame size (design canvas stretched onto it,
-// exact fit, y up), which the window shows stretched to its own size (the desktop zoom). So the
-// last frame can be read back at any time (screenshots), at the size the game sees, whatever
-// the zoom.
+// The screen is the design canvas stretched onto the frame (exact fit, y up). By default it is
+// drawn straight into the window. Keeping the frame draws it into a frame texture of the frame
+// size instead, which the window then shows stretched to its own size: the last frame can then
+// be read back at any time (screenshots), at the size the game sees, whatever the desktop zoom.
+// That costs a full-window copy per frame (about a millisecond on a software GPU), so drivers
+// turn it on where screenshots are wanted (tests, scripted runs, --shot).
 //
 // Lifetime: the renderer owns every GPU texture it made. When it goes it takes itself off the
 // director first, and every texture still alive forgets its handle and draws nothing; destroying
@@ -33,8 +35,11 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // The frame the game is drawn at, in pixels (the director's frame size).
+    // The frame the game is drawn at, in pixels; each frame follows the director's frame size.
     void setFrameSize(int width, int height);
+    // See above. Off by default.
+    void setKeepFrame(bool keep);
+    [[nodiscard]] bool keepsFrame() const { return frame_ != nullptr; }
     [[nodiscard]] SDL_Renderer* sdl() const { return sdl_; }
     // SDL's name of the backend ("opengl", "opengles2", "software", ...).
     [[nodiscard]] const char* backendName() const;
@@ -74,7 +79,7 @@ private:
         std::vector<SDL_Rect> clips;
     };
 
-    void makeFrameTexture(int width, int height);
+    void makeFrameTexture();
     void refreshFrameTarget();
     void bindTarget(const Target& t);
     [[nodiscard]] bool usable(BlendFunc blend, SDL_BlendMode& mode);
@@ -86,7 +91,8 @@ private:
 
     SDL_Renderer* sdl_;
     SDL_Texture* frame_ = nullptr;
-    int frameWidth_ = 0, frameHeight_ = 0;
+    int frameWidth_ = 1, frameHeight_ = 1;
+    bool keepFrame_ = false;
     bool customBlending_ = false;
     SdlBlendModes blendModes_;
     std::unordered_set<void*> made_;

@@ -11,7 +11,8 @@
 
 namespace eng::ui {
 
-Ptr<Button> Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+Ptr<Button> Button::create(const std::string& normal, const std::string& pressed,
+                           const std::string& disabled) {
     Ptr<Button> b = make<Button>();
     b->loadTextures(normal, pressed, disabled);
     return b;
@@ -42,7 +43,8 @@ void Button::load(Picture& picture, const std::string& name) {
     picture.texture = name.empty() ? nullptr : Director::get().getTextureCache().addImage(name);
 }
 
-void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+void Button::loadTextures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled) {
     loadTextureNormal(normal);
     loadTexturePressed(pressed);
     loadTextureDisabled(disabled);
@@ -50,10 +52,19 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 
 void Button::loadTextureNormal(const std::string& name) {
     load(normal_, name);
-    setContentSize(normal_.texture ? normal_.texture->getContentSize() : Size{});
+    if (!sizeGiven_) Node::setContentSize(normal_.texture ? normal_.texture->getContentSize() : Size{});
 }
-void Button::loadTexturePressed(const std::string& name) { load(pressed_, name); }
-void Button::loadTextureDisabled(const std::string& name) { load(disabled_, name); }
+
+void Button::setContentSize(Size s) {
+    sizeGiven_ = true;
+    Node::setContentSize(s);
+}
+void Button::loadTexturePressed(const std::string& name) {
+    load(pressed_, name);
+}
+void Button::loadTextureDisabled(const std::string& name) {
+    load(disabled_, name);
+}
 
 const Button::Picture& Button::shownPicture() const {
     if (!bright_ && disabled_.texture) return disabled_;
@@ -74,8 +85,12 @@ void Button::setTouchEnabled(bool on) {
     if (!on) letGo();
 }
 
-void Button::setSwallowTouches(bool on) { listener_->setSwallowTouches(on); }
-bool Button::isSwallowTouches() const { return listener_->swallowTouches; }
+void Button::setSwallowTouches(bool on) {
+    listener_->setSwallowTouches(on);
+}
+bool Button::isSwallowTouches() const {
+    return listener_->swallowTouches;
+}
 
 void Button::setEnabled(bool on) {
     enabled_ = on;
@@ -90,7 +105,9 @@ void Button::letGo() {
 
 // --- Touch ---
 
-bool Button::hitTest(Vec2 world) const { return reachableAt(*this, world) && insideContentRect(*this, world); }
+bool Button::hitTest(Vec2 world) const {
+    return reachableAt(*this, world) && insideContentRect(*this, world);
+}
 
 ScrollView* Button::enclosingScrollView() const {
     for (Node* p = getParent(); p; p = p->getParent())
@@ -152,7 +169,8 @@ void Button::cancelTouchForParent() {
 
 void Button::visit(DrawContext& ctx, const Affine& parentToTarget) {
     const Affine& toParent = getNodeToParentTransform();
-    const bool zoomed = zoomOnPress_ && highlighted_ && zoomExtra_ != 0 && toParent.a * toParent.d - toParent.b * toParent.c != 0;
+    const bool zoomed = zoomOnPress_ && highlighted_ && zoomExtra_ != 0 &&
+                        toParent.a * toParent.d - toParent.b * toParent.c != 0;
     if (!zoomed) {
         Node::visit(ctx, parentToTarget);
         return;
@@ -168,7 +186,8 @@ void Button::visit(DrawContext& ctx, const Affine& parentToTarget) {
 
 void Button::draw(DrawContext& ctx, const Affine& nodeToTarget) {
     const Picture& p = shownPicture();
-    if (!ctx.renderer || !p.texture) return;
+    // Invisible page-sized buttons (opacity 0) still take touches but cost no drawing.
+    if (!ctx.renderer || !p.texture || getOpacity() == 0) return;
     const Color3B c = getColor();
     const uint8_t a = getOpacity();
     Color4B color{c.r, c.g, c.b, a};
@@ -179,8 +198,8 @@ void Button::draw(DrawContext& ctx, const Affine& nodeToTarget) {
         blend = BlendFunc::alphaPremultiplied();
     }
     const Size s = getContentSize();
-    ctx.renderer->drawTexturedQuad(p.texture.get(), nodeToTarget, {0, 0, s.width, s.height}, {0, 0, 1, 1}, false,
-                                   false, color, blend);
+    ctx.renderer->drawTexturedQuad(p.texture.get(), nodeToTarget, {0, 0, s.width, s.height}, {0, 0, 1, 1},
+                                   false, false, color, blend);
 }
 
 void Button::dumpExtra(nlohmann::json& out) const {

@@ -23,7 +23,7 @@ class ScrollView;
 enum class TouchEventType { Began, Moved, Ended, Cancelled };
 
 class Button : public Node {
-public:
+  public:
     using TouchCallback = std::function<void(Button* sender, TouchEventType type)>;
     using ClickCallback = std::function<void(Button* sender)>;
 
@@ -33,7 +33,8 @@ public:
 
     [[nodiscard]] const char* className() const override { return "Button"; }
 
-    // Pictures by file name, through the search folders. The normal picture sets the size.
+    // Pictures by file name, through the search folders. The normal picture sets the size,
+    // unless a size was given: then the pictures are stretched to it.
     void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled);
     void loadTextureNormal(const std::string& name);
     void loadTexturePressed(const std::string& name);
@@ -69,13 +70,16 @@ public:
     // and reports Cancelled.
     void cancelTouchForParent();
 
+    // A size given here stays when the pictures change.
+    void setContentSize(Size s) override;
+
     void visit(DrawContext& ctx, const Affine& parentToTarget) override;
     void draw(DrawContext& ctx, const Affine& nodeToTarget) override;
     void onEnter() override;
     [[nodiscard]] const std::string* pictureName() const override;
     void dumpExtra(nlohmann::json& out) const override;
 
-private:
+  private:
     struct Picture {
         std::string name;
         Ptr<Texture> texture;
@@ -98,6 +102,7 @@ private:
     bool enabled_ = true;
     bool bright_ = true;
     bool zoomOnPress_ = true;
+    bool sizeGiven_ = false;
     float zoomExtra_ = 0.1f;
     bool tracking_ = false;    // this button follows the touch under way
     bool highlighted_ = false; // ... and the finger is on it

@@ -15,7 +15,8 @@ bool reachableAt(const Node& node, Vec2 world) {
     if (!node.isVisible()) return false;
     for (const Node* p = node.getParent(); p; p = p->getParent()) {
         if (!p->isVisible()) return false;
-        if (const auto* view = dynamic_cast<const ScrollView*>(p); view && !view->clipContains(world)) return false;
+        if (const auto* view = dynamic_cast<const ScrollView*>(p); view && !view->clipContains(world))
+            return false;
     }
     return true;
 }

@@ -6,7 +6,9 @@
 
 namespace eng::ui {
 
-Ptr<PageView> PageView::create() { return make<PageView>(); }
+Ptr<PageView> PageView::create() {
+    return make<PageView>();
+}
 
 PageView::PageView() {
     setDirection(Direction::Horizontal);
@@ -26,7 +28,8 @@ void PageView::addPage(const Ptr<Node>& page) {
 }
 
 void PageView::removeAllPages() {
-    for (const auto& p : pages_) ScrollView::removeChild(p.get());
+    for (const auto& p : pages_)
+        ScrollView::removeChild(p.get());
     pages_.clear();
 }
 
@@ -55,9 +58,13 @@ int PageView::slotCount() const {
     return std::max(static_cast<int>(pages_.size()), byWidth);
 }
 
-int PageView::clampIndex(int index) const { return std::clamp(index, 0, std::max(0, slotCount() - 1)); }
+int PageView::clampIndex(int index) const {
+    return std::clamp(index, 0, std::max(0, slotCount() - 1));
+}
 
-float PageView::slotOffset(int index) const { return -getContentSize().width * static_cast<float>(index); }
+float PageView::slotOffset(int index) const {
+    return -getContentSize().width * static_cast<float>(index);
+}
 
 int PageView::nearestSlot(float offsetX) const {
     const float w = getContentSize().width;
@@ -65,9 +72,13 @@ int PageView::nearestSlot(float offsetX) const {
     return clampIndex(static_cast<int>(std::lround(-offsetX / w)));
 }
 
-int PageView::getCurrentPageIndex() const { return slotCount() == 0 ? -1 : nearestSlot(offset().x); }
+int PageView::getCurrentPageIndex() const {
+    return slotCount() == 0 ? -1 : nearestSlot(offset().x);
+}
 
-void PageView::jumpToPage(int index) { setInnerContainerPosition({slotOffset(clampIndex(index)), offset().y}); }
+void PageView::jumpToPage(int index) {
+    setInnerContainerPosition({slotOffset(clampIndex(index)), offset().y});
+}
 
 void PageView::scrollToPage(int index, float seconds) {
     glideTo({slotOffset(clampIndex(index)), offset().y}, seconds, true);

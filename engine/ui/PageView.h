@@ -16,7 +16,7 @@
 namespace eng::ui {
 
 class PageView : public ScrollView {
-public:
+  public:
     // A release faster than this (points per second) turns to the neighbouring page.
     static constexpr float kFlingSpeed = 300;
     // Settling on a page takes at most this long (a full page), less for shorter distances.
@@ -43,11 +43,11 @@ public:
     void setContentSize(Size s) override;
     void dumpExtra(nlohmann::json& out) const override;
 
-protected:
+  protected:
     void onDragReleased(Vec2 velocity, Vec2 startOffset) override;
     void onTouchReleasedWithoutDrag() override;
 
-private:
+  private:
     // Page slots: the pages added, or as many as the inner container is wide, if more.
     [[nodiscard]] int slotCount() const;
     [[nodiscard]] int clampIndex(int index) const;

@@ -27,12 +27,16 @@ constexpr float kSpringBackSeconds = 0.3f;
 constexpr float kOverscrollResistance = 0.5f;
 
 class InnerContainer final : public Node {
-public:
+  public:
     [[nodiscard]] const char* className() const override { return "InnerContainer"; }
 };
 
-uint64_t frameNow() { return Director::get().getFrameCount(); }
-double clockNow() { return Director::get().getClock(); }
+uint64_t frameNow() {
+    return Director::get().getFrameCount();
+}
+double clockNow() {
+    return Director::get().getClock();
+}
 
 float easeOut(float t) {
     const float u = 1.0f - t;
@@ -41,7 +45,9 @@ float easeOut(float t) {
 
 } // namespace
 
-Ptr<ScrollView> ScrollView::create() { return make<ScrollView>(); }
+Ptr<ScrollView> ScrollView::create() {
+    return make<ScrollView>();
+}
 
 ScrollView::ScrollView() : inner_(make<InnerContainer>()), listener_(TouchListener::create()) {
     Node::addChild(inner_);
@@ -83,12 +89,15 @@ void ScrollView::setInnerContainerSize(Size s) {
     relayoutInner();
 }
 
-Size ScrollView::getInnerContainerSize() const { return inner_->getContentSize(); }
+Size ScrollView::getInnerContainerSize() const {
+    return inner_->getContentSize();
+}
 
 void ScrollView::relayoutInner() {
     const Size view = getContentSize();
     const Size old = inner_->getContentSize();
-    const Size now{std::max(innerRequested_.width, view.width), std::max(innerRequested_.height, view.height)};
+    const Size now{std::max(innerRequested_.width, view.width),
+                   std::max(innerRequested_.height, view.height)};
     inner_->setContentSize(now);
     // Keep the inner container's top-left corner where it was, as a list is read from the top.
     const Vec2 p = inner_->getPosition();
@@ -112,25 +121,45 @@ void ScrollView::setInnerContainerPosition(Vec2 p) {
     moveInner(clampOffset(p));
 }
 
-Vec2 ScrollView::getInnerContainerPosition() const { return inner_->getPosition(); }
+Vec2 ScrollView::getInnerContainerPosition() const {
+    return inner_->getPosition();
+}
 
 void ScrollView::moveInner(Vec2 p) {
     inner_->setPosition(p);
     onInnerMoved();
 }
 
-bool ScrollView::clipContains(Vec2 world) const { return !clipping_ || insideContentRect(*this, world); }
+bool ScrollView::clipContains(Vec2 world) const {
+    return !clipping_ || insideContentRect(*this, world);
+}
 
 // --- Children ---
 
-void ScrollView::addChild(const Ptr<Node>& child) { inner_->addChild(child); }
-void ScrollView::addChild(const Ptr<Node>& child, int z) { inner_->addChild(child, z); }
-void ScrollView::addChild(const Ptr<Node>& child, int z, int tag) { inner_->addChild(child, z, tag); }
-void ScrollView::addChild(const Ptr<Node>& child, int z, const std::string& name) { inner_->addChild(child, z, name); }
-void ScrollView::removeChild(Node* child, bool cleanup) { inner_->removeChild(child, cleanup); }
-void ScrollView::removeAllChildren() { inner_->removeAllChildren(); }
-Node* ScrollView::getChildByTag(int tag) const { return inner_->getChildByTag(tag); }
-Node* ScrollView::getChildByName(const std::string& name) const { return inner_->getChildByName(name); }
+void ScrollView::addChild(const Ptr<Node>& child) {
+    inner_->addChild(child);
+}
+void ScrollView::addChild(const Ptr<Node>& child, int z) {
+    inner_->addChild(child, z);
+}
+void ScrollView::addChild(const Ptr<Node>& child, int z, int tag) {
+    inner_->addChild(child, z, tag);
+}
+void ScrollView::addChild(const Ptr<Node>& child, int z, const std::string& name) {
+    inner_->addChild(child, z, name);
+}
+void ScrollView::removeChild(Node* child, bool cleanup) {
+    inner_->removeChild(child, cleanup);
+}
+void ScrollView::removeAllChildren() {
+    inner_->removeAllChildren();
+}
+Node* ScrollView::getChildByTag(int tag) const {
+    return inner_->getChildByTag(tag);
+}
+Node* ScrollView::getChildByName(const std::string& name) const {
+    return inner_->getChildByName(name);
+}
 
 // --- Switches ---
 
@@ -140,16 +169,24 @@ void ScrollView::setTouchEnabled(bool on) {
     if (!on) drag_ = Drag{};
 }
 
-void ScrollView::setSwallowTouches(bool on) { listener_->setSwallowTouches(on); }
-bool ScrollView::isSwallowTouches() const { return listener_->swallowTouches; }
+void ScrollView::setSwallowTouches(bool on) {
+    listener_->setSwallowTouches(on);
+}
+bool ScrollView::isSwallowTouches() const {
+    return listener_->swallowTouches;
+}
 
 // --- Timed scrolls ---
 
 void ScrollView::scrollToTop(float seconds, bool attenuated) {
     glideTo({offset().x, minOffset().y}, seconds, attenuated);
 }
-void ScrollView::scrollToBottom(float seconds, bool attenuated) { glideTo({offset().x, 0}, seconds, attenuated); }
-void ScrollView::scrollToLeft(float seconds, bool attenuated) { glideTo({0, offset().y}, seconds, attenuated); }
+void ScrollView::scrollToBottom(float seconds, bool attenuated) {
+    glideTo({offset().x, 0}, seconds, attenuated);
+}
+void ScrollView::scrollToLeft(float seconds, bool attenuated) {
+    glideTo({0, offset().y}, seconds, attenuated);
+}
 void ScrollView::scrollToRight(float seconds, bool attenuated) {
     glideTo({minOffset().x, offset().y}, seconds, attenuated);
 }
@@ -175,10 +212,8 @@ void ScrollView::glideTo(Vec2 target, float seconds, bool attenuated) {
         return;
     }
     glide_ = Glide{true, offset(), target, seconds, 0, attenuated, frameNow()};
-    startMotionUpdates();
+    scheduleUpdate();
 }
-
-void ScrollView::startMotionUpdates() { scheduleUpdate(); }
 
 void ScrollView::update(float dt) {
     if (glide_.active) stepGlide(dt);
@@ -241,29 +276,31 @@ bool ScrollView::touchBegan(const Touch& touch, const void* source) {
     drag_.active = true;
     drag_.touchId = touch.id;
     drag_.source = source;
-    drag_.startTouch = touch.location;
+    drag_.startTouch = fingerAt(touch);
     drag_.startOffset = offset();
-    drag_.samples.emplace_back(clockNow(), touch.location);
+    drag_.samples.emplace_back(clockNow(), drag_.startTouch);
     return true;
 }
 
 void ScrollView::touchMoved(const Touch& touch, const void* source) {
     if (!drag_.active || drag_.touchId != touch.id || drag_.source != source) return;
-    drag_.samples.emplace_back(clockNow(), touch.location);
+    const Vec2 finger = fingerAt(touch);
+    drag_.samples.emplace_back(clockNow(), finger);
     while (drag_.samples.size() > 2 && drag_.samples.front().first < clockNow() - 2 * kVelocityWindow)
         drag_.samples.pop_front();
-    const Vec2 moved = alongAxes(touch.location - drag_.startTouch);
+    const Vec2 moved = alongAxes(finger - drag_.startTouch);
     if (!drag_.dragging) {
         if (std::max(std::abs(moved.x), std::abs(moved.y)) <= kDragThreshold) return;
         drag_.dragging = true;
         stopScrolling(); // the finger wins over a scroll a handler started meanwhile
         // From here the content follows the finger; it starts from where it is, without a jump.
-        drag_.startTouch = touch.location;
+        drag_.startTouch = finger;
         drag_.startOffset = offset();
         Ptr<Node> keep(this);
         std::vector<Ptr<Node>> buttons;
         buttons.swap(drag_.buttons);
-        for (const auto& b : buttons) static_cast<Button*>(b.get())->cancelTouchForParent();
+        for (const auto& b : buttons)
+            static_cast<Button*>(b.get())->cancelTouchForParent();
         return;
     }
     moveInner(withResistance(drag_.startOffset + moved));
@@ -277,7 +314,7 @@ Vec2 ScrollView::withResistance(Vec2 p) const {
 
 void ScrollView::touchEnded(const Touch& touch, const void* source, bool cancelled) {
     if (!drag_.active || drag_.touchId != touch.id || drag_.source != source) return;
-    drag_.samples.emplace_back(clockNow(), touch.location);
+    drag_.samples.emplace_back(clockNow(), fingerAt(touch));
     const bool dragged = drag_.dragging;
     const Vec2 velocity = cancelled ? Vec2{} : releaseVelocity();
     const Vec2 startOffset = drag_.startOffset;
@@ -312,7 +349,7 @@ void ScrollView::onDragReleased(Vec2 velocity, Vec2 /*startOffset*/) {
     }
     if (inertia_ && velocity.length() >= kMinFlingSpeed) {
         fling_ = Fling{true, velocity, frameNow()};
-        startMotionUpdates();
+        scheduleUpdate();
     }
 }
 
@@ -359,9 +396,9 @@ void ScrollView::visit(DrawContext& ctx, const Affine& parentToTarget) {
 }
 
 void ScrollView::dumpExtra(nlohmann::json& out) const {
-    const char* dir = direction_ == Direction::Vertical ? "vertical"
+    const char* dir = direction_ == Direction::Vertical     ? "vertical"
                       : direction_ == Direction::Horizontal ? "horizontal"
-                                                             : "both";
+                                                            : "both";
     const Size in = getInnerContainerSize();
     const Vec2 p = offset();
     out["direction"] = dir;

@@ -23,7 +23,7 @@ namespace eng::ui {
 class Button;
 
 class ScrollView : public Node {
-public:
+  public:
     enum class Direction { Vertical, Horizontal, Both };
 
     // How far (design points) the finger moves along a scrolling axis before the view takes over.
@@ -107,7 +107,7 @@ public:
     void onEnter() override;
     void dumpExtra(nlohmann::json& out) const override;
 
-protected:
+  protected:
     // What happens when the finger lets go after dragging, with its speed in points per second;
     // `startOffset` is where the inner container was when the finger came down.
     virtual void onDragReleased(Vec2 velocity, Vec2 startOffset);
@@ -126,7 +126,7 @@ protected:
     [[nodiscard]] bool scrollsY() const { return direction_ != Direction::Horizontal; }
     void relayoutInner();
 
-private:
+  private:
     struct Glide {
         bool active = false;
         Vec2 from, to;
@@ -153,12 +153,13 @@ private:
     bool touchBegan(const Touch& touch, const void* source);
     void touchMoved(const Touch& touch, const void* source);
     void touchEnded(const Touch& touch, const void* source, bool cancelled);
+    // The finger in the view's own points, so the content keeps up with it in a scaled layer.
+    [[nodiscard]] Vec2 fingerAt(const Touch& touch) const { return convertToNodeSpace(touch.location); }
     [[nodiscard]] Vec2 alongAxes(Vec2 v) const { return {scrollsX() ? v.x : 0, scrollsY() ? v.y : 0}; }
     [[nodiscard]] Vec2 releaseVelocity() const;
     [[nodiscard]] Vec2 withResistance(Vec2 p) const;
     void stepGlide(float dt);
     void stepFling(float dt);
-    void startMotionUpdates();
 
     Ptr<Node> inner_;
     Ptr<TouchListener> listener_;

@@ -16,12 +16,12 @@ using engtest::UiTest;
 
 namespace {
 using Strings = std::vector<std::string>;
-constexpr Vec2 kCentre{320, 600};  // the button's position: its picture spans 270..370 x 570..630
+constexpr Vec2 kCentre{320, 600}; // the button's position: its picture spans 270..370 x 570..630
 constexpr Vec2 kOutside{320, 800};
 } // namespace
 
 class ButtonTest : public UiTest {
-protected:
+  protected:
     Ptr<Button> button;
     ButtonEvents seen;
     void SetUp() override {
@@ -51,7 +51,8 @@ TEST_F(ButtonTest, ReportsTheTouchInOrder) {
              move({330, 700});
              up(kOutside);
          },
-         {"began", "moved", "cancelled"}, 0},
+         {"began", "moved", "cancelled"},
+         0},
         {"slide off and back before letting go",
          [] {
              down(kCentre);
@@ -59,9 +60,20 @@ TEST_F(ButtonTest, ReportsTheTouchInOrder) {
              move({300, 590});
              up({300, 590});
          },
-         {"began", "moved", "ended"}, 1},
-        {"edge of the picture counts as inside", [] { tap({370, 630}); }, {"began", "ended"}, 1},
-        {"touch beside it", [] { tap({371, 600}); }, {}, 0},
+         {"began", "moved", "ended"},
+         1},
+        {"edge of the picture counts as inside",
+         [] {
+             tap({370, 630});
+         },
+         {"began", "ended"},
+         1},
+        {"touch beside it",
+         [] {
+             tap({371, 600});
+         },
+         {},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -192,4 +204,14 @@ TEST_F(ButtonTest, EmptyPressedAndDisabledPicturesShowTheNormalOne) {
     EXPECT_EQ(j["class"], "Button");
     EXPECT_EQ(j["bright"], false);
     EXPECT_EQ(j["enabled"], true);
+}
+
+TEST_F(ButtonTest, AGivenSizeStaysWhenThePictureChanges) {
+    picture("thumb_big.png", 120, 90);
+    auto thumb = Button::create("btn.png");
+    EXPECT_EQ(thumb->getContentSize(), Size(100, 60));
+    thumb->setContentSize({100, 100});
+    thumb->loadTextureNormal("thumb_big.png");
+    EXPECT_EQ(thumb->getContentSize(), Size(100, 100));
+    EXPECT_EQ(*thumb->pictureName(), "thumb_big.png");
 }

@@ -37,7 +37,8 @@ TEST_F(LabelPixelTest, GlyphsAreDrawnInTheTextColourInsideTheBox) {
         for (int x = 100; x < 600; ++x) {
             const Color4B c = px->atPoint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             const bool yellow = near(c, {254, 240, 10, 255}, 8);
-            const bool inside = box.containsPoint({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            const bool inside =
+                box.containsPoint({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
             if (yellow && inside) ++inText;
             if (!inside && !near(c, {254, 181, 196, 255}, 2)) ++strayOutside;
         }
@@ -45,7 +46,8 @@ TEST_F(LabelPixelTest, GlyphsAreDrawnInTheTextColourInsideTheBox) {
     EXPECT_EQ(strayOutside, 0);
     // The "L" starts at the left of the box: its stem is solid a few points in.
     bool stem = false;
-    for (int x = 170; x < 185 && !stem; ++x) stem = near(px->atPoint(static_cast<float>(x), 568), {254, 240, 10, 255}, 8);
+    for (int x = 170; x < 185 && !stem; ++x)
+        stem = near(px->atPoint(static_cast<float>(x), 568), {254, 240, 10, 255}, 8);
     EXPECT_TRUE(stem);
 
     // New text, new pixels: the trailing dots reach further right.
@@ -55,6 +57,7 @@ TEST_F(LabelPixelTest, GlyphsAreDrawnInTheTextColourInsideTheBox) {
     bool dotsFurther = false;
     for (int x = static_cast<int>(box.maxX()) + 2; x < static_cast<int>(right) && !dotsFurther; ++x)
         for (int y = 530; y < 570 && !dotsFurther; ++y)
-            dotsFurther = near(after->atPoint(static_cast<float>(x), static_cast<float>(y)), {254, 240, 10, 255}, 8);
+            dotsFurther =
+                near(after->atPoint(static_cast<float>(x), static_cast<float>(y)), {254, 240, 10, 255}, 8);
     EXPECT_TRUE(dotsFurther);
 }

@@ -31,7 +31,7 @@ Size measuredBySdlTtf(const std::string& text, int pointSize) {
 } // namespace
 
 class LabelTest : public EngineTest {
-protected:
+  protected:
     RecordingRenderer renderer;
     void SetUp() override {
         EngineTest::SetUp();
@@ -76,7 +76,7 @@ TEST_F(LabelTest, TextureIsMadeAgainOnlyWhenTextOrColourChanges) {
     const Size s = label->getContentSize();
     EXPECT_EQ(renderer.quads[0].rect, Rect(0, 0, s.width, s.height));
 
-    label->setString("Loading ads.");         // the same text: nothing to redo
+    label->setString("Loading ads."); // the same text: nothing to redo
     label->setTextColor(Color3B{254, 240, 10});
     frames(2);
     EXPECT_EQ(renderer.handles.size(), 1u);

@@ -21,7 +21,7 @@ constexpr float kPage = 640;
 // Five pages of a bride picture standing at the middle of each page's bottom edge, in a full
 // window view at (0, -50), as the bride selection has them.
 class PageViewTest : public UiTest {
-protected:
+  protected:
     Ptr<PageView> view;
     std::vector<Button*> brides;
     void SetUp() override {
@@ -110,11 +110,13 @@ TEST_F(PageViewTest, ScrollToPageArrivesExactlyOnTime) {
     };
     const Case cases[] = {
         {"between frames", [&](PageView& v) { turn(v); }},
-        {"from an action", [&](PageView& v) {
+        {"from an action",
+         [&](PageView& v) {
              scene->runAction(act::call([&] { turn(v); }));
              frames(1);
          }},
-        {"from a touch handler under the view (an arrow button)", [&](PageView& v) {
+        {"from a touch handler under the view (an arrow button)",
+         [&](PageView& v) {
              auto l = TouchListener::create();
              l->onTouchBegan = [&](Touch&) {
                  turn(v);
@@ -132,7 +134,8 @@ TEST_F(PageViewTest, ScrollToPageArrivesExactlyOnTime) {
         SCOPED_TRACE(c.what);
         view->jumpToPage(4);
         c.start(*view);
-        while (director().getFrameCount() < askedIn + 29) frames(1);
+        while (director().getFrameCount() < askedIn + 29)
+            frames(1);
         EXPECT_LT(innerX(), -2 * kPage) << "still on its way one frame early";
         frames(1);
         EXPECT_EQ(innerX(), -2 * kPage);

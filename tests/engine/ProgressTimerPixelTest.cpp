@@ -11,7 +11,9 @@ class ProgressTimerPixelTest : public RenderTest {};
 
 TEST_F(ProgressTimerPixelTest, HalfFullShowsTheLowerHalfOfThePicture) {
     // Top half red, bottom half blue: a bar that showed the wrong end would show red.
-    picture("bar.png", 40, 100, [](int, int y) { return y < 50 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 255, 255}; });
+    picture("bar.png", 40, 100, [](int, int y) {
+        return y < 50 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 255, 255};
+    });
     Scene* scene = runScene();
     auto bar = ProgressTimer::create("bar.png");
     bar->setMidpoint({0, 0});

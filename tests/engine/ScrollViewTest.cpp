@@ -16,7 +16,7 @@ using engtest::UiTest;
 
 // A vertical list 110 x 300 at (400, 200) over an inner area 110 x 900, like the item lists.
 class ScrollViewTest : public UiTest {
-protected:
+  protected:
     Ptr<ScrollView> list;
     void SetUp() override {
         UiTest::SetUp();
@@ -30,7 +30,8 @@ protected:
     [[nodiscard]] float innerY() const { return list->getInnerContainerPosition().y; }
     // Runs frames until the motion ends (at most ten seconds).
     void settle() {
-        for (int i = 0; i < 600 && list->isScrolling(); ++i) frames(1);
+        for (int i = 0; i < 600 && list->isScrolling(); ++i)
+            frames(1);
         EXPECT_FALSE(list->isScrolling());
     }
 };
@@ -119,7 +120,8 @@ TEST_F(ScrollViewTest, TimedScrollsEndExactlyOnTime) {
     EXPECT_EQ(bar->getInnerContainerPosition().x, -1230);
     bar->scrollToLeft(1.0f, true);
     frames(30);
-    EXPECT_GT(bar->getInnerContainerPosition().x, -615) << "an attenuated scroll covers most of the way early";
+    EXPECT_GT(bar->getInnerContainerPosition().x, -615)
+        << "an attenuated scroll covers most of the way early";
     frames(30);
     EXPECT_EQ(bar->getInnerContainerPosition().x, 0);
 }
@@ -212,4 +214,24 @@ TEST_F(ScrollViewTest, AFingerCatchesAScrollUnderWay) {
     frames(30);
     EXPECT_EQ(innerY(), caught);
     up({455, 300});
+}
+
+TEST_F(ScrollViewTest, ContentStaysUnderTheFingerInAScaledLayer) {
+    // Screens scale their layer to the phone's shape; the content must still follow the finger.
+    list->removeFromParent();
+    auto layer = Layer::create();
+    layer->setScale(1.0f, 1.6f);
+    layer->addChild(list);
+    scene->addChild(layer);
+    auto marker = Node::create();
+    marker->setPosition(55, 450);
+    list->addChild(marker);
+
+    const Vec2 start = list->convertToWorldSpace({55, 150});
+    down(start);
+    move(start + Vec2{0, 20}); // past the threshold: the view takes over here
+    const float before = marker->convertToWorldSpace({0, 0}).y;
+    move(start + Vec2{0, 120});
+    EXPECT_NEAR(marker->convertToWorldSpace({0, 0}).y - before, 100, 0.01);
+    up(start + Vec2{0, 120});
 }

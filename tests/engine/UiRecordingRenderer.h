@@ -11,7 +11,7 @@
 namespace engtest {
 
 class RecordingRenderer : public eng::Renderer {
-public:
+  public:
     struct Quad {
         eng::Texture* texture;
         eng::Affine nodeToTarget;
@@ -28,7 +28,7 @@ public:
     std::vector<Quad> quads;
     std::vector<eng::Rect> clips; // each pushed clip, in target space
     int clipDepth = 0;
-    std::deque<Handle> handles;   // one per texture made
+    std::deque<Handle> handles; // one per texture made
     int destroyed = 0;
 
     void drawTexturedQuad(eng::Texture* texture, const eng::Affine& nodeToTarget, const eng::Rect& rect,
@@ -36,7 +36,8 @@ public:
         quads.push_back({texture, nodeToTarget, rect, uv, color, clipDepth});
     }
     void drawSolidRect(const eng::Affine&, const eng::Rect&, eng::Color4B, eng::BlendFunc) override {}
-    void drawTriangles(eng::Texture*, const eng::Vertex*, size_t, const int*, size_t, eng::BlendFunc) override {}
+    void drawTriangles(eng::Texture*, const eng::Vertex*, size_t, const int*, size_t,
+                       eng::BlendFunc) override {}
     void pushClip(const eng::Affine& nodeToTarget, const eng::Rect& rect) override {
         clips.push_back(nodeToTarget.applyRect(rect));
         ++clipDepth;

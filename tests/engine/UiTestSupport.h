@@ -19,7 +19,7 @@
 namespace engtest {
 
 class UiTest : public EngineTest {
-protected:
+  protected:
     TempDir dir;
     eng::Scene* scene = nullptr;
 
@@ -54,7 +54,8 @@ protected:
     static void drag(eng::Vec2 from, eng::Vec2 to, double seconds) {
         down(from);
         const int n = std::max(1, static_cast<int>(std::lround(seconds * 60)));
-        for (int i = 1; i <= n; ++i) move(from.lerp(to, static_cast<float>(i) / static_cast<float>(n)));
+        for (int i = 1; i <= n; ++i)
+            move(from.lerp(to, static_cast<float>(i) / static_cast<float>(n)));
         up(to);
     }
 };

@@ -172,7 +172,7 @@ TEST(WindowDriverTest, RunsFramesAndScreenshotsAtTheFrameSize) {
     engtest::TempDir dir;
     {
         GreenApp app;
-        SdlWindowDriver driver({{320, 568}, 1.5f, "test", false, true});
+        SdlWindowDriver driver({{320, 568}, 1.5f, "test", false, true, true});
         ASSERT_TRUE(driver.start(app));
         EXPECT_EQ(app.launched, 1);
         EXPECT_EQ(Director::get().getRenderer(), driver.renderer());

@@ -70,6 +70,11 @@ protected:
         host = std::make_unique<HostRecorder>(nullptr, desktop.get());
         HostBridge::install(host.get());
         d.setPlatform(host.get());
+        // The cards over the game see input first, as in the `salon` command.
+        d.filterTouch = [this](eng::TouchPhase phase, eng::Vec2 view) {
+            return network->filterTouch(phase, view) || desktop->filterTouch(phase, view);
+        };
+        d.filterKey = [this](int key) { return network->filterKey(key) || desktop->filterKey(key); };
         driver = std::make_unique<eng::HeadlessDriver>(screen);
         ASSERT_TRUE(driver->launch(app));
     }

@@ -88,7 +88,9 @@ TEST_P(QuitDialog, TheHomeScreensBackKeyAsksAndOnlyYesEndsTheGame) {
     EXPECT_EQ(closed["host"].back()["call"] == "end", c.ends);
     // The run stops with the game: nothing after the end runs.
     EXPECT_EQ(std::filesystem::exists(dir.file("later.json")), !c.ends);
-    if (!c.ends) EXPECT_EQ(readDump(dir, "later.json")["scene"], "HomeScreen");
+    if (!c.ends) {
+        EXPECT_EQ(readDump(dir, "later.json")["scene"], "HomeScreen");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, QuitDialog,

@@ -39,9 +39,9 @@ protected:
 
     // Launches on `screen`, plays the home screen's first frames, then enters level 1 with bride 1
     // as the level screen hands over, and runs the spa's first frame.
-    void openSpa(eng::Size screen = {640, 1136}, bool draw = true) {
-        if (draw) offscreen = eng::OffscreenContext::create(screen);
-        launch(screen, /*ads=*/false);
+    void openSpa(eng::Size frameSize = {640, 1136}, bool draw = true) {
+        if (draw) offscreen = eng::OffscreenContext::create(frameSize);
+        launch(frameSize, /*ads=*/false);
         frames(2);
         SelectedChar = 1;
         SelectedLevel = 1;
@@ -144,7 +144,8 @@ protected:
     [[nodiscard]] static std::vector<int> readyTools() {
         std::vector<int> ready;
         for (int k = 0; k < spa::kToolCount; ++k)
-            if (spa()->tools[static_cast<size_t>(k)]->getOpacity() == spa::kReady) ready.push_back(k);
+            if (spa()->tools[static_cast<size_t>(k)]->getOpacity() == spa::kReady && spa()->tools[static_cast<size_t>(k)]->isVisible())
+                ready.push_back(k);
         return ready;
     }
 

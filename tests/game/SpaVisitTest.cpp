@@ -1,12 +1,233 @@
+// A whole spa visit played by touch, from the first tool to the next button, on several screens:
+// after every step the test looks at what the player would see.
+
 #include "tests/game/SpaTestSupport.h"
 
-using namespace spatest;
+#include "app/StoredSettings.h"
+#include "engine/io/Settings.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/particles/ParticleEmitter.h"
 
-TEST_F(SpaTest, Smoke) {
-    openSpa({640, 1136});
+#include <gmock/gmock.h>
+
+using namespace spatest;
+using namespace spa;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+namespace {
+
+struct Screen {
+    std::string name;
+    eng::Size frame;
+};
+
+// Time for a put-down's touch block (0.32 s) to pass.
+constexpr double kAfterBlock = 0.4;
+// From the end of a shower step to the next group standing ready: 1.3 s + 2.0 s of slides.
+constexpr double kGroupChange = 3.5;
+
+const std::string* picture(const eng::Node* n) { return n->pictureName(); }
+
+} // namespace
+
+class SpaVisit : public SpaTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    // Holds the steamer or puff with the probe on the middle of the face until the step ends.
+    void holdOverFace(int k) {
+        pickUp(k);
+        const eng::Vec2 finger = eng::Vec2{310, 700} - probeOffset(k);
+        move(finger);
+        for (int i = 0; i < 400 && spa()->heldTool == k; ++i) frames(1);
+        up(finger);
+    }
+
+    // Lays the held slice on an eye: the probe onto the slice's place.
+    void layOn(const eng::Sprite* slice, int k) {
+        pickUp(k);
+        const eng::Vec2 finger = slice->getPosition() - probeOffset(k);
+        glide(toolAt(k), finger, 20);
+        up(finger);
+    }
+
+    void rubWith(int pickAt) {
+        pickUp(pickAt);
+        const eng::Vec2 last = rubFace(toolAt(pickAt));
+        up(last);
+    }
+
+    std::string prefix() const { return "visit-" + GetParam().name + "-"; }
+};
+
+TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
+    openSpa(GetParam().frame);
+    SpaView* s = spa();
+    const eng::Settings& store = eng::Director::get().getSettings();
+    EXPECT_EQ(store.getInt(settings_key::kUnlockLevel), 2);
     wait(2);
-    shot("smoke-start");
-    pickUp(spa::kSoap);
-    rubFace(toolAt(spa::kSoap) + eng::Vec2{0, 0}, 1);
-    shot("smoke-soap");
+    shot(prefix() + "00-start");
+    EXPECT_THAT(toolsOnScreen(), ElementsAre(kSoapDish, kSoap, kShower));
+    EXPECT_THAT(readyTools(), ElementsAre(kSoap));
+    EXPECT_TRUE(s->handHint->isVisible());
+
+    // 1. Soap: halfway, the snapshot shows the foam where the soap went and the face elsewhere.
+    pickUp(kSoap);
+    EXPECT_EQ(s->heldTool, kSoap);
+    EXPECT_TRUE(s->closedEyes->isVisible());
+    EXPECT_FALSE(s->eyeLashes->isVisible());
+    eng::Vec2 at = toolAt(kSoap);
+    for (size_t i = 0; i < 18; ++i) {
+        const eng::Vec2 finger = kFacePoints[i] - probeOffset(kSoap);
+        glide(at, finger);
+        at = finger;
+    }
+    EXPECT_FALSE(s->handHint->isVisible());
+    EXPECT_EQ(s->heldTool, kSoap);
+    shot(prefix() + "01-soap-half");
+    at = rubFace(at);
+    up(at);
+    EXPECT_EQ(s->heldTool, 0);
+    EXPECT_TRUE(s->foamMask->isVisible());
+    EXPECT_EQ(*picture(s->foamMask), "spa_bubblemask.png");
+    EXPECT_EQ(s->dirtMask->getOpacity(), 0);
+    EXPECT_THAT(readyTools(), ElementsAre(kShower));
+    EXPECT_FALSE(s->closedEyes->isVisible());
+    shot(prefix() + "02-soap-done");
+
+    // 2. Shower: the foam goes, drops show and fade, the next group slides in.
+    wait(kAfterBlock);
+    pickUp(kShower);
+    at = rubFace(toolAt(kShower));
+    shot(prefix() + "03-shower-done");
+    up(at);
+    EXPECT_FALSE(s->foamMask->isVisible());
+    EXPECT_EQ(s->waterDrops[0]->getOpacity(), 255);
+    wait(kGroupChange);
+    EXPECT_EQ(s->phase, 2);
+    EXPECT_THAT(toolsOnScreen(), ElementsAre(kShower, kMaskBowl1, kMaskBrush1));
+    EXPECT_THAT(readyTools(), ElementsAre(kMaskBowl1, kMaskBrush1));
+    EXPECT_EQ(s->waterDrops[0]->getOpacity(), 0);
+
+    // 3. Mask 1 through its bowl, 4. shower.
+    rubWith(kMaskBowl1);
+    EXPECT_FALSE(s->dirt->isVisible());
+    EXPECT_EQ(*picture(s->foamMask), "spa_mask1.png");
+    EXPECT_THAT(readyTools(), ElementsAre(kShower));
+    shot(prefix() + "04-mask1-done");
+    wait(kAfterBlock);
+    rubWith(kShower);
+    EXPECT_FALSE(s->foamMask->isVisible());
+    wait(kGroupChange);
+    EXPECT_EQ(s->phase, 3);
+    EXPECT_THAT(toolsOnScreen(), ElementsAre(kSteamer, kPimpleRemover, kTweezers));
+    EXPECT_THAT(readyTools(), ElementsAre(kSteamer));
+    shot(prefix() + "05-group3");
+
+    // 5. Steamer: the bar fills, drops come out, the probe shrinks to half.
+    holdOverFace(kSteamer);
+    EXPECT_EQ(s->heldTool, 0);
+    EXPECT_FLOAT_EQ(s->probe->getScale(), 0.5f);
+    EXPECT_EQ(s->waterDrops[1]->getOpacity(), 255);
+    wait(kAfterBlock);
+    EXPECT_FALSE(s->progressBack->isVisible());
+    EXPECT_THAT(readyTools(), ElementsAre(kPimpleRemover));
+    wait(1.0);
+    EXPECT_FLOAT_EQ(s->progressBar->getPercentage(), 0);
+
+    // 6. Pimples, one per move.
+    pickUp(kPimpleRemover);
+    for (const eng::Ptr<eng::Sprite>& p : s->pimples) EXPECT_EQ(p->getOpacity(), 255);
+    EXPECT_TRUE(s->rings[0]->isVisible());
+    at = toolAt(kPimpleRemover);
+    for (const eng::Ptr<eng::Sprite>& p : s->pimples) {
+        const eng::Vec2 finger = p->getPosition() - probeOffset(kPimpleRemover);
+        glide(at, finger, 30);
+        at = finger;
+    }
+    up(at);
+    EXPECT_EQ(s->heldTool, 0);
+    wait(kAfterBlock);
+    for (const eng::Ptr<eng::Sprite>& p : s->pimples) EXPECT_EQ(p->getOpacity(), 0);
+    EXPECT_THAT(readyTools(), ElementsAre(kTweezers));
+
+    // 7. Tweezers, at the rings.
+    pickUp(kTweezers);
+    at = toolAt(kTweezers);
+    for (eng::Vec2 spot : kHairSpots) {
+        const eng::Vec2 finger = spot - probeOffset(kTweezers);
+        glide(at, finger, 30);
+        at = finger;
+    }
+    up(at);
+    EXPECT_EQ(s->heldTool, 0);
+    for (const eng::Ptr<eng::Sprite>& h : s->browHairs) EXPECT_EQ(h->getOpacity(), 254);
+    shot(prefix() + "06-hairs-done");
+    wait(kGroupChange);
+    EXPECT_EQ(s->phase, 4);
+    EXPECT_THAT(toolsOnScreen(), ElementsAre(kShower, kMaskBowl2, kMaskBrush2, kSlicePlate, kSliceLeftTool,
+                                             kSliceRightTool));
+    EXPECT_EQ(toolAt(kShower), (eng::Vec2{555, 350}));
+    EXPECT_THAT(readyTools(), ElementsAre(kMaskBowl2, kMaskBrush2));
+    shot(prefix() + "07-group4");
+
+    // 8. Mask 2.
+    rubWith(kMaskBowl2);
+    EXPECT_EQ(*picture(s->foamMask), "spa_mask2.png");
+    EXPECT_THAT(readyTools(), ElementsAre(kSliceLeftTool, kSliceRightTool));
+    EXPECT_FLOAT_EQ(s->probe->getScale(), 1.0f);
+
+    // 9. Slices on both eyes, the clock runs, the shower comes ready.
+    wait(kAfterBlock);
+    layOn(s->eyeSliceLeft, kSliceLeftTool);
+    EXPECT_TRUE(s->eyeSliceLeft->isVisible());
+    EXPECT_TRUE(s->closedEyes->isVisible());
+    wait(kAfterBlock);
+    layOn(s->eyeSliceRight, kSliceRightTool);
+    EXPECT_TRUE(s->eyeSliceRight->isVisible());
+    EXPECT_FALSE(s->darkCircleLeft->isVisible());
+    wait(2.0);
+    shot(prefix() + "08-clock");
+    wait(3.4);
+    EXPECT_THAT(readyTools(), ElementsAre(kShower));
+    EXPECT_FALSE(s->closedEyes->isVisible());
+    wait(1.0);
+
+    // 10. Shower washes mask 2 off; the powder comes.
+    rubWith(kShower);
+    EXPECT_FALSE(s->foamMask->isVisible());
+    wait(kGroupChange);
+    EXPECT_EQ(s->phase, 5);
+    EXPECT_THAT(toolsOnScreen(), ElementsAre(kPowderBox, kPowderPuff));
+    EXPECT_THAT(readyTools(), ElementsAre(kPowderPuff));
+
+    // 11. Powder, then the next button and the full celebration.
+    audio.clearCalls();
+    holdOverFace(kPowderPuff);
+    EXPECT_EQ(s->heldTool, 0);
+    EXPECT_EQ(s->overlay->nextButton->getScale(), 0);
+    wait(2.1);
+    EXPECT_EQ(s->overlay->menuButton->getScale(), 0);
+    EXPECT_GT(s->overlay->nextButton->getScale(), 0.85f);
+    const auto* burst = dynamic_cast<eng::ParticleEmitter*>(s->overlay->getChildByTag(HintAnimation::kBurstTag));
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->getFileName(), "FullDone.plist");
+    EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 1);
+    shot(prefix() + "09-done");
+    EXPECT_EQ(store.getInt(settings_key::kUnlockLevel), 2);
+
+    // The next button leads back to the level screen through the ad loading screen.
+    const eng::Vec2 next = view(s->overlay->nextButton->getPosition());
+    driver->touchDown(next);
+    frames(1);
+    driver->touchUp(next); // the spa view may be gone from here on
+    frames(1);
+    EXPECT_EQ(screen(), "Loading");
+    wait(1.1);
+    EXPECT_EQ(screen(), "LevelScreen");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpaVisit,
+                         ::testing::Values(Screen{"canvas", {640, 1136}}, Screen{"tall", {1080, 2340}},
+                                           Screen{"wide", {1536, 2048}}),
+                         gametest::CaseName());

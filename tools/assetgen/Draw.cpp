@@ -18,9 +18,9 @@ Rgba hex(const std::string& text) {
         {"ink", pal::ink},       {"silver", pal::silver}, {"pearl", pal::pearl},
     };
     if (auto it = names.find(text); it != names.end()) return it->second;
-    if (text.size() != 7 || text[0] != '#') throw std::runtime_error("not a colour: " + text);
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') throw std::runtime_error("not a colour: " + text);
     auto byte = [&](int i) { return std::stoi(text.substr(static_cast<size_t>(i), 2), nullptr, 16) / 255.0; };
-    return {byte(1), byte(3), byte(5), 1};
+    return {byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 1.0};
 }
 
 Rgba darker(Rgba c, double f) { return {c.r * f, c.g * f, c.b * f, c.a}; }

@@ -15,7 +15,7 @@ struct Rgba {
     double r = 0, g = 0, b = 0, a = 1;
 };
 
-Rgba hex(const std::string& text); // "#F7A8C4" or a palette name
+Rgba hex(const std::string& text); // "#F7A8C4", "#F7A8C480" (with alpha) or a palette name
 Rgba darker(Rgba c, double f = 0.68);
 Rgba lighter(Rgba c, double t = 0.45); // mixed towards white
 Rgba mix(Rgba a, Rgba b, double t);

@@ -1,0 +1,254 @@
+// Full-canvas backgrounds (640 x 1136): a soft gradient, a light pattern and a few scene props,
+// kept away from the top and bottom 130 points, which the screen adaptation may cover.
+// Drawn in canvas coordinates (y up) through sceneFrame at the canvas centre.
+
+#include "Recipes.h"
+
+#include <cmath>
+
+namespace ag {
+namespace {
+
+void gradient(cairo_t* cr, Rgba top, Rgba bottom) {
+    cairo_rectangle(cr, -10, -10, 660, 1156);
+    paintGradient(cr, bottom, top, -10, 1146, 0);
+}
+
+void pattern(cairo_t* cr, const std::string& kind, Rgba c, unsigned seed) {
+    Rng rng(seed);
+    if (kind == "hearts" || kind == "sparkles" || kind == "dots") {
+        for (int row = 0; row < 18; ++row)
+            for (int col = 0; col < 7; ++col) {
+                const double x = col * 100 + (row % 2) * 50 + rng.range(-8, 8), y = row * 66 + rng.range(-8, 8);
+                if (kind == "hearts") heartPath(cr, x, y, 26, true);
+                else if (kind == "sparkles") starPath(cr, x, y, 12, 4, 4);
+                else cairo_arc(cr, x, y, 7, 0, 2 * M_PI);
+                paintFlat(cr, c);
+            }
+    } else if (kind == "tiles") {
+        setColor(cr, c);
+        cairo_set_line_width(cr, 3);
+        for (double x = 0; x <= 640; x += 80) cairo_move_to(cr, x, 0), cairo_line_to(cr, x, 1136);
+        for (double y = 0; y <= 1136; y += 80) cairo_move_to(cr, 0, y), cairo_line_to(cr, 640, y);
+        cairo_stroke(cr);
+    } else if (kind == "stripes") {
+        for (double x = -20; x < 660; x += 80) {
+            cairo_rectangle(cr, x, -10, 40, 1156);
+            paintFlat(cr, c);
+        }
+    }
+}
+
+void cloud(cairo_t* cr, double x, double y, double s, Rgba c) {
+    for (auto [dx, dy, r] : {std::tuple{-0.6, 0.0, 0.45}, std::tuple{0.0, 0.25, 0.6}, std::tuple{0.6, 0.0, 0.45}}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + dx * s, y + dy * s, r * s, 0, 2 * M_PI);
+    }
+    paintFlat(cr, c);
+}
+
+void arch(cairo_t* cr, double cx, double y0, double w, double h, Rgba c) {
+    cairo_move_to(cr, cx - w / 2, y0);
+    cairo_line_to(cr, cx - w / 2, y0 + h - w / 2);
+    cairo_arc_negative(cr, cx, y0 + h - w / 2, w / 2, M_PI, 0);
+    cairo_line_to(cr, cx + w / 2, y0);
+    cairo_close_path(cr);
+    paint(cr, c, 4);
+}
+
+void scene(cairo_t* cr, const std::string& s) {
+    if (s == "home") {
+        // A pastel castle on a hill.
+        ellipsePath(cr, 320, 80, 520, 230);
+        paintFlat(cr, hex("#BFEBD6"));
+        for (auto [x, w, h] : {std::tuple{230.0, 70.0, 420.0}, std::tuple{410.0, 70.0, 420.0}, std::tuple{320.0, 110.0, 480.0}}) {
+            cairo_rectangle(cr, x - w / 2, 200, w, h);
+            paint(cr, hex("#FCE6F0"), 4);
+            cairo_move_to(cr, x - w / 2 - 10, 200 + h);
+            cairo_line_to(cr, x, 200 + h + w * 1.1);
+            cairo_line_to(cr, x + w / 2 + 10, 200 + h);
+            cairo_close_path(cr);
+            paint(cr, pal::lavender, 4);
+        }
+        arch(cr, 320, 200, 60, 110, hex("#E7A3C3"));
+        for (double x : {230.0, 320.0, 410.0}) {
+            arch(cr, x, 480, 26, 50, hex("#A7D8F0"));
+        }
+        cloud(cr, 120, 900, 60, alpha(pal::white, 0.8));
+        cloud(cr, 520, 820, 50, alpha(pal::white, 0.8));
+    } else if (s == "level") {
+        // A winding path of stepping stones between clouds.
+        setColor(cr, alpha(pal::white, 0.75));
+        cairo_set_line_width(cr, 60);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, 80, 140);
+        cairo_curve_to(cr, 600, 250, 40, 520, 330, 640);
+        cairo_curve_to(cr, 620, 760, 60, 900, 560, 1000);
+        cairo_stroke(cr);
+        setColor(cr, alpha(pal::blush, 0.6));
+        cairo_set_line_width(cr, 10);
+        const double dash[] = {20, 24};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_move_to(cr, 80, 140);
+        cairo_curve_to(cr, 600, 250, 40, 520, 330, 640);
+        cairo_curve_to(cr, 620, 760, 60, 900, 560, 1000);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        cloud(cr, 100, 700, 55, alpha(pal::white, 0.85));
+        cloud(cr, 560, 520, 45, alpha(pal::white, 0.85));
+        cloud(cr, 470, 230, 40, alpha(pal::white, 0.85));
+    } else if (s == "spa") {
+        // Tiled wall, a shelf with towels and a plant, candles; a mat at the bottom.
+        cairo_rectangle(cr, 40, 860, 560, 16);
+        paint(cr, hex("#D9B38C"), 3);
+        for (int i = 0; i < 3; ++i) {
+            roundedRect(cr, 60 + i * 70, 876, 62, 40, 10);
+            paint(cr, i == 1 ? pal::mint : pal::blush, 3);
+        }
+        roundedRect(cr, 480, 876, 60, 60, 10);
+        paint(cr, hex("#E9D5C0"), 3);
+        for (int i = 0; i < 5; ++i) {
+            ellipsePath(cr, 510 + (i - 2) * 14, 950 + (i % 2) * 14, 12, 26);
+            paint(cr, hex("#7CC99A"), 2);
+        }
+        for (double x : {380.0, 420.0}) {
+            roundedRect(cr, x - 12, 876, 24, 40, 5);
+            paint(cr, pal::cream, 2);
+            dropPath(cr, x, 928, 6, true);
+            paint(cr, pal::gold, 1.5);
+        }
+    } else if (s == "bath") {
+        // Wall tiles above a floor line, a round window, and the far inside of the tub.
+        cairo_rectangle(cr, -10, -10, 660, 250);
+        paintFlat(cr, hex("#E9D8F2"));
+        cairo_arc(cr, 500, 880, 80, 0, 2 * M_PI);
+        paint(cr, pal::white, 6);
+        cairo_arc(cr, 500, 880, 66, 0, 2 * M_PI);
+        paintGradient(cr, hex("#CFEFFF"), hex("#8FD0F0"), 810, 950, 0);
+        cloud(cr, 490, 890, 26, pal::white);
+        ellipsePath(cr, 320, 420, 305, 105);
+        paint(cr, hex("#F6F3FA"), 5);
+        ellipsePath(cr, 320, 425, 280, 88);
+        paintFlat(cr, hex("#DCE9F3"));
+        for (double x : {70.0, 140.0}) {
+            cairo_arc(cr, x, 900, 20, 0, 2 * M_PI);
+            paint(cr, alpha(pal::white, 0.7), 2);
+        }
+    } else if (s == "salon") {
+        // A mirror with bulbs and a dressing table edge.
+        roundedRect(cr, 120, 420, 400, 560, 200);
+        paint(cr, pal::gold, 6);
+        roundedRect(cr, 145, 445, 350, 510, 175);
+        paintGradient(cr, hex("#EAF6FF"), hex("#CBE4F5"), 445, 955, 3);
+        for (int i = 0; i < 9; ++i) {
+            const double a = M_PI * (0.05 + 0.9 * i / 8.0);
+            cairo_arc(cr, 320 + 215 * std::cos(a), 770 + 215 * std::sin(a), 13, 0, 2 * M_PI);
+            paint(cr, hex("#FFF6C8"), 2);
+        }
+        cairo_rectangle(cr, -10, 300, 660, 40);
+        paint(cr, hex("#F3C7D8"), 4);
+    } else if (s == "dressup") {
+        // Curtains on both sides and a round stage.
+        for (double side : {-1.0, 1.0}) {
+            const double x = side < 0 ? -10 : 650;
+            cairo_move_to(cr, x, 1140);
+            cairo_curve_to(cr, 320 + side * -60, 1100, 320 + side * 200, 700, 320 + side * 250, 140);
+            cairo_line_to(cr, x, 140);
+            cairo_close_path(cr);
+            paint(cr, hex("#E58AAE"), 4);
+        }
+        ellipsePath(cr, 320, 150, 300, 60);
+        paint(cr, hex("#F8E1EC"), 4);
+        ellipsePath(cr, 320, 160, 260, 40);
+        paintFlat(cr, alpha(pal::white, 0.6));
+    } else if (s == "nails") {
+        // A manicure table with polish bottles along the back.
+        cairo_rectangle(cr, -10, -10, 660, 300);
+        paintFlat(cr, hex("#F3D3E2"));
+        const char* polish[] = {"#E2456E", "#C9A7EB", "#A8E6CF", "#F2C14E", "#A7D8F0"};
+        for (int i = 0; i < 5; ++i) {
+            const double x = 70 + i * 125;
+            roundedRect(cr, x - 24, 980, 48, 56, 14);
+            paint(cr, hex(polish[i]), 3);
+            roundedRect(cr, x - 10, 1036, 20, 30, 5);
+            paint(cr, pal::ink, 2);
+        }
+    } else if (s == "garden") {
+        ellipsePath(cr, 320, 60, 540, 300);
+        paintFlat(cr, hex("#9EDB8E"));
+        for (int i = 0; i < 9; ++i) {
+            const double x = 40 + i * 70, y = 220 + (i % 3) * 30;
+            flowerPath(cr, x, y, 18, 5, i * 10.0);
+            paint(cr, i % 2 ? pal::blush : pal::white, 2);
+            cairo_arc(cr, x, y, 6, 0, 2 * M_PI);
+            paintFlat(cr, pal::gold);
+        }
+        cloud(cr, 140, 960, 60, pal::white);
+        cloud(cr, 500, 900, 50, pal::white);
+    } else if (s == "beach") {
+        cairo_arc(cr, 320, 520, 140, 0, 2 * M_PI);
+        paintFlat(cr, hex("#FFD98A"));
+        cairo_rectangle(cr, -10, 300, 660, 230);
+        paintGradient(cr, hex("#7FC6E8"), hex("#4FA3D6"), 300, 530, 0);
+        cairo_rectangle(cr, -10, -10, 660, 320);
+        paintFlat(cr, hex("#F7E2B5"));
+        for (double y : {360.0, 420.0, 480.0}) {
+            setColor(cr, alpha(pal::white, 0.6));
+            cairo_set_line_width(cr, 4);
+            cairo_move_to(cr, 40, y);
+            cairo_line_to(cr, 600, y);
+            cairo_stroke(cr);
+        }
+    } else if (s == "ballroom") {
+        for (double x : {90.0, 550.0}) {
+            cairo_rectangle(cr, x - 30, 140, 60, 860);
+            paint(cr, hex("#FFF4E0"), 4);
+        }
+        arch(cr, 320, 140, 360, 800, hex("#F9D6E4"));
+        for (int i = 0; i < 7; ++i) {
+            cairo_arc(cr, 200 + i * 40, 980 - std::fabs(i - 3) * 12, 10, 0, 2 * M_PI);
+            paint(cr, pal::gold, 2);
+        }
+    } else if (s == "night") {
+        cairo_arc(cr, 470, 900, 70, 0, 2 * M_PI);
+        paintFlat(cr, hex("#FFF6C8"));
+        cairo_arc(cr, 500, 920, 62, 0, 2 * M_PI);
+        paintFlat(cr, hex("#4A4A8A"));
+        Rng rng(21);
+        for (int i = 0; i < 40; ++i) {
+            starPath(cr, rng.range(20, 620), rng.range(300, 1000), rng.range(5, 12), 2.5, 4);
+            paintFlat(cr, hex("#FFF6C8"));
+        }
+        ellipsePath(cr, 320, 60, 520, 220);
+        paintFlat(cr, hex("#3C3C78"));
+    } else if (s == "flowers") {
+        arch(cr, 320, 140, 440, 820, alpha(pal::white, 0.5));
+        for (int i = 0; i < 26; ++i) {
+            const double a = M_PI * i / 25.0;
+            const double x = 320 - 230 * std::cos(a), y = 740 + 230 * std::sin(a);
+            const double yy = i == 0 || i == 25 ? y : y;
+            flowerPath(cr, x, yy, 20, 5, i * 15.0);
+            paint(cr, i % 3 == 0 ? pal::rose : (i % 3 == 1 ? pal::blush : pal::white), 2);
+        }
+        for (int i = 0; i < 8; ++i) {
+            for (double side : {-1.0, 1.0}) {
+                flowerPath(cr, 320 + side * 230, 160 + i * 75, 18, 5, i * 20.0);
+                paint(cr, i % 2 ? pal::lavender : pal::blush, 2);
+            }
+        }
+    }
+}
+
+void background(Pic& p) {
+    sceneFrame(p, 320, 568);
+    cairo_t* cr = p.cr;
+    gradient(cr, p.p.color("top", pal::blush), p.p.color("bottom", pal::cream));
+    pattern(cr, p.p.str("pattern", "hearts"), p.p.color("patternColor", alpha(pal::white, 0.35)),
+            static_cast<unsigned>(p.p.integer("seed", 3)));
+    scene(cr, p.p.str("scene"));
+}
+
+const Recipes kBackgrounds{{"background", background}};
+
+} // namespace
+} // namespace ag
