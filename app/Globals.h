@@ -13,7 +13,8 @@ extern bool isFirstSelection;
 // Consent value handed over by the host (setGDPR).
 extern int32_t isGdpr;
 extern int32_t SelectedNail;
-// The chosen bride: the tag of the bride button picked on the selection screen.
+// The chosen bride: the tag of the bride button picked on the selection screen, 1 to kBrideCount.
+inline constexpr int kBrideCount = 5;
 extern int32_t SelectedChar;
 // The home screen's sound switch: true plays music and effects at volume 1, false at 0.
 extern bool music;

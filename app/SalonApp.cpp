@@ -14,19 +14,14 @@ namespace {
 
 constexpr float kFrameInterval = 1.0f / 60.0f;
 
-// Searched in this order behind the default location; the earlier folder wins a shared name.
-constexpr const char* kResourceFolders[] = {
-    "Resources", "Bath",        "Common",    "Dressup",    "HairStyle", "HomeScreen", "Icon_Ad", "LevelScreen",
-    "Makeup",    "NailArtView", "Particles", "PhotoShoot", "Selection", "Sounds",     "SpaView",
-};
-
-void useDefaultAssetRoots(eng::FileUtils& files) {
-    if (!files.getRoots().empty()) return;
-    // The source tree's own assets first, the generated stand-ins behind them.
-    files.setRoots({SALON_SOURCE_ASSETS, SALON_GENERATED_ASSETS});
-}
-
 } // namespace
+
+void UseResourceFolders(eng::FileUtils& files) {
+    // Roots set before launch (tests, other installs) are kept; otherwise the source tree's own
+    // assets come first, the generated stand-ins behind them.
+    if (files.getRoots().empty()) files.setRoots({SALON_SOURCE_ASSETS, SALON_GENERATED_ASSETS});
+    for (const char* folder : kResourceFolders) files.addSearchPath(folder);
+}
 
 ScreenAdaptation AdaptToScreen(eng::Size frame) {
     ScreenAdaptation a;
@@ -85,8 +80,7 @@ bool SalonApp::applicationDidFinishLaunching() {
     director.setDesignResolution(kDesignSize);
 
     eng::FileUtils& files = director.getFileUtils();
-    useDefaultAssetRoots(files);
-    for (const char* folder : kResourceFolders) files.addSearchPath(folder);
+    UseResourceFolders(files);
 
     ResetLookRecord();
     WriteFirstRunDefaults();

@@ -5,10 +5,18 @@
 #include "engine/core/Geometry.h"
 #include "engine/platform/Application.h"
 
+#include <array>
+
 // The name of the game's view (the window title on the desktop).
 inline constexpr const char* kViewName = "Glamorette";
 // The design canvas every scene is laid out on.
 inline constexpr eng::Size kDesignSize{640, 1136};
+// The resource folders, searched in this order behind the default location; the earlier folder
+// wins a shared name.
+inline constexpr std::array<const char*, 15> kResourceFolders = {
+    "Resources", "Bath",        "Common",    "Dressup",    "HairStyle", "HomeScreen", "Icon_Ad", "LevelScreen",
+    "Makeup",    "NailArtView", "Particles", "PhotoShoot", "Selection", "Sounds",     "SpaView",
+};
 
 class SalonApp final : public eng::Application {
 public:
@@ -24,6 +32,13 @@ struct ScreenAdaptation {
     float scaleX = 1, scaleY = 1, gapX = 0, gapY = 0;
 };
 ScreenAdaptation AdaptToScreen(eng::Size frame);
+
+namespace eng {
+class FileUtils;
+}
+// Sets up `files` to find the game's files: the roots (unless already set) and kResourceFolders
+// behind the default location.
+void UseResourceFolders(eng::FileUtils& files);
 
 // Resets the look record's slots that a new visit starts from.
 void ResetLookRecord();

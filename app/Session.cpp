@@ -21,6 +21,7 @@
 #include "platform/HostBridge.h"
 #include "platform/HostEntryPoints.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +35,8 @@ namespace {
 // Inside the data folder: the settings store, and the writable folder the game saves pictures in.
 constexpr const char* kSettingsFile = "settings.txt";
 constexpr const char* kWritableFolder = "files";
+// Where a headless run's shared pictures go, inside the data folder.
+constexpr const char* kSharedPicturesFolder = "Pictures";
 
 bool displayLikely() {
     for (const char* v : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -64,6 +67,20 @@ public:
 private:
     eng::Application& app_;
     InputRecorder* recorder_;
+};
+
+// The system's side of a headless run: no web pages open, and the plain message box is the
+// desktop host's card, as in a window, so a recorded session replays the same touches on it.
+class HeadlessPlatform final : public eng::Platform {
+public:
+    explicit HeadlessPlatform(const std::unique_ptr<DesktopHost>& desktop) : desktop_(desktop) {}
+    void openURL(const std::string& /*url*/) override {}
+    void messageBox(const std::string& message, const std::string& title) override {
+        if (desktop_) desktop_->showMessage(message, title);
+    }
+
+private:
+    const std::unique_ptr<DesktopHost>& desktop_;
 };
 
 } // namespace
@@ -188,12 +205,22 @@ int Session::run() {
 
 int Session::runHeadless() {
     eng::Director& director = eng::Director::get();
+    // Never a window system, even where one is at hand: the same drawing on every machine, and no
+    // complaints on standard error from window systems that are not there. SDL_VIDEODRIVER set by
+    // the user still wins.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setUpStorage();
-    setUpServices(nullptr, nullptr, "");
+    // Shared pictures stay inside the run's data folder: a scripted run never writes into the
+    // user's own pictures.
+    headlessSystem_ = std::make_unique<HeadlessPlatform>(desktop_);
+    setUpServices(nullptr, headlessSystem_.get(), (fs::path(options_.dataDir) / kSharedPicturesFolder).string());
     setUpInputAndDrawing();
     // Drawing where this machine can draw without a display; otherwise the game runs undrawn.
     std::unique_ptr<eng::OffscreenContext> offscreen = eng::OffscreenContext::create(options_.screen);
     if (offscreen) renderer_ = &offscreen->renderer();
+    // Nobody looks at a headless frame except through a shot, which draws it then: a run goes as
+    // fast as its logic.
+    director.setDrawEveryFrame(false);
     eng::HeadlessDriver driver(options_.screen);
     if (!driver.launch(app_)) return 1;
     afterLaunch();
@@ -230,6 +257,9 @@ int Session::runWindow() {
     window.frame = options_.screen;
     window.zoom = options_.zoom;
     window.title = kViewName;
+    // Keeping every frame costs a copy a frame, so only a script that takes pictures pays for it.
+    window.keepFrame = std::any_of(script_.begin(), script_.end(),
+                                   [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Shot; });
     eng::SdlWindowDriver driver(window);
     RecordedLifecycle lifecycle(app_, input_.get());
     if (!driver.start(lifecycle)) {
@@ -283,6 +313,8 @@ void Session::writeShot(const std::string& file) {
         eng::logLine("shot " + file + ": nothing is drawn in this run (no offscreen drawing here)");
         return;
     }
+    // Headless frames are drawn only for their picture; a window has drawn this one already.
+    if (options_.headless) eng::Director::get().drawFrame();
     if (!renderer_->saveScreenshot(file)) eng::logLine("shot " + file + ": cannot write the picture");
 }
 

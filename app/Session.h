@@ -67,6 +67,8 @@ private:
     bool hasScript_ = false;
     SalonApp app_;
 
+    // The system's web pages and message box in a headless run (a window run has SDL's).
+    std::unique_ptr<eng::Platform> headlessSystem_;
     std::unique_ptr<eng::RecordingAudio> audio_;
     std::unique_ptr<TestAdNetwork> network_;
     std::unique_ptr<AdRecorder> ads_;

@@ -3,10 +3,12 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "engine/platform/LeakCheckSupport.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    eng::pinGlDriverForLeakChecks();
     const ParsedOptions parsed = ParseOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "salon: %s (salon --help lists the options)\n", parsed.error.c_str());

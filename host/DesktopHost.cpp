@@ -8,14 +8,43 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
 DesktopHost::DesktopHost(Options options) : options_(std::move(options)) {}
 
+namespace {
+
+// XDG_PICTURES_DIR as the desktop's user-dirs.dirs names it ("$HOME/Bilder"), or empty.
+std::string picturesDirFromUserDirs(const std::string& home) {
+    fs::path config;
+    if (const char* c = std::getenv("XDG_CONFIG_HOME"); c && *c) config = c;
+    else if (!home.empty()) config = fs::path(home) / ".config";
+    else return {};
+    const auto text = eng::FileUtils::readFile((config / "user-dirs.dirs").string());
+    if (!text) return {};
+    std::istringstream lines(*text);
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(key, 0) != 0) continue;
+        std::string value = line.substr(key.size());
+        if (const auto quote = value.find('"'); quote != std::string::npos) value.erase(quote);
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        // A relative or still-unexpanded entry is not a folder we can trust.
+        return fs::path(value).is_absolute() ? value : std::string();
+    }
+    return {};
+}
+
+} // namespace
+
 std::string DesktopHost::defaultPicturesDir() {
     if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) return xdg;
-    if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / "Pictures").string();
+    const char* homeVar = std::getenv("HOME");
+    const std::string home = homeVar ? homeVar : "";
+    if (std::string fromUserDirs = picturesDirFromUserDirs(home); !fromUserDirs.empty()) return fromUserDirs;
+    if (!home.empty()) return (fs::path(home) / "Pictures").string();
     return {};
 }
 

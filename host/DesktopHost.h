@@ -55,7 +55,8 @@ public:
     bool filterTouch(eng::TouchPhase phase, eng::Vec2 view);
     bool filterKey(int keyCode);
 
-    // The user's pictures folder: XDG_PICTURES_DIR, else ~/Pictures.
+    // The user's pictures folder: XDG_PICTURES_DIR from the environment or the desktop's
+    // user-dirs.dirs, else ~/Pictures.
     static std::string defaultPicturesDir();
 
 private:

@@ -26,7 +26,6 @@ bool IconAd::init() {
 
     storeIds_ = {"com.quillbyte.amberlune", "com.marlowix.fizzwick",   "com.quillbyte.corvella",
                  "com.quillbyte.tamsique",  "com.quillbyte.brindlow", "com.tindrel.quorrel"};
-    iconWords_ = {"amberlune", "fizzwick", "corvella", "tamsique", "brindlow", "quorrel"};
 
     eng::Ptr<eng::ui::Button> button = eng::ui::Button::create("iAd_Button.png", "iAd_Button.png", "");
     button->setClickCallback([this](eng::ui::Button*) { IconPressed(); });
@@ -57,7 +56,9 @@ bool IconAd::init() {
     return true;
 }
 
-std::string IconAd::IconPicture(int index) const { return "iAd_" + iconWords_.at(static_cast<size_t>(index)) + ".png"; }
+std::string IconAd::IconPicture(int index) {
+    return std::string("iAd_") + kIconWords.at(static_cast<size_t>(index)) + ".png";
+}
 
 void IconAd::ShowGame(int index) {
     icon->setTag(index);

@@ -30,12 +30,14 @@ public:
     eng::Sprite* icon = nullptr;
     eng::ui::Button* frame = nullptr;
 
+    // The word naming each game's picture.
+    static constexpr std::array<const char*, kGameCount> kIconWords = {"amberlune", "fizzwick", "corvella",
+                                                                       "tamsique",  "brindlow", "quorrel"};
     // The picture of game `index`: "iAd_" + its icon word + ".png".
-    [[nodiscard]] std::string IconPicture(int index) const;
+    [[nodiscard]] static std::string IconPicture(int index);
 
 private:
     void ShowGame(int index);
 
     std::array<std::string, kGameCount> storeIds_;
-    std::array<std::string, kGameCount> iconWords_;
 };

@@ -13,6 +13,7 @@
 #include "menus/MenuEffects.h"
 #include "platform/AdHelper.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace eng;
@@ -81,6 +82,8 @@ bool LevelScreen::init() {
 
     FinishSkeleton();
     scheduleUpdate();
+    // The first frame is drawn before the first update runs: one arrow only from the start.
+    update(0);
     return true;
 }
 
@@ -117,10 +120,12 @@ void LevelScreen::AddPages() {
 }
 
 void LevelScreen::AddLevels() {
-    const int open = Director::get().getSettings().getInt(settings_key::kUnlockLevel);
+    // Level 1 is always open: a store that lost its "UnlockLevel" (it reads as 0) must not lock
+    // the player out of the whole game.
+    const int open = std::max(1, Director::get().getSettings().getInt(settings_key::kUnlockLevel));
     for (int n = 1; n <= kLevelCount; ++n) {
         const auto i = static_cast<size_t>(n - 1);
-        Ptr<ui::Button> level = ui::Button::create("Level_" + std::to_string(n) + ".png");
+        Ptr<ui::Button> level = ui::Button::create(NumberedName(kLevelPictures, n));
         level->setTag(n);
         level->setTouchEnabled(true);
         level->setPressedActionEnabled(false);

@@ -3,6 +3,7 @@
 // Level n is open when n is at most the stored "UnlockLevel"; a closed level shows a lock and does
 // nothing. An open level starts its activity (NextView); home and back go to the bride selection.
 
+#include "common/AssetNames.h"
 #include "common/GameLayer.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,8 @@ public:
     static constexpr int kPageCount = 2;
     // Levels up to this one are on the first page.
     static constexpr int kLastLevelOfFirstPage = 4;
+    // The badge of level n.
+    static constexpr NumberedNames kLevelPictures{"Level_%d.png", 1, kLevelCount};
 
     static eng::Ptr<eng::Scene> createScene();
     [[nodiscard]] const char* className() const override { return "LevelScreen"; }

@@ -27,8 +27,6 @@ constexpr float kReturnTime = 0.1f;
 constexpr float kTouchAfterReturn = 0.2f;
 constexpr float kLeaveAfterPick = 0.5f;
 constexpr float kLeaveAfterHome = 1.0f;
-
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
 } // namespace
 
 Ptr<Scene> SelectionScreen::createScene() { return MakeScene<SelectionScreen>(); }
@@ -83,7 +81,7 @@ void SelectionScreen::StartOpeningMotion() {
 
 void SelectionScreen::AddBrides() {
     for (int d = 1; d <= kBrideCount; ++d) {
-        Ptr<ui::Button> bride = ui::Button::create(numbered("Selection", d));
+        Ptr<ui::Button> bride = ui::Button::create(NumberedName(kBridePictures, d));
         bride->setAnchorPoint({0.5f, 0});
         bride->setTag(d);
         bride->setTouchEnabled(true);
@@ -91,7 +89,7 @@ void SelectionScreen::AddBrides() {
         bride->setSwallowTouches(false);
         bride->setTouchCallback([this](ui::Button* sender, ui::TouchEventType type) { SelectLevel(sender, type); });
         const Size size = bride->getContentSize();
-        createSprite(bride.get(), numbered("CharName", d), Vec2{size.width * 0.55f, size.height + 40}, kTopZ);
+        createSprite(bride.get(), NumberedName(kNamePictures, d), Vec2{size.width * 0.55f, size.height + 40}, kTopZ);
         pageView->addPage(bride);
         brideButtons[static_cast<size_t>(d - 1)] = bride.get();
     }

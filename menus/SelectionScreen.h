@@ -3,6 +3,8 @@
 // screen picks her (SelectedChar) and the level screen follows; the home button and any key go
 // back to the home screen. The first visit in a process sweeps past all brides once.
 
+#include "app/Globals.h"
+#include "common/AssetNames.h"
 #include "common/GameLayer.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Button.h"
@@ -15,7 +17,10 @@ class PageView;
 
 class SelectionScreen final : public GameLayer {
 public:
-    static constexpr int kBrideCount = 5;
+    static constexpr int kBrideCount = ::kBrideCount;
+    // Bride n in full, and her name ribbon.
+    static constexpr NumberedNames kBridePictures{"Selection%d.png", 1, kBrideCount};
+    static constexpr NumberedNames kNamePictures{"CharName%d.png", 1, kBrideCount};
 
     static eng::Ptr<eng::Scene> createScene();
     [[nodiscard]] const char* className() const override { return "SelectionScreen"; }

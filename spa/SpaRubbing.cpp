@@ -45,8 +45,10 @@ void SpaView::showToolLater(int k) { tool(k)->runAction(act::sequence({act::dela
 void SpaView::returnInHand(int k, Ptr<Action> then) {
     Sprite* held = inHand[static_cast<size_t>(k)];
     if (!held) return;
-    // Back to where its panel tool stands now (the shower stands beside the slices in group 4).
-    std::vector<act::ActionPtr> steps = {act::moveTo(kReturnTime, tool(k)->getPosition()), act::place(kParked)};
+    // Back to the tool's home, where the panel keeps its place (in group 4 the shower itself
+    // stands 75 points right of it).
+    std::vector<act::ActionPtr> steps = {act::moveTo(kReturnTime, toolHome[static_cast<size_t>(k)]),
+                                         act::place(kParked)};
     if (then) steps.push_back(then);
     held->runAction(act::sequence(std::move(steps)));
 }

@@ -31,9 +31,6 @@ constexpr float kFirstHintDelay = 1.5f;
 
 Sprite* addPart(Node* parent, const std::string& file, Vec2 at) { return createSprite(parent, file, at); }
 
-// One picture per bride: "<stem><SelectedChar>.png".
-std::string perBride(const char* stem) { return stem + std::to_string(SelectedChar) + ".png"; }
-
 // A uniform draw in [0, 1], the way the drops' timing wants it.
 float unitRandom() { return static_cast<float>(Director::get().getRandom().next32()) / 4294967295.0f; }
 
@@ -90,7 +87,7 @@ void SpaView::buildFace() {
 
     eyeWhite = addPart(this, "SpaWhitePart.png", {309, 736});
     eyeBall = addPart(this, "SpaEyeBall.png", {309, 740});
-    character = addPart(this, perBride("spa_character"), {309.21f, 520.52f});
+    character = addPart(this, NumberedName(kBustPictures, SelectedChar), {309.21f, 520.52f});
     eyeLashes = addPart(this, "SpaEyeLesh.png", {311, 748});
     towel = addPart(this, "spa_characterTowel.png", {295.39f, 836.68f});
     lips = addPart(this, "SpaLips.png", {309.41f, 617.31f});
@@ -121,7 +118,8 @@ void SpaView::buildPimplesAndRings() {
     }
 
     for (size_t j = 0; j < kHairPictures.size(); ++j)
-        browHairs.emplace_back(addPart(this, "spa_eyebrow" + std::to_string(j + 1) + ".png", kHairPictures[j]));
+        browHairs.emplace_back(
+            addPart(this, NumberedName(kBrowHairPictures, static_cast<int>(j) + 1), kHairPictures[j]));
     foamMask = addPart(this, "spa_bubblemask.png", {309.39f, 711.22f});
     foamMask->setVisible(false);
 }
@@ -134,7 +132,7 @@ void SpaView::buildSnapshotAndEyes() {
     addChild(rt);
     snapshot = rt.get();
 
-    closedEyes = addPart(this, perBride("Spa_Eyeblink"), {309, 735});
+    closedEyes = addPart(this, NumberedName(kClosedEyesPictures, SelectedChar), {309, 735});
     closedEyes->setVisible(false);
     eyeLashes->setVisible(true);
 

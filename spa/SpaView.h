@@ -8,6 +8,8 @@
 // The panel tool's opacity is its state: 255 ready, 254 idle. Fields are public so tests can
 // look at what the player would see.
 
+#include "app/Globals.h"
+#include "common/AssetNames.h"
 #include "common/GameLayer.h"
 #include "spa/SpaLayout.h"
 
@@ -31,6 +33,13 @@ public:
     static eng::Ptr<SpaView> create();
     [[nodiscard]] const char* className() const override { return "SpaView"; }
     bool init() override;
+
+    // Per bride (SelectedChar): the bust with see-through eye openings, and her closed eyelids.
+    static constexpr NumberedNames kBustPictures{"spa_character%d.png", 1, kBrideCount};
+    static constexpr NumberedNames kClosedEyesPictures{"Spa_Eyeblink%d.png", 1, kBrideCount};
+    // Stray brow hair n, standing at kHairPictures[n - 1].
+    static constexpr NumberedNames kBrowHairPictures{"spa_eyebrow%d.png", 1,
+                                                     static_cast<int>(spa::kHairPictures.size())};
 
     // --- The visit ---
     // Ends the running group (1 to 4) and slides the next one in; nothing in group 5.

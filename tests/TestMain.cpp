@@ -1,5 +1,7 @@
 // Every test binary starts here: no display and no sound card are needed, whether the tests run
 // under CTest or by hand.
+#include "engine/platform/LeakCheckSupport.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SALON_TEST_DATA", SALON_TEST_DATA_DIR, 0);
+    eng::pinGlDriverForLeakChecks();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -212,15 +212,18 @@ void Director::mainLoopStep() {
         stepFrameWork(interval_);
     }
     if (next_) setNextScene();
-    if (renderer_) {
-        renderer_->beginFrame();
-        if (running_) {
-            DrawContext ctx{renderer_};
-            running_->visit(ctx, Affine::identity());
-        }
-        if (drawOverlay) drawOverlay(*renderer_);
-        renderer_->endFrame();
+    if (drawEveryFrame_) drawFrame();
+}
+
+void Director::drawFrame() {
+    if (!renderer_) return;
+    renderer_->beginFrame();
+    if (running_) {
+        DrawContext ctx{renderer_};
+        running_->visit(ctx, Affine::identity());
     }
+    if (drawOverlay) drawOverlay(*renderer_);
+    renderer_->endFrame();
 }
 
 } // namespace eng

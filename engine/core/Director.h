@@ -68,6 +68,11 @@ public:
     [[nodiscard]] bool isDisplayStats() const { return displayStats_; }
     // Runs one frame.
     void mainLoopStep();
+    // Off: frames are not drawn (a headless run that only sometimes wants a picture); drawFrame()
+    // then draws the state the last frame left, on demand. On by default.
+    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    // Draws the running scene and the overlay now, without advancing anything.
+    void drawFrame();
     [[nodiscard]] uint64_t getFrameCount() const { return frame_; }
     // Frames run times the interval: the virtual clock of the whole run.
     [[nodiscard]] double getClock() const { return clock_; }
@@ -131,6 +136,7 @@ private:
     float sceneScaleY_ = 1;
     float interval_ = kDefaultInterval;
     bool displayStats_ = false;
+    bool drawEveryFrame_ = true;
     uint64_t frame_ = 0;
     double clock_ = 0;
     double gameTime_ = 0;

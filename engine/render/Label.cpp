@@ -33,7 +33,17 @@ TTF_Font* openFont(const std::string& fontFile, int pointSize) {
         logFileProblemOnce(fontFile, "no such font in the resource folders; its labels show nothing");
         return nullptr;
     }
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    // Closed at exit so that leak checkers see only real leaks.
+    struct FontCache : std::map<std::pair<std::string, int>, TTF_Font*> {
+        FontCache() = default;
+        FontCache(const FontCache&) = delete;
+        FontCache& operator=(const FontCache&) = delete;
+        ~FontCache() {
+            for (auto& entry : *this)
+                if (entry.second) TTF_CloseFont(entry.second);
+        }
+    };
+    static FontCache fonts;
     const auto key = std::make_pair(path, pointSize);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     TTF_Font* font = ttfReady() ? TTF_OpenFont(path.c_str(), pointSize) : nullptr;

@@ -21,8 +21,36 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// Every form that frees through these must allocate through them too: drivers loaded into the
+// test (Mesa's JIT) use the nothrow and array forms.
+void* operator new[](std::size_t n) {
+    return ::operator new(n);
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    if (counting) ++allocations;
+    return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept {
+    return ::operator new(n, tag);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 
 using namespace eng;
 using engtest::EngineTest;
@@ -37,9 +65,9 @@ TEST_F(SteadyFrameTest, RunningActionsTimersAndUpdatesAllocateNothing) {
         s->setPosition({static_cast<float>(i * 10), 100});
         s->addChild(Node::create(), i % 3 - 1);
         scene->addChild(s, i % 5);
-        s->runAction(act::repeatForever(act::sequence(
-            {act::moveBy(0.5f, {5, 0}), act::scaleTo(0.2f, 1.2f), act::rotateBy(0.3f, 30), act::fadeTo(0.1f, 200),
-             act::delay(0.05f), act::moveBy(0.5f, {-5, 0})})));
+        s->runAction(act::repeatForever(
+            act::sequence({act::moveBy(0.5f, {5, 0}), act::scaleTo(0.2f, 1.2f), act::rotateBy(0.3f, 30),
+                           act::fadeTo(0.1f, 200), act::delay(0.05f), act::moveBy(0.5f, {-5, 0})})));
         s->schedule([](float) {}, 0.25f, "tick");
         auto l = TouchListener::create();
         l->onTouchBegan = [](Touch&) { return true; };

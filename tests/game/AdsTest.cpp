@@ -169,6 +169,34 @@ TEST_F(Ads, TwoRewardsBeforeTheScenesNextFrameUnlockOnce) {
     EXPECT_EQ(poller->unlocks, 2);
 }
 
+TEST_F(Ads, InAWindowTheVideoPaysAtFiveSecondsYetStaysUntilClosedAndAdRewardPaysAtOnce) {
+    launch({640, 1136}, true, 100, /*closeByItself=*/false);
+    frames(60);
+    AdHelper::showRewardAd();
+    frames(2);
+    ASSERT_TRUE(network->isCovering());
+    frames(60 * 5);
+    EXPECT_TRUE(isCheckUnlock) << "the reward comes after 5 s of frames";
+    frames(60 * 5);
+    EXPECT_TRUE(network->isCovering()) << "a window's card waits for its close button";
+    network->closeFullScreen();
+    frames(2);
+    EXPECT_FALSE(network->isCovering());
+    EXPECT_FALSE(eng::Director::get().isPaused());
+
+    // The next video, loaded a second after the last one went: the script's "ad reward" runs it
+    // to its reward on the next frame.
+    isCheckUnlock = false;
+    frames(61);
+    ASSERT_TRUE(AdHelper::isAdAvailable(kAdRewarded));
+    AdHelper::showRewardAd();
+    frames(2);
+    network->runToReward();
+    frames(1);
+    EXPECT_TRUE(isCheckUnlock);
+    EXPECT_TRUE(network->isCovering());
+}
+
 TEST_F(Ads, WithAdsOffNothingEverLoads) {
     launch({640, 1136}, /*ads=*/false);
     frames(180);

@@ -75,6 +75,57 @@ TEST_F(Host, AnUnknownAlertIdCallsNothingButBringsTheBannerBack) {
     EXPECT_FLOAT_EQ(SceneScale, squeezed);
 }
 
+TEST_F(Host, TheDialogLeavesTheGameRunningKeepsTouchesFromItAndAnswersItsButtonsByTouch) {
+    launchWithBanner();
+    int touches = 0;
+    eng::Ptr<eng::TouchListener> listener = eng::TouchListener::create();
+    listener->onTouchBegan = [&touches](eng::Touch&) {
+        ++touches;
+        return true;
+    };
+    scene()->addEventListener(listener.get());
+    std::vector<NativeAlert::ButtonType> heard;
+    NativeAlert::showWithCallback("Quit", "Do you want to quit the game?", "No", "Yes", "", 7848,
+                                  [&heard](int, NativeAlert::ButtonType b) { heard.push_back(b); });
+    ASSERT_TRUE(desktop->hasOpenDialog());
+
+    // The game loop goes on under the dialog: game time, actions and timers all advance.
+    const double before = eng::Director::get().getGameTime();
+    bool timerFired = false;
+    scene()->scheduleOnce([&timerFired](float) { timerFired = true; }, 0.25f, "under the dialog");
+    frames(30);
+    EXPECT_NEAR(eng::Director::get().getGameTime() - before, 0.5, 1e-4);
+    EXPECT_TRUE(timerFired);
+    EXPECT_FALSE(eng::Director::get().isPaused());
+
+    // Modal: a tap beside the buttons reaches neither the game nor the dialog's callback.
+    driver->tap({320, 100});
+    frames(2);
+    EXPECT_EQ(touches, 0);
+    EXPECT_TRUE(heard.empty());
+
+    // Two buttons in a row, the negative ("No") on the left, as a phone lays them out; lifting
+    // the finger on it dismisses with index -2.
+    const eng::Vec2 noButton{195, 1136 - (1136 * 0.4f + 70)};
+    driver->tap(noButton);
+    frames(2);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], NativeAlert::ButtonType::Cancel);
+    EXPECT_FALSE(desktop->hasOpenDialog());
+    EXPECT_LT(SceneScale, 1.0f) << "the banner is back";
+    driver->tap({320, 100});
+    frames(2);
+    EXPECT_EQ(touches, 1);
+}
+
+TEST_F(Host, TheLastConsentValueStays) {
+    launch();
+    EXPECT_EQ(isGdpr, 3);
+    setGDPR(0);
+    setGDPR(1);
+    EXPECT_EQ(isGdpr, 1);
+}
+
 TEST_F(Host, SharingCopiesThePictureUnderANewNameEveryTime) {
     engtest::TempDir dir;
     eng::Director::get().getFileUtils().setWritablePath(dir.file("files"));

@@ -6,14 +6,18 @@
 
 #include "common/SceneFlow.h"
 #include "engine/core/Node.h"
+#include "engine/render/particles/ParticleEmitter.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace gametest {
 
 class MenuTest : public FrameTest {
-protected:
+  protected:
     // The running screen's layer, or nullptr when another screen is running.
     template <class T> static T* running() {
         eng::Scene* s = scene();
@@ -53,6 +57,33 @@ protected:
         ReplaceNo = number;
         ChangeView();
         frames(1);
+    }
+
+    // The middle of the part of `node` that `window` (a clipping view) lets through, in view
+    // pixels; nullopt when none of it shows.
+    static std::optional<eng::Vec2> visibleViewPointOf(const eng::Node* node, const eng::Node* window) {
+        const eng::Rect a = node->getWorldBoundingBox(), b = window->getWorldBoundingBox();
+        const float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
+        const float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
+        if (x1 <= x0 || y1 <= y0) return std::nullopt;
+        return eng::Director::get().designToView({(x0 + x1) * 0.5f, (y0 + y1) * 0.5f});
+    }
+
+    // The sparkle burst of a choice on `parent`, if one is there.
+    static const eng::ParticleEmitter* toolDoneBurstOn(const eng::Node* parent) {
+        for (const auto& c : parent->getChildren())
+            if (const auto* e = dynamic_cast<const eng::ParticleEmitter*>(c.get());
+                e && e->getFileName() == "ToolDone.plist")
+                return e;
+        return nullptr;
+    }
+
+    // The effects started, in order.
+    [[nodiscard]] std::vector<std::string> effectsPlayed() const {
+        std::vector<std::string> out;
+        for (const auto& c : audio.calls())
+            if (c.op == "playEffect" && c.file) out.push_back(*c.file);
+        return out;
     }
 
     [[nodiscard]] int effectPlays(const std::string& file) const {

@@ -66,6 +66,8 @@ struct LoadingCase {
     int backgroundFrames; // how long the application stays in the background
     int adRequestAt;      // frames after it started
     int switchAt;
+    int replaceNo = 1;
+    std::string arrivesAt = "LevelScreen";
 };
 
 class LoadingTiming : public FrameTest, public ::testing::WithParamInterface<LoadingCase> {};
@@ -73,7 +75,7 @@ class LoadingTiming : public FrameTest, public ::testing::WithParamInterface<Loa
 TEST_P(LoadingTiming, AsksForTheInterstitialAtHalfASecondAndSwitchesAtOneSecondOfGameTime) {
     const LoadingCase& c = GetParam();
     launch({640, 1136}, /*ads=*/false);
-    ReplaceNo = 1;
+    ReplaceNo = c.replaceNo;
     ReplaceScene(Loading::createScene());
     frames(1);
     ASSERT_EQ(screen(), "Loading");
@@ -87,7 +89,7 @@ TEST_P(LoadingTiming, AsksForTheInterstitialAtHalfASecondAndSwitchesAtOneSecondO
     }
     EXPECT_EQ(adFrame("call", "show", kAdInterstitial) - start, static_cast<uint64_t>(c.adRequestAt));
     EXPECT_EQ(switched, c.switchAt);
-    EXPECT_EQ(screen(), "LevelScreen");
+    EXPECT_EQ(screen(), c.arrivesAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // The application leaves before the ad request: both steps wait for its return.
                       LoadingCase{"background_before_the_ad_request", 10, 100, 130, 160},
                       // Leaves between the two steps: only the switch waits.
-                      LoadingCase{"background_between_the_steps", 40, 50, 30, 110}),
+                      LoadingCase{"background_between_the_steps", 40, 50, 30, 110},
+                      // Wherever the number leads.
+                      LoadingCase{"to_the_bride_selection", 0, 0, 30, 60, 100, "SelectionScreen"},
+                      LoadingCase{"to_the_home_screen", 0, 0, 30, 60, 0, "HomeScreen"}),
     CaseName{});
 
 TEST_F(SceneFlow, LoadingCaptionCyclesItsDotsEveryThreeFramesAndHoldsStillInTheBackground) {

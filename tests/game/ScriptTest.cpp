@@ -1,8 +1,15 @@
 // The `salon` command's scripted, headless mode: the dump's layout, a bad script line, native
-// dialogs answered by script, and a recording that replays frame for frame.
+// dialogs answered by script, a recording that replays frame for frame, a play-through with the
+// test interstitial, repeatable runs with a seed, and scripts on standard input.
 
 #include "GameTestSupport.h"
 
+#include "app/Options.h"
+
+#include <SDL_image.h>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace gametest {
@@ -118,6 +125,243 @@ TEST(Script, ARecordingReplaysTheSessionFrameForFrame) {
     EXPECT_EQ(a["ads"], b["ads"]);
     EXPECT_EQ(a["tree"], b["tree"]);
 }
+
+// --- A play-through by script: home, play, the ad loading screen and its interstitial ---
+
+// The first node in a dumped tree that shows `picture`, or null.
+const nlohmann::json* findPicture(const nlohmann::json& node, const std::string& picture) {
+    if (node.is_null()) return nullptr;
+    if (node["picture"].is_string() && node["picture"] == picture) return &node;
+    for (const auto& c : node["children"])
+        if (const nlohmann::json* f = findPicture(c, picture)) return f;
+    return nullptr;
+}
+
+constexpr int kTallWidth = 720, kTallHeight = 1600;
+
+// Where a finger lands on the middle of a dumped node, in view pixels of the tall screen.
+std::string tapOn(const nlohmann::json& node) {
+    const nlohmann::json& box = node["box"];
+    const double x = box[0].get<double>() + box[2].get<double>() * 0.5;
+    const double y = box[1].get<double>() + box[3].get<double>() * 0.5;
+    return "tap " + std::to_string(std::lround(x * kTallWidth / 640)) + " " +
+           std::to_string(std::lround((1136 - y) * kTallHeight / 1136)) + "\n";
+}
+
+// The frame of the first ad-log entry with this call or event for `unit`, or -1.
+long adFrame(const nlohmann::json& dump, const std::string& what, const std::string& unit) {
+    for (const auto& e : dump["ads"])
+        if ((e.value("call", "") == what || e.value("event", "") == what) && e.value("unit", "") == unit)
+            return e["frame"].get<long>();
+    return -1;
+}
+
+class PlayThrough : public ::testing::Test {
+protected:
+    static std::string screenOption() {
+        return "--screen " + std::to_string(kTallWidth) + "x" + std::to_string(kTallHeight);
+    }
+    // Home until the test ads have loaded and the play button has settled; then play, look at
+    // the ad loading screen, sit out its interstitial and arrive at the bride selection.
+    static std::string script(const engtest::TempDir& scout) {
+        const SalonRun look = runSalon(scout, "wait 3\ndump home.json\n", screenOption());
+        EXPECT_EQ(look.exitCode, 0) << look.log;
+        const nlohmann::json home = readDump(scout, "home.json");
+        EXPECT_TRUE(home.is_object());
+        if (!home.is_object()) return {};
+        const nlohmann::json* play = findPicture(home["tree"], "Play.png");
+        EXPECT_NE(play, nullptr) << "the home screen's play button";
+        if (!play) return {};
+        return "wait 3\n" + tapOn(*play) +
+               "wait 1.2\ndump loading.json\nshot loading.png\n"
+               "wait 0.5\ndump covered.json\n"
+               "wait 5\ndump uncovered.json\n"
+               "wait 0.6\ndump selection.json\n";
+    }
+    static SalonRun play(const engtest::TempDir& dir, const std::string& script, const std::string& seed) {
+        return runSalon(dir, script, screenOption() + " --seed " + seed);
+    }
+};
+
+// A shot's pixels, read back.
+struct ShotPixels {
+    explicit ShotPixels(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~ShotPixels() { SDL_FreeSurface(surface); }
+    ShotPixels(const ShotPixels&) = delete;
+    ShotPixels& operator=(const ShotPixels&) = delete;
+    // At view pixel (x, y), origin top-left.
+    [[nodiscard]] std::array<int, 3> at(int x, int y) const {
+        const auto* px = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        return {px[0], px[1], px[2]};
+    }
+    SDL_Surface* surface = nullptr;
+};
+
+bool near(std::array<int, 3> a, std::array<int, 3> b) {
+    for (size_t i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > 3) return false;
+    return true;
+}
+
+TEST_F(PlayThrough, TheInterstitialCoversTheAdLoadingScreenClosesByItselfAndTheBrideSelectionFollows) {
+    engtest::TempDir scout, dir;
+    const std::string steps = script(scout);
+    ASSERT_FALSE(steps.empty());
+    const SalonRun run = play(dir, steps, "3");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    // 100 banner pixels on a 1600-pixel screen.
+    const float squeezed = 1.0f - 100.0f / kTallHeight;
+
+    const nlohmann::json loading = readDump(dir, "loading.json");
+    ASSERT_TRUE(loading.is_object());
+    EXPECT_EQ(loading["scene"], "Loading");
+    EXPECT_EQ(loading["globals"]["ReplaceNo"], 100);
+    EXPECT_NEAR(loading["globals"]["SceneScale"].get<double>(), squeezed, 1e-6);
+    EXPECT_NEAR(loading["tree"]["scale"][1].get<double>(), squeezed, 1e-6);
+    EXPECT_NEAR(loading["tree"]["box"][1].get<double>(), 0.0, 1e-3) << "bottom edge on the screen's bottom";
+
+    // The frame as shown: the banner strip on top, the squeezed pink screen under it.
+    const ShotPixels shot(dir.file("loading.png"));
+    ASSERT_NE(shot.surface, nullptr) << "the shot is a PNG";
+    EXPECT_EQ(shot.surface->w, kTallWidth);
+    EXPECT_EQ(shot.surface->h, kTallHeight);
+    const std::array<int, 3> pink{254, 181, 196};
+    EXPECT_FALSE(near(shot.at(10, 90), pink)) << "banner strip";
+    EXPECT_TRUE(near(shot.at(10, 110), pink)) << "scene under the strip";
+    EXPECT_TRUE(near(shot.at(kTallWidth / 2, kTallHeight - 5), pink)) << "scene down to the bottom";
+
+    // Half a second in, the interstitial covers the game, which stands still in the background.
+    const nlohmann::json covered = readDump(dir, "covered.json");
+    EXPECT_EQ(covered["scene"], "Loading");
+    const long shown = adFrame(covered, "show", "gameover");
+    const long presented = adFrame(covered, "willPresentFullScreen", "gameover");
+    ASSERT_GT(shown, 0);
+    EXPECT_GE(presented, shown);
+    EXPECT_EQ(covered["globals"]["SceneScale"], 1.0) << "no banner under a full-screen ad";
+
+    // Headless, the card closes by itself after 5 s of frames; the screen has not moved on, as
+    // its second is counted in game time.
+    const nlohmann::json uncovered = readDump(dir, "uncovered.json");
+    EXPECT_EQ(uncovered["scene"], "Loading");
+    const long willDismiss = adFrame(uncovered, "willDismissFullScreen", "gameover");
+    const long dismissed = adFrame(uncovered, "didDismissFullScreen", "gameover");
+    EXPECT_EQ(willDismiss - presented, 300);
+    EXPECT_GE(dismissed, willDismiss);
+
+    const nlohmann::json selection = readDump(dir, "selection.json");
+    EXPECT_EQ(selection["scene"], "SelectionScreen");
+    EXPECT_NEAR(selection["globals"]["SceneScale"].get<double>(), squeezed, 1e-6) << "the banner is back";
+    EXPECT_NEAR(selection["tree"]["scale"][1].get<double>(), squeezed, 1e-6);
+}
+
+TEST_F(PlayThrough, AdCloseEndsTheInterstitialAtOnceAndTheScreenRunsOutItsSecond) {
+    engtest::TempDir scout, dir;
+    std::string steps = script(scout);
+    const std::string sitOut = "wait 5\n";
+    ASSERT_NE(steps.find(sitOut), std::string::npos);
+    steps.replace(steps.find(sitOut), sitOut.size(), "ad close\nwait 0.1\n");
+    const SalonRun run = play(dir, steps, "3");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const nlohmann::json covered = readDump(dir, "covered.json");
+    const nlohmann::json uncovered = readDump(dir, "uncovered.json");
+    ASSERT_TRUE(uncovered.is_object());
+    // Closed between frames; the network's events arrive in the next frame, in their order.
+    const long closedAfter = covered["frame"].get<long>();
+    EXPECT_EQ(adFrame(uncovered, "willDismissFullScreen", "gameover"), closedAfter + 1);
+    EXPECT_EQ(adFrame(uncovered, "didDismissFullScreen", "gameover"), closedAfter + 1);
+    EXPECT_EQ(uncovered["scene"], "Loading");
+    EXPECT_EQ(readDump(dir, "selection.json")["scene"], "SelectionScreen");
+}
+
+TEST_F(PlayThrough, TheSameSeedGivesTheSameDumpsByteForByte) {
+    engtest::TempDir scout, first, second;
+    const std::string steps = script(scout);
+    ASSERT_FALSE(steps.empty());
+    ASSERT_EQ(play(first, steps, "21").exitCode, 0);
+    ASSERT_EQ(play(second, steps, "21").exitCode, 0);
+    for (const char* name : {"loading.json", "covered.json", "uncovered.json", "selection.json"}) {
+        const std::string a = readText(first.file(name));
+        ASSERT_FALSE(a.empty()) << name;
+        EXPECT_EQ(a, readText(second.file(name))) << name;
+    }
+}
+
+TEST(Script, ReadsStandardInputAndDumpsToStandardOutput) {
+    engtest::TempDir dir;
+    const std::string cmd = "cd '" + dir.str() + "' && printf 'wait 0.1\\ndump -\\n' | '" SALON_BINARY_DIR
+                            "/salon' --headless --data data --script - > out.json 2> err.txt";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << readText(dir.file("err.txt"));
+    const nlohmann::json d = readDump(dir, "out.json");
+    ASSERT_TRUE(d.is_object()) << readText(dir.file("out.json"));
+    EXPECT_EQ(d["frame"], 6);
+    EXPECT_EQ(d["scene"], "HomeScreen");
+}
+
+// --- The command line ---
+
+TEST(Options, EveryOptionTakesItsValue) {
+    const char* argv[] = {"salon",      "--screen",  "1080x2340", "--zoom",     "0.5",
+                          "--data",     "d",         "--ads",     "none",       "--banner-height",
+                          "120",        "--consent", "0",         "--headless", "--seed",
+                          "4294967295", "--script",  "-",         "--record",   "r.txt"};
+    const ParsedOptions p = ParseOptions(static_cast<int>(std::size(argv)), argv);
+    ASSERT_EQ(p.error, "");
+    const SalonOptions& o = p.options;
+    EXPECT_EQ(o.screen.width, 1080);
+    EXPECT_EQ(o.screen.height, 2340);
+    EXPECT_FLOAT_EQ(o.zoom, 0.5f);
+    EXPECT_EQ(o.dataDir, "d");
+    EXPECT_FALSE(o.ads);
+    EXPECT_EQ(o.bannerHeight, 120);
+    EXPECT_EQ(o.consent, 0);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.scriptPath, "-");
+    EXPECT_EQ(o.recordPath, "r.txt");
+
+    // Nothing given: the phone's own screen, the test ads and the user's data folder.
+    const char* bare[] = {"salon"};
+    const SalonOptions d = ParseOptions(1, bare).options;
+    EXPECT_EQ(d.screen.width, 640);
+    EXPECT_EQ(d.screen.height, 1136);
+    EXPECT_TRUE(d.ads);
+    EXPECT_EQ(d.bannerHeight, 100);
+    EXPECT_FALSE(d.headless);
+    EXPECT_EQ(d.dataDir, DefaultDataDir());
+}
+
+struct BadOptionCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string message;
+};
+
+class BadOption : public ::testing::TestWithParam<BadOptionCase> {};
+
+TEST_P(BadOption, IsRefusedWithWhatIsWrong) {
+    const BadOptionCase& c = GetParam();
+    std::vector<const char*> argv{"salon"};
+    for (const std::string& a : c.args) argv.push_back(a.c_str());
+    const ParsedOptions p = ParseOptions(static_cast<int>(argv.size()), argv.data());
+    EXPECT_NE(p.error.find(c.message), std::string::npos) << p.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, BadOption,
+    ::testing::Values(BadOptionCase{"screen_without_x", {"--screen", "1080"}, "--screen takes WxH"},
+                      BadOptionCase{"screen_of_nothing", {"--screen", "0x100"}, "--screen takes WxH"},
+                      BadOptionCase{"zoom_zero", {"--zoom", "0"}, "--zoom takes a positive number"},
+                      BadOptionCase{"ads_unknown", {"--ads", "real"}, "--ads takes none or test"},
+                      BadOptionCase{"banner_negative", {"--banner-height", "-5"}, "--banner-height"},
+                      BadOptionCase{"seed_too_big", {"--seed", "4294967296"}, "--seed"},
+                      BadOptionCase{"value_missing", {"--data"}, "--data needs a value"},
+                      BadOptionCase{"unknown", {"--fullscreen"}, "unknown option --fullscreen"}),
+    CaseName{});
 
 } // namespace
 } // namespace gametest

@@ -181,6 +181,104 @@ protected:
         return a;
     }
 
+    // --- Quick play: every step by touch, straight to what it needs, for cases that start later
+    // in the visit. Nothing is looked at on the way.
+
+    // Rubs with the held tool, the probe straight onto the next face point still to rub, one
+    // point a move, until the step ends.
+    void rubToEnd() {
+        SpaView* s = spa();
+        const int held = s->heldTool;
+        for (int i = 0; i < 60 && s->heldTool == held && !s->dummyPoints.empty(); ++i)
+            move(s->dummyPoints.front() - probeOffset(held));
+    }
+    // Moves the held tool so that its probe lands on `target` (layer points).
+    void probeTo(eng::Vec2 target) { move(target - probeOffset(spa()->heldTool)); }
+
+    void playRubbing(int k) {
+        pickUp(k);
+        rubToEnd();
+        up(spa()->touchPoint);
+        wait(kAfterPutDown);
+    }
+    void playSteam(int k) {
+        pickUp(k);
+        probeTo(kFaceMiddle);
+        for (int i = 0; i < 400 && spa()->heldTool == k; ++i) frames(1);
+        up(spa()->touchPoint);
+        wait(kAfterPutDown);
+    }
+    // Takes pimples or hairs until the held tool's step ends; `targets` gives the spots to visit.
+    void playTakes(int k, const std::function<std::vector<eng::Vec2>()>& targets) {
+        pickUp(k);
+        for (int pass = 0; pass < 3 && spa()->heldTool == k; ++pass)
+            for (eng::Vec2 t : targets())
+                if (spa()->heldTool == k) probeTo(t);
+        up(spa()->touchPoint);
+        wait(kAfterPutDown);
+    }
+    void playSlice(int k, const eng::Sprite* eye) {
+        pickUp(k);
+        probeTo(eye->getPosition());
+        up(spa()->touchPoint);
+        wait(kAfterPutDown);
+    }
+
+    // Plays every step before `step` (numbered 1 to 11 as the visit goes), so that step's tool
+    // stands ready.
+    void playUpTo(int step) {
+        SpaView* s = spa();
+        wait(kHintStarts);
+        const auto pimpleSpots = [s] {
+            std::vector<eng::Vec2> at;
+            for (const eng::Ptr<eng::Sprite>& p : s->pimples)
+                if (p->getOpacity() == 255) at.push_back(p->getPosition());
+            return at;
+        };
+        const auto hairSpots = [] { return std::vector<eng::Vec2>(spa::kHairSpots.begin(), spa::kHairSpots.end()); };
+        for (int done = 1; done < step; ++done) {
+            switch (done) {
+            case 1: playRubbing(spa::kSoap); break;
+            case 2:
+                playRubbing(spa::kShower);
+                wait(kGroupSlide);
+                break;
+            case 3: playRubbing(spa::kMaskBowl1); break;
+            case 4:
+                playRubbing(spa::kShower);
+                wait(kGroupSlide);
+                break;
+            case 5: playSteam(spa::kSteamer); break;
+            case 6: playTakes(spa::kPimpleRemover, pimpleSpots); break;
+            case 7:
+                playTakes(spa::kTweezers, hairSpots);
+                wait(kGroupSlide);
+                break;
+            case 8: playRubbing(spa::kMaskBowl2); break;
+            case 9:
+                playSlice(spa::kSliceLeftTool, s->eyeSliceLeft);
+                playSlice(spa::kSliceRightTool, s->eyeSliceRight);
+                wait(kClockWait);
+                break;
+            case 10:
+                playRubbing(spa::kShower);
+                wait(kGroupSlide);
+                break;
+            default: break;
+            }
+        }
+    }
+
+    // Time for a put-down's touch block (0.32 s) to pass.
+    static constexpr double kAfterPutDown = 0.4;
+    // From the end of a group's last step to the next group standing ready (1.3 s + 2.0 s).
+    static constexpr double kGroupSlide = 3.5;
+    // From the second eye slice to the clock gone (6.2 s).
+    static constexpr double kClockWait = 6.5;
+    // The first demonstration comes 1.5 s after the start.
+    static constexpr double kHintStarts = 1.6;
+    static constexpr eng::Vec2 kFaceMiddle{310, 700};
+
     std::unique_ptr<eng::OffscreenContext> offscreen;
 };
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -269,10 +270,19 @@ int drawContactSheets(const std::vector<std::string>& manifests, const std::vect
                       const std::string& outDir, const std::string& previewsFile) {
     fs::create_directories(outDir);
     Library lib(roots);
-    for (const std::string& m : manifests) {
-        const std::vector<Entry> entries = readManifest(m);
-        if (!entries.empty()) drawSheet(entries.front().folder, entries, lib, outDir);
+    // One sheet per folder, also for a folder whose manifest is split into parts.
+    std::vector<std::string> ordered = manifests;
+    auto isPart = [](const std::string& m) { return fs::path(m).stem().string() != manifestFolder(m); };
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const std::string& a, const std::string& b) { return !isPart(a) && isPart(b); });
+    std::map<std::string, std::vector<Entry>> folders;
+    for (const std::string& m : ordered) {
+        std::vector<Entry> entries = readManifest(m);
+        std::vector<Entry>& all = folders[manifestFolder(m)];
+        all.insert(all.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
     }
+    for (const auto& [folder, entries] : folders)
+        if (!entries.empty()) drawSheet(folder, entries, lib, outDir);
     if (!previewsFile.empty()) drawPreviews(previewsFile, lib, outDir);
     std::cout << "contact sheets in " << outDir << "\n";
     return 0;

@@ -76,10 +76,15 @@ std::vector<int> parseItemRanges(const std::string& text) {
     return out;
 }
 
+std::string manifestFolder(const std::string& path) {
+    const std::string stem = std::filesystem::path(path).stem().string();
+    return stem.substr(0, stem.find('-'));
+}
+
 std::vector<Entry> readManifest(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error(path + ": cannot read");
-    const std::string folder = std::filesystem::path(path).stem().string();
+    const std::string folder = manifestFolder(path);
     std::vector<Entry> out;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {

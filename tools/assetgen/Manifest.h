@@ -1,5 +1,7 @@
 #pragma once
 // One manifest per resource folder: every asset of the folder with its size and drawing recipe.
+// A big folder may be split into "<Folder>.txt" and "<Folder>-<part>.txt" files; they all write
+// into <Folder> and are generated together.
 //
 // Line format (blank lines and anything from a word starting with "#" on are ignored):
 //   <name> <W>x<H>|- <recipe> [key=value ...]
@@ -29,7 +31,11 @@ struct Entry {
 
 const char* kindName(Kind k);
 
-// Reads one manifest file; the folder is the file's name without ".txt". Throws std::runtime_error
+// The resource folder a manifest writes into: its file name without ".txt" and without any
+// "-<part>" suffix.
+std::string manifestFolder(const std::string& path);
+
+// Reads one manifest file into the entries of manifestFolder(path). Throws std::runtime_error
 // naming the file and line on a malformed line.
 std::vector<Entry> readManifest(const std::string& path);
 

@@ -1,7 +1,8 @@
 // salon_assetgen: draws the game's stand-in pictures, sounds, particle files and font from the
 // manifests in tools/assetgen/manifest/.
 //
-//   salon_assetgen generate <manifest> --out <dir> [--only name,name] [tool options]
+//   salon_assetgen generate <manifest>... --out <dir> [--only name,name] [tool options]
+//     (the manifests of one folder: <Folder>.txt and its <Folder>-<part>.txt files)
 //   salon_assetgen list <manifest>... [--output <file>]
 //   salon_assetgen sheets <manifest>... --root <dir>... --output <dir> [--previews <file>]
 // Tool options: --lame <path> --espeak <path> --font-dir <dir> --work <dir>
@@ -63,17 +64,26 @@ Args parse(int argc, char** argv) {
 }
 
 int generate(const Args& a) {
-    if (a.manifests.size() != 1 || a.out.empty()) throw std::runtime_error("generate <manifest> --out <dir>");
+    if (a.manifests.empty() || a.out.empty()) throw std::runtime_error("generate <manifest>... --out <dir>");
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<Entry> entries = readManifest(a.manifests[0]);
+    // The parts of one folder are generated together, so a name may be listed only once per
+    // folder and the stale-file sweep below knows every name the folder keeps.
+    const std::string folder = manifestFolder(a.manifests.front());
+    std::vector<Entry> entries;
+    std::set<std::string> names;
+    for (const std::string& m : a.manifests) {
+        if (manifestFolder(m) != folder) throw std::runtime_error(m + ": not a manifest of " + folder);
+        for (Entry& e : readManifest(m)) {
+            if (!names.insert(e.name).second) throw std::runtime_error(m + ": " + e.name + " listed twice");
+            entries.push_back(std::move(e));
+        }
+    }
     if (entries.empty()) return 0;
-    const fs::path dir = fs::path(a.out) / entries.front().folder;
+    const fs::path dir = fs::path(a.out) / folder;
     fs::create_directories(dir);
     fs::create_directories(a.tools.workDir);
-    std::set<std::string> names;
     int written = 0;
     for (const Entry& e : entries) {
-        if (!names.insert(e.name).second) throw std::runtime_error(a.manifests[0] + ": " + e.name + " listed twice");
         if (!a.only.empty() && !a.only.count(e.name)) continue;
         if (!writeFile((dir / e.name).string(), makeFile(e, a.tools)))
             throw std::runtime_error("cannot write " + (dir / e.name).string());
@@ -86,7 +96,7 @@ int generate(const Args& a) {
         }
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << entries.front().folder << ": " << written << " files in " << secs << " s\n";
+    std::cout << folder << ": " << written << " files in " << secs << " s\n";
     return 0;
 }
 

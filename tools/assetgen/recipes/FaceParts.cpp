@@ -19,10 +19,26 @@ void faceClip(cairo_t* cr) {
     cairo_clip(cr);
 }
 
+// The spa's films (grime, dirt, foam, clay) stop a little under the towel's front edge (its
+// lower curve runs from (150, 870) down to 892 in the middle and up to (470, 870)), so none of
+// them lies over the towel.
+void clipBelowTowel(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 100, 866);
+    cairo_line_to(cr, 150, 866);
+    cairo_curve_to(cr, 220, 896, 400, 896, 470, 866);
+    cairo_line_to(cr, 540, 866);
+    cairo_line_to(cr, 540, 300);
+    cairo_line_to(cr, 100, 300);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+}
+
 void grime(Pic& p, bool spots) {
     sceneFrame(p);
     cairo_t* cr = p.cr;
     faceClip(cr);
+    clipBelowTowel(cr);
     Rng rng(spots ? 41u : 40u);
     if (!spots) {
         // A dull brownish film with darker smudges: the face before washing.
@@ -53,9 +69,10 @@ void grime(Pic& p, bool spots) {
     }
 }
 
-void faceMask(Pic& p, Rgba c, bool dots) {
+void faceMask(Pic& p, Rgba c, bool dots, bool belowTowel) {
     sceneFrame(p);
     cairo_t* cr = p.cr;
+    if (belowTowel) clipBelowTowel(cr);
     cairo_push_group(cr);
     facePath(cr);
     paint(cr, alpha(c, 0.92), 4);
@@ -142,6 +159,7 @@ const Recipes kFace{
      [](Pic& p) {
          sceneFrame(p);
          cairo_t* cr = p.cr;
+         clipBelowTowel(cr);
          Rng rng(44);
          facePath(cr);
          paintFlat(cr, alpha(pal::white, 0.55));
@@ -163,7 +181,11 @@ const Recipes kFace{
              cairo_restore(cr);
          }
      }},
-    {"spa.mask", [](Pic& p) { faceMask(p, p.p.color("color", pal::mint), p.p.str("texture") == "dots"); }},
+    {"spa.mask",
+     [](Pic& p) {
+         // The bath lays its mask under the bride's own hair, so only the spa's asks for the cut.
+         faceMask(p, p.p.color("color", pal::mint), p.p.str("texture") == "dots", p.p.integer("undertowel", 0) != 0);
+     }},
     {"spa.pimple",
      [](Pic& p) {
          const double c = p.w / 2.0;
