@@ -40,7 +40,9 @@ void SpaView::praise() {
     overlay->Appriciations(0);
 }
 
-void SpaView::showToolLater(int k) { tool(k)->runAction(act::sequence({act::delay(kShowAgainAfter), act::show()})); }
+void SpaView::showToolLater(int k) {
+    tool(k)->runAction(act::sequence({act::delay(kShowAgainAfter), act::show()}));
+}
 
 void SpaView::returnInHand(int k, Ptr<Action> then) {
     Sprite* held = inHand[static_cast<size_t>(k)];
@@ -64,9 +66,11 @@ void SpaView::visitCharacter() {
     // Drawn in design points, whatever the screen adaptation.
     setScale(1);
     snapshot->begin();
-    for (Node* part : std::initializer_list<Node*>{character, eyeLashes, towel, lips, eyebrows}) snapshot->draw(part);
+    for (Node* part : std::initializer_list<Node*>{character, eyeLashes, towel, lips, eyebrows})
+        snapshot->draw(part);
     const auto drawAll = [this](const std::vector<Ptr<Sprite>>& parts) {
-        for (const Ptr<Sprite>& p : parts) snapshot->draw(p.get());
+        for (const Ptr<Sprite>& p : parts)
+            snapshot->draw(p.get());
     };
     switch (heldTool) {
     case kSoap:
@@ -130,7 +134,8 @@ void SpaView::MaskAction() {
     lastPoint = strokePoint;
 
     const Rect reach = probe->getBoundingBox();
-    const auto hit = std::find_if(dummyPoints.begin(), dummyPoints.end(), [&](Vec2 p) { return reach.containsPoint(p); });
+    const auto hit =
+        std::find_if(dummyPoints.begin(), dummyPoints.end(), [&](Vec2 p) { return reach.containsPoint(p); });
     if (hit != dummyPoints.end()) {
         dummyPoints.erase(hit);
         if (dummyPoints.size() <= kPointsLeftWhenDone) completeRubbing();
@@ -167,7 +172,8 @@ void SpaView::completeRubbing() {
         }
         setIdle(kShower);
         showerSpray->setVisible(false);
-        returnInHand(kShower, act::sequence({act::delay(kNextGroupAfterShower), act::call([this] { nextTools(); })}));
+        returnInHand(kShower,
+                     act::sequence({act::delay(kNextGroupAfterShower), act::call([this] { nextTools(); })}));
         return;
     }
 

@@ -51,6 +51,17 @@ std::vector<Literal> stringLiterals(const std::string& text, const std::string& 
             for (i += 2; i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/'); ++i)
                 if (text[i] == '\n') ++line;
             ++i;
+        } else if (c == '"' && i > 0 && text[i - 1] == 'R') {
+            // A raw string: R"delim( ... )delim", quotes and all.
+            const size_t open = text.find('(', i);
+            if (open == std::string::npos) break;
+            const std::string close = ")" + text.substr(i + 1, open - i - 1) + "\"";
+            const size_t end = text.find(close, open);
+            if (end == std::string::npos) break;
+            const std::string value = text.substr(open + 1, end - open - 1);
+            out.push_back({value, file + ":" + std::to_string(line)});
+            line += static_cast<int>(std::count(value.begin(), value.end(), '\n'));
+            i = end + close.size() - 1;
         } else if (c == '\'' || c == '"') {
             std::string value;
             for (++i; i < text.size() && text[i] != c && text[i] != '\n'; ++i) {
@@ -124,15 +135,19 @@ FileKind kindOf(const std::string& name) {
 
 } // namespace
 
-TEST(StringLiterals, SkipsCommentsAndCharactersAndKeepsEscapes) {
+TEST(StringLiterals, SkipCommentsAndCharactersAndReadEscapesAndRawStrings) {
     const std::string code = "// \"Commented.png\"\n"
-                             "x = '\"'; f(\"Real one.png\"); /* \"Block.png\"\n */ g(\"a\\\"b.png\");\n";
+                             "x = '\"'; f(\"Real one.png\"); /* \"Block.png\"\n */ g(\"a\\\"b.png\");\n"
+                             "j = R\"x(\"Raw.png\"\n)x\"; h(\"After.png\");\n";
     const std::vector<Literal> found = stringLiterals(code, "f.cpp");
-    ASSERT_EQ(found.size(), 2u);
+    ASSERT_EQ(found.size(), 4u);
     EXPECT_EQ(found[0].text, "Real one.png");
     EXPECT_EQ(found[0].where, "f.cpp:2");
     EXPECT_EQ(found[1].text, "a\"b.png");
     EXPECT_EQ(found[1].where, "f.cpp:3");
+    EXPECT_EQ(found[2].text, "\"Raw.png\"\n");
+    EXPECT_EQ(found[3].text, "After.png");
+    EXPECT_EQ(found[3].where, "f.cpp:5");
 }
 
 TEST(NumberedName, PutsTheNumberWhereThePatternSays) {
@@ -183,7 +198,8 @@ TEST_P(GameFiles, EveryNameTheCodeLoadsResolvesToAReadableFile) {
         ++checked;
         const std::string path = files.fullPathFor(name);
         if (path.empty()) {
-            ADD_FAILURE() << where << ": \"" << name << "\" is in no resource folder";
+            ADD_FAILURE() << where << ": \"" << name << "\" is in no resource folder (add it to a manifest; a file "
+                          << "the game writes itself goes into WrittenFileNames() in common/AssetNames.cpp)";
             continue;
         }
         switch (kind) {

@@ -1,5 +1,5 @@
 // The host bridge: native dialogs and their callbacks, the consent entry point, and the desktop
-// host's sharing.
+// host's sharing, in process and by script.
 
 #include "GameTestSupport.h"
 
@@ -7,6 +7,8 @@
 #include "engine/io/FileUtils.h"
 #include "platform/AdHelper.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace gametest {
@@ -149,6 +151,42 @@ TEST_F(Host, SharingCopiesThePictureUnderANewNameEveryTime) {
     eng::setLogSink(nullptr);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("Missing.png"), std::string::npos);
+}
+
+// The first node in a dumped tree that shows `picture`, or null.
+const nlohmann::json* nodeShowing(const nlohmann::json& node, const std::string& picture) {
+    if (node["picture"].is_string() && node["picture"] == picture) return &node;
+    for (const auto& c : node["children"])
+        if (const nlohmann::json* f = nodeShowing(c, picture)) return f;
+    return nullptr;
+}
+
+TEST(HostByScript, EachShareOfTheHomeScreenLandsInThePicturesFolderUnderItsOwnName) {
+    engtest::TempDir dir;
+    ASSERT_EQ(runSalon(dir, "wait 3\ndump home.json\n").exitCode, 0);
+    const nlohmann::json home = readDump(dir, "home.json");
+    ASSERT_TRUE(home.is_object());
+    const nlohmann::json* share = nodeShowing(home["tree"], "Share.png");
+    ASSERT_NE(share, nullptr) << "the home screen's share button";
+    // On the 640 x 1136 screen a view pixel is a design point, with y turned over.
+    const nlohmann::json& box = (*share)["box"];
+    const std::string tap = "tap " + std::to_string(std::lround(box[0].get<double>() + box[2].get<double>() / 2)) +
+                            " " + std::to_string(std::lround(1136 - box[1].get<double>() - box[3].get<double>() / 2)) +
+                            "\n";
+
+    // The button blocks itself for 3 s after a share, so the second waits that long.
+    const SalonRun run = runSalon(dir, "wait 3\n" + tap + "wait 4\n" + tap + "wait 1\ndump shared.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const nlohmann::json shared = readDump(dir, "shared.json");
+    int shares = 0;
+    for (const auto& call : shared["host"])
+        if (call["call"] == "share" && call["file"] == "Lookbella.png") ++shares;
+    EXPECT_EQ(shares, 2);
+    EXPECT_NE(std::find(shared["files"].begin(), shared["files"].end(), "Lookbella.png"), shared["files"].end());
+    // A headless run's pictures folder is inside its data folder; nothing is ever overwritten.
+    for (const char* name : {"Lookbella-1.png", "Lookbella-2.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir.file(std::string("data/Pictures/") + name))) << name;
+    EXPECT_NE(run.log.find("data/Pictures/Lookbella-2.png"), std::string::npos) << "where it went\n" << run.log;
 }
 
 } // namespace

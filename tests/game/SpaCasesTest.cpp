@@ -24,12 +24,14 @@ namespace {
 
 constexpr int kFps = 60;
 
-bool parked(const eng::Node* n) { return n->getPosition() == kParked; }
+bool parked(const eng::Node* n) {
+    return n->getPosition() == kParked;
+}
 
 } // namespace
 
 class SpaCase : public SpaTest {
-protected:
+  protected:
     void openQuiet() { openSpa({640, 1136}, /*draw=*/false); }
 
     // The frames at which `file` was played since the last clearCalls().
@@ -56,7 +58,8 @@ protected:
         return false;
     }
     [[nodiscard]] static std::string burstFile() {
-        const auto* burst = dynamic_cast<eng::ParticleEmitter*>(spa()->overlay->getChildByTag(HintAnimation::kBurstTag));
+        const auto* burst =
+            dynamic_cast<eng::ParticleEmitter*>(spa()->overlay->getChildByTag(HintAnimation::kBurstTag));
         return burst ? burst->getFileName() : "";
     }
 };
@@ -109,9 +112,11 @@ TEST_F(SpaCase, StampsEraseTheSnapshotWithoutGapsAndSurviveAPutDown) {
     move({fromX, lineY});
     ASSERT_GE(snapshotAlphaAt(control), 250);
     // Beyond the reach of the stroke that led here, the line is still whole.
-    for (float x = fromX + 45; x <= toX; x += 1) ASSERT_GE(snapshotAlphaAt({x, lineY + 70}), 250) << x;
+    for (float x = fromX + 45; x <= toX; x += 1)
+        ASSERT_GE(snapshotAlphaAt({x, lineY + 70}), 250) << x;
     move({toX, lineY});
-    for (float x = fromX; x <= toX; x += 1) EXPECT_LE(snapshotAlphaAt({x, lineY + 70}), 8) << "gap at x " << x;
+    for (float x = fromX; x <= toX; x += 1)
+        EXPECT_LE(snapshotAlphaAt({x, lineY + 70}), 8) << "gap at x " << x;
     EXPECT_GE(snapshotAlphaAt(control), 250);
 
     const size_t pointsLeft = s->dummyPoints.size();
@@ -120,7 +125,8 @@ TEST_F(SpaCase, StampsEraseTheSnapshotWithoutGapsAndSurviveAPutDown) {
     pickUp(kSoap);
     EXPECT_EQ(s->heldTool, kSoap);
     EXPECT_EQ(s->dummyPoints.size(), pointsLeft);
-    for (float x = fromX; x <= toX; x += 10) EXPECT_LE(snapshotAlphaAt({x, lineY + 70}), 8) << x;
+    for (float x = fromX; x <= toX; x += 10)
+        EXPECT_LE(snapshotAlphaAt({x, lineY + 70}), 8) << x;
     EXPECT_LE(snapshotAlphaAt(start), 8);
 }
 
@@ -128,9 +134,9 @@ TEST_F(SpaCase, StampsEraseTheSnapshotWithoutGapsAndSurviveAPutDown) {
 
 struct RubbingCase {
     std::string name;
-    int step;       // the visit's step number
-    int touch;      // the panel tool touched
-    int held;       // the tool that comes into the hand
+    int step;  // the visit's step number
+    int touch; // the panel tool touched
+    int held;  // the tool that comes into the hand
     std::vector<int> readyAfter;
 };
 
@@ -151,11 +157,13 @@ TEST_P(SpaRubbing, EndsAfterFortySevenPointsOnlyWhereTheProbePassed) {
     ASSERT_EQ(s->dummyPoints.size(), 49u);
     EXPECT_EQ(s->dummyPoints.front(), kFacePoints[1]);
 
-    while (s->dummyPoints.size() > kPointsLeftWhenDone + 1) probeTo(s->dummyPoints.front());
+    while (s->dummyPoints.size() > kPointsLeftWhenDone + 1)
+        probeTo(s->dummyPoints.front());
     EXPECT_EQ(s->heldTool, c.held) << "46 points do not end the step";
 
     // The four left are on the lower cheeks; rubbing the forehead for long does not take them.
-    for (int i = 0; i < 120; ++i) probeTo({220 + static_cast<float>(i % 12) * 16, 830});
+    for (int i = 0; i < 120; ++i)
+        probeTo({220 + static_cast<float>(i % 12) * 16, 830});
     EXPECT_EQ(s->dummyPoints.size(), 4u);
     EXPECT_EQ(s->heldTool, c.held);
 
@@ -178,9 +186,11 @@ TEST_P(SpaRubbing, EndsAfterFortySevenPointsOnlyWhereTheProbePassed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, SpaRubbing,
-    ::testing::Values(RubbingCase{"soap", 1, kSoap, kSoap, {kShower}}, RubbingCase{"shower", 2, kShower, kShower, {}},
+    ::testing::Values(RubbingCase{"soap", 1, kSoap, kSoap, {kShower}},
+                      RubbingCase{"shower", 2, kShower, kShower, {}},
                       RubbingCase{"mask_bowl_1", 3, kMaskBowl1, kMaskBrush1, {kShower}},
-                      RubbingCase{"mask_brush_2", 8, kMaskBrush2, kMaskBrush2, {kSliceLeftTool, kSliceRightTool}}),
+                      RubbingCase{
+                          "mask_brush_2", 8, kMaskBrush2, kMaskBrush2, {kSliceLeftTool, kSliceRightTool}}),
     gametest::CaseName());
 
 // --- Touches that must do nothing ---
@@ -289,7 +299,8 @@ TEST_P(SpaRubSound, PlaysOncePerGate) {
     ASSERT_EQ(s->heldTool, c.tool);
     audio.clearCalls();
     // A move every frame for 4 s.
-    for (int i = 0; i < 4 * kFps; ++i) probeTo(c.probeAt + eng::Vec2{static_cast<float>(i % 2) * 6, 0});
+    for (int i = 0; i < 4 * kFps; ++i)
+        probeTo(c.probeAt + eng::Vec2{static_cast<float>(i % 2) * 6, 0});
     ASSERT_EQ(s->heldTool, c.tool);
     const std::vector<uint64_t> at = framesPlayed(c.sound);
     ASSERT_GE(at.size(), 3u);
@@ -308,7 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tools, SpaRubSound,
     ::testing::Values(RubSoundCase{"soap", 1, kSoap, {320, 960}, "Spa_soap rub.mp3", 1.28},
                       RubSoundCase{"mask_brush_1", 3, kMaskBrush1, {320, 960}, "Spa_shampoo rub.mp3", 1.56},
-                      RubSoundCase{"powder_over_the_face", 11, kPowderPuff, {310, 700}, "Spa_powder.mp3", 1.01}),
+                      RubSoundCase{
+                          "powder_over_the_face", 11, kPowderPuff, {310, 700}, "Spa_powder.mp3", 1.01}),
     gametest::CaseName());
 
 // The shower's and the steamer's loops run from pick-up to put-down.
@@ -360,10 +372,10 @@ TEST_P(SpaSteam, CountsOnlyOverTheFaceAndEndsOnThe262ndCountingFrame) {
     // Beside the face (left of the face area): nothing counts.
     probeTo({150, 700});
     const int outside = s->progressTenths;
-    std::printf("DBG outside %d hand %d\n", outside, s->handHint->isVisible());
     frames(120);
     EXPECT_EQ(s->progressTenths, outside);
-    EXPECT_TRUE(s->handHint->isVisible() || outside > 0) << "the hand only goes once something counts";
+    EXPECT_EQ(outside, 0);
+    EXPECT_TRUE(s->handHint->isVisible()) << "the demonstration goes on until something counts";
 
     // Over the face for 100 frames, then put down: the progress stays.
     probeTo(kFaceMiddle);
@@ -427,14 +439,16 @@ TEST_F(SpaCase, PimplesGoOnePerMoveInListOrderUnderTheHalfSizeProbe) {
     ASSERT_FLOAT_EQ(s->probe->getScale(), 0.5f);
     audio.clearCalls();
     pickUp(kPimpleRemover);
-    for (size_t i = 0; i < kPimpleCount; ++i) EXPECT_TRUE(s->rings[i]->isVisible()) << i;
+    for (size_t i = 0; i < kPimpleCount; ++i)
+        EXPECT_TRUE(s->rings[i]->isVisible()) << i;
 
     const auto [first, second] = *pair;
     const eng::Sprite* a = s->pimples[first].get();
     const eng::Sprite* b = s->pimples[second].get();
 
     // 30 points beside a pimple, away from the other: a full probe would take it, half does not.
-    const eng::Vec2 beside = a->getPosition() + eng::Vec2{b->getPosition().x < a->getPosition().x ? 30.0f : -30.0f, 0};
+    const eng::Vec2 beside =
+        a->getPosition() + eng::Vec2{b->getPosition().x < a->getPosition().x ? 30.0f : -30.0f, 0};
     bool besideIsClear = true;
     for (const eng::Ptr<eng::Sprite>& p : s->pimples) {
         const eng::Vec2 d = p->getPosition() - beside;
@@ -462,7 +476,8 @@ TEST_F(SpaCase, PimplesGoOnePerMoveInListOrderUnderTheHalfSizeProbe) {
         if (p->getOpacity() == 255 && s->heldTool == kPimpleRemover) probeTo(p->getPosition());
     EXPECT_EQ(s->heldTool, 0);
     EXPECT_EQ(s->doneCount, 0);
-    for (size_t j = 0; j < kHairSpots.size(); ++j) EXPECT_EQ(s->rings[j]->getPosition(), kHairSpots[j]) << j;
+    for (size_t j = 0; j < kHairSpots.size(); ++j)
+        EXPECT_EQ(s->rings[j]->getPosition(), kHairSpots[j]) << j;
     wait(kAfterPutDown);
     EXPECT_EQ(a->getOpacity(), 0);
     EXPECT_THAT(readyTools(), ElementsAre(kTweezers));
@@ -476,7 +491,8 @@ TEST_F(SpaCase, HairsGoOnePerMoveWhereTheirRingsStand) {
     playUpTo(7);
     audio.clearCalls();
     pickUp(kTweezers);
-    for (size_t j = 0; j < 6; ++j) EXPECT_TRUE(s->rings[j]->isVisible()) << j;
+    for (size_t j = 0; j < 6; ++j)
+        EXPECT_TRUE(s->rings[j]->isVisible()) << j;
     const auto hair = [s](size_t j) { return s->browHairs[j]->getOpacity(); };
 
     // On the picture of hair 3 the probe covers the spot of hair 4, so hair 4 goes.
@@ -496,12 +512,14 @@ TEST_F(SpaCase, HairsGoOnePerMoveWhereTheirRingsStand) {
 
     // Lifted halfway, the rings go; taken up again, only the hairs still there show theirs.
     up(s->touchPoint);
-    for (size_t j = 0; j < 6; ++j) EXPECT_FALSE(s->rings[j]->isVisible()) << j;
+    for (size_t j = 0; j < 6; ++j)
+        EXPECT_FALSE(s->rings[j]->isVisible()) << j;
     wait(kAfterPutDown);
     pickUp(kTweezers);
-    EXPECT_THAT((std::vector<bool>{s->rings[0]->isVisible(), s->rings[1]->isVisible(), s->rings[2]->isVisible(),
-                                   s->rings[3]->isVisible(), s->rings[4]->isVisible(), s->rings[5]->isVisible()}),
-                ElementsAre(false, false, true, true, false, true));
+    EXPECT_THAT(
+        (std::vector<bool>{s->rings[0]->isVisible(), s->rings[1]->isVisible(), s->rings[2]->isVisible(),
+                           s->rings[3]->isVisible(), s->rings[4]->isVisible(), s->rings[5]->isVisible()}),
+        ElementsAre(false, false, true, true, false, true));
 
     probeTo(kHairSpots[3]);
     probeTo(kHairSpots[2]);
@@ -611,7 +629,8 @@ TEST_F(SpaCase, NextToolsInTheLastGroupChangesNothing) {
     };
     const auto looks = [s] {
         std::vector<Look> l;
-        for (const eng::Ptr<eng::Sprite>& t : s->tools) l.push_back({t->getPosition(), t->getOpacity(), t->isVisible()});
+        for (const eng::Ptr<eng::Sprite>& t : s->tools)
+            l.push_back({t->getPosition(), t->getOpacity(), t->isVisible()});
         return l;
     };
     const std::vector<Look> before = looks();

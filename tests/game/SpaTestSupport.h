@@ -29,7 +29,7 @@ inline std::string shotDir() {
 }
 
 class SpaTest : public gametest::FrameTest {
-protected:
+  protected:
     void TearDown() override {
         // The scenes' textures go before the renderer that made them.
         eng::Director::resetForTests();
@@ -81,7 +81,9 @@ protected:
     }
     void wait(double seconds) { driver->runFor(seconds); }
 
-    [[nodiscard]] eng::Vec2 toolAt(int k) const { return spa()->tools[static_cast<size_t>(k)]->getPosition(); }
+    [[nodiscard]] eng::Vec2 toolAt(int k) const {
+        return spa()->tools[static_cast<size_t>(k)]->getPosition();
+    }
 
     // Picks tool k up where it stands on the panel.
     void pickUp(int k) { down(toolAt(k)); }
@@ -90,7 +92,8 @@ protected:
     void glide(eng::Vec2 from, eng::Vec2 to, float step = 12) {
         const float d = from.distance(to);
         const int n = std::max(1, static_cast<int>(std::ceil(d / step)));
-        for (int i = 1; i <= n; ++i) move(from.lerp(to, static_cast<float>(i) / static_cast<float>(n)));
+        for (int i = 1; i <= n; ++i)
+            move(from.lerp(to, static_cast<float>(i) / static_cast<float>(n)));
     }
 
     // Rubs with the held tool over every face point (the probe passing over each), pass after
@@ -116,16 +119,24 @@ protected:
         SpaView* s = spa();
         const auto h = [s](int k) { return s->inHand[static_cast<size_t>(k)]->getContentSize().height; };
         switch (held) {
-        case spa::kSoap: return {0, 70};
-        case spa::kShower: return {-60, 200};
+        case spa::kSoap:
+            return {0, 70};
+        case spa::kShower:
+            return {-60, 200};
         case spa::kMaskBrush1:
-        case spa::kMaskBrush2: return {0, 0.9f * h(held)};
-        case spa::kSteamer: return {0, 0.75f * h(held)};
-        case spa::kPimpleRemover: return {-125, 125};
-        case spa::kTweezers: return {42, 0.7f * h(held)};
+        case spa::kMaskBrush2:
+            return {0, 0.9f * h(held)};
+        case spa::kSteamer:
+            return {0, 0.75f * h(held)};
+        case spa::kPimpleRemover:
+            return {-125, 125};
+        case spa::kTweezers:
+            return {42, 0.7f * h(held)};
         case spa::kSliceLeftTool:
-        case spa::kSliceRightTool: return {0, 50};
-        default: return {0, 0};
+        case spa::kSliceRightTool:
+            return {0, 50};
+        default:
+            return {0, 0};
         }
     }
 
@@ -144,7 +155,8 @@ protected:
     [[nodiscard]] static std::vector<int> readyTools() {
         std::vector<int> ready;
         for (int k = 0; k < spa::kToolCount; ++k)
-            if (spa()->tools[static_cast<size_t>(k)]->getOpacity() == spa::kReady && spa()->tools[static_cast<size_t>(k)]->isVisible())
+            if (spa()->tools[static_cast<size_t>(k)]->getOpacity() == spa::kReady &&
+                spa()->tools[static_cast<size_t>(k)]->isVisible())
                 ready.push_back(k);
         return ready;
     }
@@ -158,7 +170,8 @@ protected:
     }
     [[nodiscard]] int timesPlayed(const std::string& file) const {
         int n = 0;
-        for (const std::string& f : effectsPlayed()) n += f == file;
+        for (const std::string& f : effectsPlayed())
+            n += f == file;
         return n;
     }
 
@@ -204,7 +217,8 @@ protected:
     void playSteam(int k) {
         pickUp(k);
         probeTo(kFaceMiddle);
-        for (int i = 0; i < 400 && spa()->heldTool == k; ++i) frames(1);
+        for (int i = 0; i < 400 && spa()->heldTool == k; ++i)
+            frames(1);
         up(spa()->touchPoint);
         wait(kAfterPutDown);
     }
@@ -235,26 +249,38 @@ protected:
                 if (p->getOpacity() == 255) at.push_back(p->getPosition());
             return at;
         };
-        const auto hairSpots = [] { return std::vector<eng::Vec2>(spa::kHairSpots.begin(), spa::kHairSpots.end()); };
+        const auto hairSpots = [] {
+            return std::vector<eng::Vec2>(spa::kHairSpots.begin(), spa::kHairSpots.end());
+        };
         for (int done = 1; done < step; ++done) {
             switch (done) {
-            case 1: playRubbing(spa::kSoap); break;
+            case 1:
+                playRubbing(spa::kSoap);
+                break;
             case 2:
                 playRubbing(spa::kShower);
                 wait(kGroupSlide);
                 break;
-            case 3: playRubbing(spa::kMaskBowl1); break;
+            case 3:
+                playRubbing(spa::kMaskBowl1);
+                break;
             case 4:
                 playRubbing(spa::kShower);
                 wait(kGroupSlide);
                 break;
-            case 5: playSteam(spa::kSteamer); break;
-            case 6: playTakes(spa::kPimpleRemover, pimpleSpots); break;
+            case 5:
+                playSteam(spa::kSteamer);
+                break;
+            case 6:
+                playTakes(spa::kPimpleRemover, pimpleSpots);
+                break;
             case 7:
                 playTakes(spa::kTweezers, hairSpots);
                 wait(kGroupSlide);
                 break;
-            case 8: playRubbing(spa::kMaskBowl2); break;
+            case 8:
+                playRubbing(spa::kMaskBowl2);
+                break;
             case 9:
                 playSlice(spa::kSliceLeftTool, s->eyeSliceLeft);
                 playSlice(spa::kSliceRightTool, s->eyeSliceRight);
@@ -264,7 +290,8 @@ protected:
                 playRubbing(spa::kShower);
                 wait(kGroupSlide);
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     }

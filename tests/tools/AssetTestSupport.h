@@ -82,11 +82,4 @@ inline std::optional<Alpha> readAlpha(const std::string& path) {
     return a;
 }
 
-// Test-case names from file names: "DressupDress10.png" -> "DressupDress10_png".
-inline std::string caseName(std::string s) {
-    for (char& c : s)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return s;
-}
-
 } // namespace assettest

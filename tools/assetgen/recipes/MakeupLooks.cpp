@@ -65,22 +65,28 @@ double fringeLimit(double x) {
 
 double fringeStyle(int item, double x) {
     switch (item) {
-    case 1: return 806 + 0.0012 * (x - 160) * (x - 160); // swept to the right
-    case 2: return 826 + 18 * std::abs(std::sin(M_PI * (x - 184) / 42)); // straight bangs
-    case 3: return 850 - 0.004 * (x - 310) * (x - 310); // centre parting, curtains
-    case 4: { // curls: the round bottoms of a row of ringlets
+    case 1:
+        return 806 + 0.0012 * (x - 160) * (x - 160); // swept to the right
+    case 2:
+        return 826 + 18 * std::abs(std::sin(M_PI * (x - 184) / 42)); // straight bangs
+    case 3:
+        return 850 - 0.004 * (x - 310) * (x - 310); // centre parting, curtains
+    case 4: {                                       // curls: the round bottoms of a row of ringlets
         const double u = std::fmod(x - 190 + 400, 40.0) - 20;
         return 846 - std::sqrt(std::max(0.0, 400 - u * u));
     }
-    default: return 832 + 12 * std::sin((x - 160) / 34); // soft waves
+    default:
+        return 832 + 12 * std::sin((x - 160) / 34); // soft waves
     }
 }
 
 void fringeLine(cairo_t* cr, int item) {
     for (double x = 160; x <= 460; x += 2) {
         const double y = std::min(fringeLimit(x), fringeStyle(item, x));
-        if (x == 160) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (x == 160)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
 }
 
@@ -155,7 +161,7 @@ void hairdo(cairo_t* cr, int item) {
     cairo_push_group(cr);
     // Buns sit behind the crown's outline.
     if (item == 3) {
-        ellipsePath(cr, 310, 1040, 62, 38);
+        ellipsePath(cr, 310, 1034, 62, 36);
         paint(cr, c, 4);
     } else if (item == 5) {
         for (double x : {186.0, 434.0}) {
@@ -225,7 +231,7 @@ void hairdo(cairo_t* cr, int item) {
     case 3: // pearl pins round the bun
         for (int i = 0; i < 7; ++i) {
             const double a = M_PI * (0.1 + 0.8 * i / 6.0);
-            cairo_arc(cr, 310 - 64 * std::cos(a), 1030 + 30 * std::sin(a), 6, 0, 2 * M_PI);
+            cairo_arc(cr, 310 - 64 * std::cos(a), 1026 + 28 * std::sin(a), 6, 0, 2 * M_PI);
             paint(cr, pal::pearl, 1.5);
         }
         break;
@@ -246,14 +252,16 @@ void hairdo(cairo_t* cr, int item) {
             cairo_arc(cr, x, 948, 6, 0, 2 * M_PI);
             paint(cr, pal::rose, 2);
         }
-        for (auto [x, y] : {std::pair{250.0, 1000.0}, std::pair{370.0, 990.0}, std::pair{310.0, 1012.0}}) sparkle(cr, x, y, 9);
+        for (auto [x, y] : {std::pair{250.0, 1000.0}, std::pair{370.0, 990.0}, std::pair{310.0, 1012.0}})
+            sparkle(cr, x, y, 9);
         break;
     }
 }
 
 // --- Eye colour (lies under the face picture, seen through its eye openings) ---------------------
 
-const Rgba kIrisColour[6] = {{}, hex("#4FA8E8"), hex("#34B07A"), hex("#9B6BD9"), hex("#D99A2E"), hex("#E8629E")};
+const Rgba kIrisColour[6] = {
+    {}, hex("#4FA8E8"), hex("#34B07A"), hex("#9B6BD9"), hex("#D99A2E"), hex("#E8629E")};
 
 void eyeColour(cairo_t* cr, int item) {
     if (item < 1 || item > 5) return;
@@ -365,8 +373,8 @@ struct Pt {
 // The upper lid of an eye as a cubic: from the inner corner to the outer corner.
 std::array<Pt, 4> upperLid(double cx, double lift = 0) {
     const double side = cx < 310 ? -1 : 1, rw = kEyeRw, rh = kEyeRh, cy = kEyeY + lift;
-    return {Pt{cx - side * rw, cy - 2}, Pt{cx - side * rw * 0.55, cy + rh * 1.2}, Pt{cx + side * rw * 0.45, cy + rh * 1.25},
-            Pt{cx + side * rw, cy + 6}};
+    return {Pt{cx - side * rw, cy - 2}, Pt{cx - side * rw * 0.55, cy + rh * 1.2},
+            Pt{cx + side * rw * 0.45, cy + rh * 1.25}, Pt{cx + side * rw, cy + 6}};
 }
 
 Pt bezier(const std::array<Pt, 4>& b, double t) {
@@ -393,8 +401,8 @@ void eyeliner(cairo_t* cr, int item) {
             const Pt p = bezier(b, t);
             const double len = lashLen[item] * (0.75 + 0.35 * t);
             cairo_move_to(cr, p.x, p.y);
-            cairo_curve_to(cr, p.x + side * len * 0.2, p.y + len * 0.7, p.x + side * len * 0.6, p.y + len, p.x + side * len,
-                           p.y + len * 0.9);
+            cairo_curve_to(cr, p.x + side * len * 0.2, p.y + len * 0.7, p.x + side * len * 0.6, p.y + len,
+                           p.x + side * len, p.y + len * 0.9);
         }
         stroke(cr, c, 3.2);
         cairo_move_to(cr, b[0].x, b[0].y);
@@ -426,7 +434,8 @@ void lidPath(cairo_t* cr, double cx, double reach) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, b[0].x, b[0].y);
     cairo_curve_to(cr, b[1].x, b[1].y, b[2].x, b[2].y, b[3].x, b[3].y);
-    cairo_curve_to(cr, b[3].x + side * 12 * reach, b[3].y + 16 * reach, cx + side * 30, kEyeY + 46, cx, kEyeY + 44);
+    cairo_curve_to(cr, b[3].x + side * 12 * reach, b[3].y + 16 * reach, cx + side * 30, kEyeY + 46, cx,
+                   kEyeY + 44);
     cairo_curve_to(cr, cx - side * 30, kEyeY + 44, b[0].x - side * 4, b[0].y + 20, b[0].x, b[0].y);
     cairo_close_path(cr);
 }
@@ -471,7 +480,9 @@ void blush(cairo_t* cr, int item) {
     for (double cx : {226.0, 394.0}) {
         const double cy = 660;
         switch (item) {
-        case 1: radialBlob(cr, cx, cy, 44, 34, alpha(c, 0.75)); break;
+        case 1:
+            radialBlob(cr, cx, cy, 44, 34, alpha(c, 0.75));
+            break;
         case 2:
             radialBlob(cr, cx, cy, 40, 30, alpha(c, 0.4));
             heartPath(cr, cx, cy, 46, true);
@@ -524,7 +535,8 @@ void brows(cairo_t* cr, int item) {
             gemPath(cr, cx + side * 46, kBrowY + 4, 7);
             paint(cr, pal::sky, 1.5);
         } else if (item == 5) {
-            for (int i = 0; i < 4; ++i) sparkle(cr, cx - side * 24 + side * i * 16, kBrowY + 6 + (i % 2) * 4, 4.5);
+            for (int i = 0; i < 4; ++i)
+                sparkle(cr, cx - side * 24 + side * i * 16, kBrowY + 6 + (i % 2) * 4, 4.5);
         } else if (item == 2) {
             gloss(cr, cx - side * 6, kBrowY + 11, 14, 2.5, 0.3);
         }
@@ -533,7 +545,8 @@ void brows(cairo_t* cr, int item) {
 
 // --- Lipstick, exactly over the bride's lips ---------------------------------------------------
 
-const Rgba kLipstick[6] = {{}, hex("#FF7FB0"), hex("#E0314B"), hex("#FF7F5C"), hex("#A83A7A"), hex("#B98AE0")};
+const Rgba kLipstick[6] = {
+    {}, hex("#FF7FB0"), hex("#E0314B"), hex("#FF7F5C"), hex("#A83A7A"), hex("#B98AE0")};
 
 void lipstick(cairo_t* cr, int item) {
     if (item < 1 || item > 5) return;
@@ -548,7 +561,8 @@ void lipstick(cairo_t* cr, int item) {
         paintFlat(cr, alpha(lighter(c, 0.4), 0.7));
     } else if (item == 5) {
         Rng rng(58);
-        for (int i = 0; i < 9; ++i) sparkle(cr, x + rng.range(-32, 32), y + rng.range(-12, 12), rng.range(2.5, 4.5));
+        for (int i = 0; i < 9; ++i)
+            sparkle(cr, x + rng.range(-32, 32), y + rng.range(-12, 12), rng.range(2.5, 4.5));
     } else if (item == 1) {
         cairo_arc(cr, x - 14, y + 12, 2.5, 0, 2 * M_PI);
         paintFlat(cr, alpha(pal::white, 0.8));
@@ -559,7 +573,8 @@ void lipstick(cairo_t* cr, int item) {
 
 Pt chain(double t, double depth) {
     // A U from the left of the neck over the chest to the right.
-    const std::array<Pt, 4> b{Pt{266, 492}, Pt{276, 440 - depth * 0.4}, Pt{344, 440 - depth * 0.4}, Pt{354, 492}};
+    const std::array<Pt, 4> b{Pt{266, 492}, Pt{276, 440 - depth * 0.4}, Pt{344, 440 - depth * 0.4},
+                              Pt{354, 492}};
     return bezier(b, t);
 }
 
@@ -612,14 +627,18 @@ void necklace(cairo_t* cr, int item) {
     cairo_new_path(cr);
     for (int i = 0; i <= 40; ++i) {
         const Pt p = chain(i / 40.0, depth);
-        if (i == 0) cairo_move_to(cr, p.x, p.y);
-        else cairo_line_to(cr, p.x, p.y);
+        if (i == 0)
+            cairo_move_to(cr, p.x, p.y);
+        else
+            cairo_line_to(cr, p.x, p.y);
     }
     stroke(cr, darker(metal, 0.7), 4.5);
     for (int i = 0; i <= 40; ++i) {
         const Pt p = chain(i / 40.0, depth);
-        if (i == 0) cairo_move_to(cr, p.x, p.y);
-        else cairo_line_to(cr, p.x, p.y);
+        if (i == 0)
+            cairo_move_to(cr, p.x, p.y);
+        else
+            cairo_line_to(cr, p.x, p.y);
     }
     stroke(cr, metal, 2.5);
     const Pt m = chain(0.5, depth);
@@ -646,9 +665,9 @@ using LookFn = void (*)(cairo_t*, int);
 
 LookFn lookByName(const std::string& name) {
     static const std::map<std::string, LookFn> looks{
-        {"hair", hairdo},     {"eyecolour", eyeColour}, {"earrings", earrings}, {"eyeliner", eyeliner},
-        {"eyeshadow", eyeShadow}, {"blush", blush},     {"brows", brows},       {"lipstick", lipstick},
-        {"necklace", necklace},
+        {"hair", hairdo},       {"eyecolour", eyeColour}, {"earrings", earrings},
+        {"eyeliner", eyeliner}, {"eyeshadow", eyeShadow}, {"blush", blush},
+        {"brows", brows},       {"lipstick", lipstick},   {"necklace", necklace},
     };
     auto it = looks.find(name);
     if (it == looks.end()) throw std::runtime_error("no makeup look called " + name);
@@ -657,9 +676,12 @@ LookFn lookByName(const std::string& name) {
 
 // A neutral close-up of the face (bride 1 without her own hair) for the thumbnails.
 void plainFace(cairo_t* cr, LookFn underFace = nullptr, int item = 0) {
+    drawNeck(cr, look(1), 470);
     drawEyeWhites(cr);
-    if (underFace) underFace(cr, item);
-    else drawIrises(cr, hex("#8A5A36"));
+    if (underFace)
+        underFace(cr, item);
+    else
+        drawIrises(cr, hex("#8A5A36"));
     cairo_push_group(cr);
     drawFace(cr, look(1));
     cairo_pop_group_to_source(cr);
@@ -671,16 +693,20 @@ ItemKind onFace(LookFn fn, double x0, double y0, double x1, double y1) {
                 plainFace(cr);
                 fn(cr, item);
             },
-            x0, y0, x1, y1, false};
+            x0,
+            y0,
+            x1,
+            y1,
+            false};
 }
 
 const Items kMakeupKinds{
-    {"hair", {[](cairo_t* cr, int item) {
-                  drawNeck(cr, look(1), 470);
-                  plainFace(cr);
-                  hairdo(cr, item);
-              },
-              100, 440, 520, 1090, false}},
+    {"hair",
+     {[](cairo_t* cr, int item) {
+          plainFace(cr);
+          hairdo(cr, item);
+      },
+      100, 440, 520, 1090, false}},
     {"eyecolour", {[](cairo_t* cr, int item) { plainFace(cr, eyeColour, item); }, 176, 688, 292, 790, false}},
     {"earrings", {earrings, 150, 612, 216, 688, false}},
     {"eyeliner", onFace(eyeliner, 166, 690, 298, 800)},

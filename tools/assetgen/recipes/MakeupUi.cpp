@@ -184,16 +184,26 @@ void categoryButton(Pic& p) {
     cairo_translate(cr, cx - r * 0.72, cy - r * 0.72);
     cairo_scale(cr, r * 1.44 / 100, r * 1.44 / 100);
     const std::string icon = p.p.str("icon");
-    if (icon == "hair") hairIcon(cr);
-    else if (icon == "eye") eyeIcon(cr);
-    else if (icon == "earrings") earringIcon(cr);
-    else if (icon == "liner") linerIcon(cr);
-    else if (icon == "palette") paletteIcon(cr);
-    else if (icon == "blush") blushIcon(cr);
-    else if (icon == "brow") browIcon(cr);
-    else if (icon == "lipstick") lipstickIcon(cr);
-    else if (icon == "necklace") necklaceIcon(cr);
-    else throw std::runtime_error("no makeup icon called " + icon);
+    if (icon == "hair")
+        hairIcon(cr);
+    else if (icon == "eye")
+        eyeIcon(cr);
+    else if (icon == "earrings")
+        earringIcon(cr);
+    else if (icon == "liner")
+        linerIcon(cr);
+    else if (icon == "palette")
+        paletteIcon(cr);
+    else if (icon == "blush")
+        blushIcon(cr);
+    else if (icon == "brow")
+        browIcon(cr);
+    else if (icon == "lipstick")
+        lipstickIcon(cr);
+    else if (icon == "necklace")
+        necklaceIcon(cr);
+    else
+        throw std::runtime_error("no makeup icon called " + icon);
     cairo_restore(cr);
     gloss(cr, cx - r * 0.3, cy - r * 0.62, r * 0.34, r * 0.12, 0.45);
 }
