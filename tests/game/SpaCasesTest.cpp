@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -109,14 +110,23 @@ TEST_F(SpaCase, StampsEraseTheSnapshotWithoutGapsAndSurviveAPutDown) {
     // One fast move across the cheeks, 180 points in a single touch event.
     const float lineY = 580, fromX = 220, toX = 400;
     const eng::Vec2 control{310, lineY}; // 70 below the stamps' line, out of their reach
+    const auto stampLine = [&](float firstX) {
+        std::vector<eng::Vec2> line;
+        for (float x = firstX; x <= toX; x += 1)
+            line.push_back({x, lineY + 70});
+        return line;
+    };
+    const auto maxOf = [](const std::vector<int>& a) { return *std::max_element(a.begin(), a.end()); };
+    const auto minOf = [](const std::vector<int>& a) { return *std::min_element(a.begin(), a.end()); };
     move({fromX, lineY});
     ASSERT_GE(snapshotAlphaAt(control), 250);
     // Beyond the reach of the stroke that led here, the line is still whole.
-    for (float x = fromX + 45; x <= toX; x += 1)
-        ASSERT_GE(snapshotAlphaAt({x, lineY + 70}), 250) << x;
+    ASSERT_GE(minOf(snapshotAlphaAt(stampLine(fromX + 45))), 250);
     move({toX, lineY});
-    for (float x = fromX; x <= toX; x += 1)
-        EXPECT_LE(snapshotAlphaAt({x, lineY + 70}), 8) << "gap at x " << x;
+    const std::vector<int> erased = snapshotAlphaAt(stampLine(fromX));
+    EXPECT_LE(maxOf(erased), 8) << "a gap at x "
+                                << fromX + static_cast<float>(std::max_element(erased.begin(), erased.end()) -
+                                                              erased.begin());
     EXPECT_GE(snapshotAlphaAt(control), 250);
 
     const size_t pointsLeft = s->dummyPoints.size();
@@ -125,8 +135,7 @@ TEST_F(SpaCase, StampsEraseTheSnapshotWithoutGapsAndSurviveAPutDown) {
     pickUp(kSoap);
     EXPECT_EQ(s->heldTool, kSoap);
     EXPECT_EQ(s->dummyPoints.size(), pointsLeft);
-    for (float x = fromX; x <= toX; x += 10)
-        EXPECT_LE(snapshotAlphaAt({x, lineY + 70}), 8) << x;
+    EXPECT_LE(maxOf(snapshotAlphaAt(stampLine(fromX))), 8);
     EXPECT_LE(snapshotAlphaAt(start), 8);
 }
 

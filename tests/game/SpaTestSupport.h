@@ -180,18 +180,24 @@ class SpaTest : public gametest::FrameTest {
         offscreen->renderer().saveScreenshot(shotDir() + "/" + name + ".png");
     }
 
-    // The snapshot's alpha at a layer point (0 transparent .. 255), or -1 where nothing draws.
-    [[nodiscard]] int snapshotAlphaAt(eng::Vec2 p) const {
-        if (!offscreen) return -1;
+    // The snapshot's alpha at layer points (0 transparent .. 255), -1 where nothing draws; one
+    // read-back for all of them.
+    [[nodiscard]] std::vector<int> snapshotAlphaAt(const std::vector<eng::Vec2>& points) const {
+        std::vector<int> alpha(points.size(), -1);
+        if (!offscreen) return alpha;
         SDL_Surface* px = offscreen->renderer().readPixels(spa()->snapshot->getTexture());
-        if (!px) return -1;
-        // The picture is upright: row 0 is the top.
-        const int x = static_cast<int>(p.x), y = px->h - 1 - static_cast<int>(p.y);
-        int a = -1;
-        if (x >= 0 && y >= 0 && x < px->w && y < px->h)
-            a = static_cast<const uint8_t*>(px->pixels)[y * px->pitch + x * 4 + 3];
+        if (!px) return alpha;
+        for (size_t i = 0; i < points.size(); ++i) {
+            // The picture is upright: row 0 is the top.
+            const int x = static_cast<int>(points[i].x), y = px->h - 1 - static_cast<int>(points[i].y);
+            if (x >= 0 && y >= 0 && x < px->w && y < px->h)
+                alpha[i] = static_cast<const uint8_t*>(px->pixels)[y * px->pitch + x * 4 + 3];
+        }
         SDL_FreeSurface(px);
-        return a;
+        return alpha;
+    }
+    [[nodiscard]] int snapshotAlphaAt(eng::Vec2 p) const {
+        return snapshotAlphaAt(std::vector<eng::Vec2>{p})[0];
     }
 
     // --- Quick play: every step by touch, straight to what it needs, for cases that start later

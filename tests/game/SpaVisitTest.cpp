@@ -28,18 +28,24 @@ constexpr double kAfterBlock = 0.4;
 // From the end of a shower step to the next group standing ready: 1.3 s + 2.0 s of slides.
 constexpr double kGroupChange = 3.5;
 
-const std::string* picture(const eng::Node* n) { return n->pictureName(); }
+const std::string* picture(const eng::Node* n) {
+    return n->pictureName();
+}
 
 } // namespace
 
 class SpaVisit : public SpaTest, public ::testing::WithParamInterface<Screen> {
-protected:
+  protected:
     // Holds the steamer or puff with the probe on the middle of the face until the step ends.
-    void holdOverFace(int k) {
+    // Halfway, a shot of the tool at work (`midShot`, when given).
+    void holdOverFace(int k, const std::string& midShot = "") {
         pickUp(k);
         const eng::Vec2 finger = eng::Vec2{310, 700} - probeOffset(k);
         move(finger);
-        for (int i = 0; i < 400 && spa()->heldTool == k; ++i) frames(1);
+        for (int i = 0; i < 400 && spa()->heldTool == k; ++i) {
+            frames(1);
+            if (i == 130 && !midShot.empty()) shot(prefix() + midShot);
+        }
         up(finger);
     }
 
@@ -98,8 +104,15 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     // 2. Shower: the foam goes, drops show and fade, the next group slides in.
     wait(kAfterBlock);
     pickUp(kShower);
-    at = rubFace(toolAt(kShower));
-    shot(prefix() + "03-shower-done");
+    at = toolAt(kShower);
+    for (size_t i = 0; i < 18; ++i) {
+        const eng::Vec2 finger = kFacePoints[i] - probeOffset(kShower);
+        glide(at, finger);
+        at = finger;
+    }
+    shot(prefix() + "03-shower-half");
+    at = rubFace(at);
+    shot(prefix() + "04-shower-done");
     up(at);
     EXPECT_FALSE(s->foamMask->isVisible());
     EXPECT_EQ(s->waterDrops[0]->getOpacity(), 255);
@@ -114,7 +127,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     EXPECT_FALSE(s->dirt->isVisible());
     EXPECT_EQ(*picture(s->foamMask), "spa_mask1.png");
     EXPECT_THAT(readyTools(), ElementsAre(kShower));
-    shot(prefix() + "04-mask1-done");
+    shot(prefix() + "05-mask1-done");
     wait(kAfterBlock);
     rubWith(kShower);
     EXPECT_FALSE(s->foamMask->isVisible());
@@ -122,10 +135,10 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     EXPECT_EQ(s->phase, 3);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kSteamer, kPimpleRemover, kTweezers));
     EXPECT_THAT(readyTools(), ElementsAre(kSteamer));
-    shot(prefix() + "05-group3");
+    shot(prefix() + "06-group3");
 
     // 5. Steamer: the bar fills, drops come out, the probe shrinks to half.
-    holdOverFace(kSteamer);
+    holdOverFace(kSteamer, "07-steam-half");
     EXPECT_EQ(s->heldTool, 0);
     EXPECT_FLOAT_EQ(s->probe->getScale(), 0.5f);
     EXPECT_EQ(s->waterDrops[1]->getOpacity(), 255);
@@ -137,39 +150,44 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
 
     // 6. Pimples, one per move.
     pickUp(kPimpleRemover);
-    for (const eng::Ptr<eng::Sprite>& p : s->pimples) EXPECT_EQ(p->getOpacity(), 255);
+    for (const eng::Ptr<eng::Sprite>& p : s->pimples)
+        EXPECT_EQ(p->getOpacity(), 255);
     EXPECT_TRUE(s->rings[0]->isVisible());
     at = toolAt(kPimpleRemover);
-    for (const eng::Ptr<eng::Sprite>& p : s->pimples) {
-        const eng::Vec2 finger = p->getPosition() - probeOffset(kPimpleRemover);
+    for (size_t i = 0; i < s->pimples.size(); ++i) {
+        const eng::Vec2 finger = s->pimples[i]->getPosition() - probeOffset(kPimpleRemover);
         glide(at, finger, 30);
         at = finger;
+        if (i == 1) shot(prefix() + "08a-pimples-half");
     }
     up(at);
     EXPECT_EQ(s->heldTool, 0);
     wait(kAfterBlock);
-    for (const eng::Ptr<eng::Sprite>& p : s->pimples) EXPECT_EQ(p->getOpacity(), 0);
+    for (const eng::Ptr<eng::Sprite>& p : s->pimples)
+        EXPECT_EQ(p->getOpacity(), 0);
     EXPECT_THAT(readyTools(), ElementsAre(kTweezers));
 
     // 7. Tweezers, at the rings.
     pickUp(kTweezers);
     at = toolAt(kTweezers);
-    for (eng::Vec2 spot : kHairSpots) {
-        const eng::Vec2 finger = spot - probeOffset(kTweezers);
+    for (size_t j = 0; j < kHairSpots.size(); ++j) {
+        const eng::Vec2 finger = kHairSpots[j] - probeOffset(kTweezers);
         glide(at, finger, 30);
         at = finger;
+        if (j == 2) shot(prefix() + "08b-tweezers-half");
     }
     up(at);
     EXPECT_EQ(s->heldTool, 0);
-    for (const eng::Ptr<eng::Sprite>& h : s->browHairs) EXPECT_EQ(h->getOpacity(), 254);
-    shot(prefix() + "06-hairs-done");
+    for (const eng::Ptr<eng::Sprite>& h : s->browHairs)
+        EXPECT_EQ(h->getOpacity(), 254);
+    shot(prefix() + "09-hairs-done");
     wait(kGroupChange);
     EXPECT_EQ(s->phase, 4);
-    EXPECT_THAT(toolsOnScreen(), ElementsAre(kShower, kMaskBowl2, kMaskBrush2, kSlicePlate, kSliceLeftTool,
-                                             kSliceRightTool));
+    EXPECT_THAT(toolsOnScreen(),
+                ElementsAre(kShower, kMaskBowl2, kMaskBrush2, kSlicePlate, kSliceLeftTool, kSliceRightTool));
     EXPECT_EQ(toolAt(kShower), (eng::Vec2{555, 350}));
     EXPECT_THAT(readyTools(), ElementsAre(kMaskBowl2, kMaskBrush2));
-    shot(prefix() + "07-group4");
+    shot(prefix() + "10-group4");
 
     // 8. Mask 2.
     rubWith(kMaskBowl2);
@@ -187,7 +205,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     EXPECT_TRUE(s->eyeSliceRight->isVisible());
     EXPECT_FALSE(s->darkCircleLeft->isVisible());
     wait(2.0);
-    shot(prefix() + "08-clock");
+    shot(prefix() + "11-clock");
     wait(3.4);
     EXPECT_THAT(readyTools(), ElementsAre(kShower));
     EXPECT_FALSE(s->closedEyes->isVisible());
@@ -203,17 +221,18 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
 
     // 11. Powder, then the next button and the full celebration.
     audio.clearCalls();
-    holdOverFace(kPowderPuff);
+    holdOverFace(kPowderPuff, "12-powder-half");
     EXPECT_EQ(s->heldTool, 0);
     EXPECT_EQ(s->overlay->nextButton->getScale(), 0);
     wait(2.1);
     EXPECT_EQ(s->overlay->menuButton->getScale(), 0);
     EXPECT_GT(s->overlay->nextButton->getScale(), 0.85f);
-    const auto* burst = dynamic_cast<eng::ParticleEmitter*>(s->overlay->getChildByTag(HintAnimation::kBurstTag));
+    const auto* burst =
+        dynamic_cast<eng::ParticleEmitter*>(s->overlay->getChildByTag(HintAnimation::kBurstTag));
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->getFileName(), "FullDone.plist");
     EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 1);
-    shot(prefix() + "09-done");
+    shot(prefix() + "13-done");
     EXPECT_EQ(store.getInt(settings_key::kUnlockLevel), 2);
 
     // The next button leads back to the level screen through the ad loading screen.
