@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 class AdRecorder final : public AdPlugin, private AdPluginListener {
-public:
+  public:
     explicit AdRecorder(AdPlugin& inner) : inner_(inner) {}
 
     [[nodiscard]] const nlohmann::json& log() const { return log_; }
@@ -23,7 +23,7 @@ public:
         return inner_.getCurrentBannerHeightInPixels(name);
     }
 
-private:
+  private:
     void call(const char* what, const std::string* unit);
     void event(const char* what, const std::string& unit);
 

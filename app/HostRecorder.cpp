@@ -7,7 +7,9 @@ nlohmann::json& HostRecorder::record(const char* call) {
     return log_.back();
 }
 
-void HostRecorder::recordEnd() { record("end"); }
+void HostRecorder::recordEnd() {
+    record("end");
+}
 
 void HostRecorder::openURL(const std::string& url) {
     record("openURL")["url"] = url;
@@ -32,7 +34,8 @@ void HostRecorder::openRatePage() {
 }
 
 std::string HostRecorder::showNativeAlert(const std::string& title, const std::string& message,
-                                          const std::string& otherButtonTitle, const std::string& returnButtonTitle,
+                                          const std::string& otherButtonTitle,
+                                          const std::string& returnButtonTitle,
                                           const std::string& cancelButtonTitle) {
     // Without a host behind, the recorder still hands out ids so the game's table stays sound.
     const std::string id =

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 class HostRecorder final : public eng::Platform, public HostBridge {
-public:
+  public:
     HostRecorder(eng::Platform* innerPlatform, HostBridge* innerHost)
         : platform_(innerPlatform), host_(innerHost) {}
 
@@ -26,7 +26,7 @@ public:
                                 const std::string& otherButtonTitle, const std::string& returnButtonTitle,
                                 const std::string& cancelButtonTitle) override;
 
-private:
+  private:
     nlohmann::json& record(const char* call);
 
     eng::Platform* platform_;

@@ -14,10 +14,13 @@ std::string number(double v) {
 }
 
 std::string secondsOf(long frames) {
-    return number(static_cast<double>(frames) * static_cast<double>(eng::Director::get().getAnimationInterval()));
+    return number(static_cast<double>(frames) *
+                  static_cast<double>(eng::Director::get().getAnimationInterval()));
 }
 
-long framesRun() { return static_cast<long>(eng::Director::get().getFrameCount()); }
+long framesRun() {
+    return static_cast<long>(eng::Director::get().getFrameCount());
+}
 
 } // namespace
 
@@ -30,7 +33,9 @@ void InputRecorder::waitUntil(long framesBefore) {
 void InputRecorder::touchDelivered(eng::TouchPhase phase, eng::Vec2 view) {
     // Delivered in frame F: a replay queues it after F - 1 frames.
     waitUntil(framesRun() - 1);
-    const char* verb = phase == eng::TouchPhase::Began ? "down" : phase == eng::TouchPhase::Moved ? "move" : "up";
+    const char* verb = phase == eng::TouchPhase::Began   ? "down"
+                       : phase == eng::TouchPhase::Moved ? "move"
+                                                         : "up";
     text_ += std::string(verb) + " " + number(view.x) + " " + number(view.y) + "\n";
 }
 

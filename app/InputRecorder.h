@@ -8,7 +8,7 @@
 #include <string>
 
 class InputRecorder {
-public:
+  public:
     // A touch or key being delivered in the frame now running.
     void touchDelivered(eng::TouchPhase phase, eng::Vec2 view);
     void keyDelivered(int keyCode);
@@ -17,7 +17,7 @@ public:
     // The recording so far, closed by a wait up to the frames run.
     [[nodiscard]] std::string text() const;
 
-private:
+  private:
     // Emits the wait that brings a replay to `framesBefore` frames run.
     void waitUntil(long framesBefore);
     std::string text_ = "# recorded by salon --record\n";

@@ -33,7 +33,8 @@ bool parseScreen(const std::string& s, eng::Size& out) {
 
 std::string DefaultDataDir() {
     namespace fs = std::filesystem;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "glamorette").string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "glamorette").string();
     if (const char* home = std::getenv("HOME"); home && *home)
         return (fs::path(home) / ".local" / "share" / "glamorette").string();
     return ".glamorette";
@@ -89,22 +90,30 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             o.dataDir = v;
         } else if (arg == "--ads") {
             if (!value(v)) return r;
-            if (v == "none") o.ads = false;
-            else if (v == "test") o.ads = true;
-            else r.error = "--ads takes none or test";
+            if (v == "none")
+                o.ads = false;
+            else if (v == "test")
+                o.ads = true;
+            else
+                r.error = "--ads takes none or test";
         } else if (arg == "--banner-height") {
             if (!value(v)) return r;
-            if (!parseWhole(v, o.bannerHeight) || o.bannerHeight < 0) r.error = "--banner-height takes whole pixels";
+            if (!parseWhole(v, o.bannerHeight) || o.bannerHeight < 0)
+                r.error = "--banner-height takes whole pixels";
         } else if (arg == "--consent") {
             if (!value(v)) return r;
             int n = 0;
-            if (parseWhole(v, n)) o.consent = n;
-            else r.error = "--consent takes a whole number";
+            if (parseWhole(v, n))
+                o.consent = n;
+            else
+                r.error = "--consent takes a whole number";
         } else if (arg == "--seed") {
             if (!value(v)) return r;
             uint32_t n = 0;
-            if (parseWhole(v, n)) o.seed = n;
-            else r.error = "--seed takes a whole number from 0 to 4294967295";
+            if (parseWhole(v, n))
+                o.seed = n;
+            else
+                r.error = "--seed takes a whole number from 0 to 4294967295";
         } else if (arg == "--script") {
             if (!value(v)) return r;
             o.scriptPath = v;

@@ -20,7 +20,8 @@ void UseResourceFolders(eng::FileUtils& files) {
     // Roots set before launch (tests, other installs) are kept; otherwise the source tree's own
     // assets come first, the generated stand-ins behind them.
     if (files.getRoots().empty()) files.setRoots({SALON_SOURCE_ASSETS, SALON_GENERATED_ASSETS});
-    for (const char* folder : kResourceFolders) files.addSearchPath(folder);
+    for (const char* folder : kResourceFolders)
+        files.addSearchPath(folder);
 }
 
 ScreenAdaptation AdaptToScreen(eng::Size frame) {
@@ -38,12 +39,16 @@ ScreenAdaptation AdaptToScreen(eng::Size frame) {
 }
 
 void ResetLookRecord() {
-    for (int slot = 11; slot <= 19; ++slot) MaintainedItem[slot] = 0;
-    for (int slot = 21; slot <= 25; ++slot) MaintainedItem[slot] = 0;
+    for (int slot = 11; slot <= 19; ++slot)
+        MaintainedItem[slot] = 0;
+    for (int slot = 21; slot <= 25; ++slot)
+        MaintainedItem[slot] = 0;
     MaintainedItem[26] = 1;
     MaintainedItem[27] = 1;
-    for (int slot = 1; slot <= 5; ++slot) ItemNo[slot] = 0;
-    for (int slot = 12; slot <= 14; ++slot) ItemNo[slot] = 0;
+    for (int slot = 1; slot <= 5; ++slot)
+        ItemNo[slot] = 0;
+    for (int slot = 12; slot <= 14; ++slot)
+        ItemNo[slot] = 0;
 }
 
 eng::SurfaceAttributes SalonApp::surfaceAttributes() {

@@ -14,12 +14,13 @@ inline constexpr eng::Size kDesignSize{640, 1136};
 // The resource folders, searched in this order behind the default location; the earlier folder
 // wins a shared name.
 inline constexpr std::array<const char*, 15> kResourceFolders = {
-    "Resources", "Bath",        "Common",    "Dressup",    "HairStyle", "HomeScreen", "Icon_Ad", "LevelScreen",
-    "Makeup",    "NailArtView", "Particles", "PhotoShoot", "Selection", "Sounds",     "SpaView",
+    "Resources",  "Bath",       "Common",      "Dressup", "HairStyle",
+    "HomeScreen", "Icon_Ad",    "LevelScreen", "Makeup",  "NailArtView",
+    "Particles",  "PhotoShoot", "Selection",   "Sounds",  "SpaView",
 };
 
 class SalonApp final : public eng::Application {
-public:
+  public:
     eng::SurfaceAttributes surfaceAttributes() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -44,7 +44,8 @@ bool parseNumber(const std::string& word, double& out) {
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> w;)
+        out.push_back(w);
     return out;
 }
 
@@ -95,7 +96,8 @@ ParsedScript ParseScript(std::string_view text) {
         }
         using K = ScriptCommand::Kind;
         const bool durationLast = cmd.kind == K::Wait || cmd.kind == K::Drag;
-        if (durationLast && cmd.numbers.back() < 0) return fail("bad number \"" + w.back() + "\": a duration is not negative");
+        if (durationLast && cmd.numbers.back() < 0)
+            return fail("bad number \"" + w.back() + "\": a duration is not negative");
         if (cmd.kind == K::Dialog &&
             (cmd.numbers[0] != std::floor(cmd.numbers[0]) || std::fabs(cmd.numbers[0]) > 1e9))
             return fail("bad number \"" + w.back() + "\": a button index is a whole number");

@@ -19,8 +19,21 @@
 
 struct ScriptCommand {
     enum class Kind {
-        Wait, Down, Move, Up, Tap, Drag, KeyBack, KeyOther, Background, Foreground, Dialog, AdClose, AdReward,
-        Shot, Dump,
+        Wait,
+        Down,
+        Move,
+        Up,
+        Tap,
+        Drag,
+        KeyBack,
+        KeyOther,
+        Background,
+        Foreground,
+        Dialog,
+        AdClose,
+        AdReward,
+        Shot,
+        Dump,
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -12,7 +12,8 @@ long FramesFor(double seconds) {
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, ScriptTarget& target)
     : target_(target), commands_(std::move(commands)) {
-    for (const ScriptCommand& c : commands_) expand(c);
+    for (const ScriptCommand& c : commands_)
+        expand(c);
 }
 
 void ScriptRunner::expand(const ScriptCommand& c) {

@@ -14,7 +14,7 @@
 
 // What the commands other than input act on.
 class ScriptTarget {
-public:
+  public:
     virtual ~ScriptTarget() = default;
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
@@ -26,14 +26,14 @@ public:
 };
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(std::vector<ScriptCommand> commands, ScriptTarget& target);
 
     // Does everything due before the next frame. True: run that frame; false: the script is over.
     bool beforeFrame();
     [[nodiscard]] bool finished() const { return next_ >= steps_.size(); }
 
-private:
+  private:
     struct Step {
         enum class Kind { Touch, Key, Frames, Command };
         Kind kind = Kind::Frames;

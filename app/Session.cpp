@@ -4,12 +4,12 @@
 #include "app/Dump.h"
 #include "app/HostRecorder.h"
 #include "engine/audio/RecordingAudio.h"
+#include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
-#include "engine/audio/SdlMixerAudio.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/platform/SdlPlatform.h"
@@ -51,7 +51,7 @@ void sayNoDisplay() {
 // The window driver reports the system's background and foreground moves here; a recording
 // writes them down before the game hears of them.
 class RecordedLifecycle final : public eng::Application {
-public:
+  public:
     RecordedLifecycle(eng::Application& app, InputRecorder* recorder) : app_(app), recorder_(recorder) {}
     eng::SurfaceAttributes surfaceAttributes() override { return app_.surfaceAttributes(); }
     bool applicationDidFinishLaunching() override { return app_.applicationDidFinishLaunching(); }
@@ -64,7 +64,7 @@ public:
         app_.applicationWillEnterForeground();
     }
 
-private:
+  private:
     eng::Application& app_;
     InputRecorder* recorder_;
 };
@@ -72,14 +72,14 @@ private:
 // The system's side of a headless run: no web pages open, and the plain message box is the
 // desktop host's card, as in a window, so a recorded session replays the same touches on it.
 class HeadlessPlatform final : public eng::Platform {
-public:
+  public:
     explicit HeadlessPlatform(const std::unique_ptr<DesktopHost>& desktop) : desktop_(desktop) {}
     void openURL(const std::string& /*url*/) override {}
     void messageBox(const std::string& message, const std::string& title) override {
         if (desktop_) desktop_->showMessage(message, title);
     }
 
-private:
+  private:
     const std::unique_ptr<DesktopHost>& desktop_;
 };
 
@@ -111,8 +111,9 @@ bool Session::loadScript() {
     }
     ParsedScript parsed = ParseScript(text);
     if (!parsed.ok()) {
-        std::fprintf(stderr, "salon: %s:%d: %s\n", options_.scriptPath == "-" ? "stdin" : options_.scriptPath.c_str(),
-                     parsed.errorLine, parsed.error.c_str());
+        std::fprintf(stderr, "salon: %s:%d: %s\n",
+                     options_.scriptPath == "-" ? "stdin" : options_.scriptPath.c_str(), parsed.errorLine,
+                     parsed.error.c_str());
         return false;
     }
     script_ = std::move(parsed.commands);
@@ -179,7 +180,9 @@ void Session::afterLaunch() {
     if (options_.consent) setGDPR(*options_.consent);
 }
 
-void Session::afterFrame() { noticeEnd(); }
+void Session::afterFrame() {
+    noticeEnd();
+}
 
 void Session::noticeEnd() {
     if (!endNoticed_ && eng::Director::get().hasEnded()) {
@@ -213,7 +216,8 @@ int Session::runHeadless() {
     // Shared pictures stay inside the run's data folder: a scripted run never writes into the
     // user's own pictures.
     headlessSystem_ = std::make_unique<HeadlessPlatform>(desktop_);
-    setUpServices(nullptr, headlessSystem_.get(), (fs::path(options_.dataDir) / kSharedPicturesFolder).string());
+    setUpServices(nullptr, headlessSystem_.get(),
+                  (fs::path(options_.dataDir) / kSharedPicturesFolder).string());
     setUpInputAndDrawing();
     // Drawing where this machine can draw without a display; otherwise the game runs undrawn.
     std::unique_ptr<eng::OffscreenContext> offscreen = eng::OffscreenContext::create(options_.screen);
@@ -258,8 +262,9 @@ int Session::runWindow() {
     window.zoom = options_.zoom;
     window.title = kViewName;
     // Keeping every frame costs a copy a frame, so only a script that takes pictures pays for it.
-    window.keepFrame = std::any_of(script_.begin(), script_.end(),
-                                   [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Shot; });
+    window.keepFrame = std::any_of(script_.begin(), script_.end(), [](const ScriptCommand& c) {
+        return c.kind == ScriptCommand::Kind::Shot;
+    });
     eng::SdlWindowDriver driver(window);
     RecordedLifecycle lifecycle(app_, input_.get());
     if (!driver.start(lifecycle)) {
@@ -295,7 +300,8 @@ void Session::enterForeground() {
 }
 
 void Session::dismissDialog(int buttonIndex) {
-    if (!desktop_->dismissTop(buttonIndex)) eng::logLine("dialog " + std::to_string(buttonIndex) + ": no dialog is open");
+    if (!desktop_->dismissTop(buttonIndex))
+        eng::logLine("dialog " + std::to_string(buttonIndex) + ": no dialog is open");
 }
 
 void Session::closeAd() {
@@ -330,5 +336,6 @@ void Session::writeDump(const std::string& file) {
         std::fflush(stdout);
         return;
     }
-    if (!eng::FileUtils::writeFileAtomically(file, text)) eng::logLine("dump " + file + ": cannot write the file");
+    if (!eng::FileUtils::writeFileAtomically(file, text))
+        eng::logLine("dump " + file + ": cannot write the file");
 }

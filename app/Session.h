@@ -25,7 +25,7 @@ class HostRecorder;
 class TestAdNetwork;
 
 class Session final : private ScriptTarget {
-public:
+  public:
     explicit Session(SalonOptions options);
     ~Session() override;
     Session(const Session&) = delete;
@@ -34,7 +34,7 @@ public:
     // Runs the game to its end; the process's exit code.
     int run();
 
-private:
+  private:
     // Reads and checks the script; false (after one line on standard error) when it is wrong.
     bool loadScript();
     void setUpStorage();

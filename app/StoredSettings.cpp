@@ -26,4 +26,6 @@ void UnlockNextLevel() {
     }
 }
 
-bool AdsRemoved() { return eng::Director::get().getSettings().getBool(settings_key::kRemoveAds); }
+bool AdsRemoved() {
+    return eng::Director::get().getSettings().getBool(settings_key::kRemoveAds);
+}

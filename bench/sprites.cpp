@@ -65,7 +65,8 @@ Ptr<Scene> spriteScene(int n, const Ptr<Texture>& a, const Ptr<Texture>& b, bool
         auto s = Sprite::createWithTexture(twoRuns && i >= n / 2 ? b : a);
         s->setPosition(homeOf(i));
         s->runAction(act::repeatForever(act::rotateBy(1.0f, kDegreesPerFrame * 60)));
-        s->runAction(act::repeatForever(act::sequence({act::moveBy(0.5f, {0, 10}), act::moveBy(0.5f, {0, -10})})));
+        s->runAction(
+            act::repeatForever(act::sequence({act::moveBy(0.5f, {0, 10}), act::moveBy(0.5f, {0, -10})})));
         layer->addChild(s);
     }
     return scene;
@@ -97,10 +98,12 @@ struct Floor {
             const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
             const int first = static_cast<int>(vertices.size());
             for (int k = 0; k < 4; ++k)
-                vertices.push_back({{(p.x + corner[k].x) * sx, static_cast<float>(h) - (p.y + corner[k].y) * sy},
-                                    {255, 255, 255, 255},
-                                    {uv[k][0], uv[k][1]}});
-            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+                vertices.push_back(
+                    {{(p.x + corner[k].x) * sx, static_cast<float>(h) - (p.y + corner[k].y) * sy},
+                     {255, 255, 255, 255},
+                     {uv[k][0], uv[k][1]}});
+            for (int k : {0, 1, 2, 0, 2, 3})
+                indices.push_back(first + k);
         }
         SDL_SetRenderTarget(sdl, nullptr);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
@@ -131,8 +134,10 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     int frames = 60, rounds = 7;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--frames") == 0)
+            frames = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--rounds") == 0)
+            rounds = std::max(1, std::atoi(argv[i + 1]));
     }
     auto gpu = OffscreenContext::create({640, 1136});
     if (!gpu) {
@@ -141,16 +146,18 @@ int main(int argc, char** argv) {
     }
     glFinishFn = reinterpret_cast<FinishFn>(SDL_GL_GetProcAddress("glFinish"));
     SdlRenderer& renderer = gpu->renderer();
-    std::printf("renderer: %s, %d frames x %d rounds, median per frame\n", renderer.backendName(), frames, rounds);
-    std::printf("%8s %12s %12s %8s %12s %15s %16s\n", "sprites", "engine ms", "floor ms", "ratio", "draw calls",
-                "calls, 2 runs", "kept-frame ratio");
+    std::printf("renderer: %s, %d frames x %d rounds, median per frame\n", renderer.backendName(), frames,
+                rounds);
+    std::printf("%8s %12s %12s %8s %12s %15s %16s\n", "sprites", "engine ms", "floor ms", "ratio",
+                "draw calls", "calls, 2 runs", "kept-frame ratio");
 
     const Ptr<Texture> a = makeTexture("bench-a", {240, 120, 160, 255});
     const Ptr<Texture> b = makeTexture("bench-b", {120, 200, 240, 255});
     for (int n : {100, 300, 1000}) {
         Director& director = Director::get();
         director.runWithScene(spriteScene(n, a, b, false));
-        for (int i = 0; i < 20; ++i) director.mainLoopStep();
+        for (int i = 0; i < 20; ++i)
+            director.mainLoopStep();
         const int calls = renderer.drawCallsLastFrame();
 
         Floor floor{renderer.sdl(), static_cast<SDL_Texture*>(a->getHandle()), n};
@@ -166,7 +173,8 @@ int main(int argc, char** argv) {
 
         // The same scene with half the sprites on a second texture: one call per run.
         director.replaceScene(spriteScene(n, a, b, true));
-        for (int i = 0; i < 3; ++i) director.mainLoopStep();
+        for (int i = 0; i < 3; ++i)
+            director.mainLoopStep();
         const int callsTwoRuns = renderer.drawCallsLastFrame();
 
         const double e = median(engineMs), f = median(floorMs);

@@ -56,7 +56,9 @@ void GameLayer::onTouchMoved(eng::Touch& touch) {
     if (draggedSprite) draggedSprite->setPosition(touchPoint);
 }
 
-void GameLayer::onTouchEnded(eng::Touch& touch) { touchPoint = toLayer(touch); }
+void GameLayer::onTouchEnded(eng::Touch& touch) {
+    touchPoint = toLayer(touch);
+}
 
 void GameLayer::onKeyReleased(int /*keyCode*/) {}
 

@@ -15,7 +15,7 @@
 #include "engine/input/EventListener.h"
 
 class GameLayer : public eng::Layer {
-public:
+  public:
     // Enabled from creation on; disabled while an animation must not be interrupted.
     eng::Ptr<eng::TouchListener> touchListener;
     // Absent for the first 2.0 s of the scene.
@@ -32,7 +32,7 @@ public:
     // Does nothing before the key listener exists.
     void DisableKeyback();
 
-protected:
+  protected:
     // The shared tail of creation: touch listener, back key 2.0 s later, layer scale.
     void FinishSkeleton();
 
@@ -44,7 +44,9 @@ protected:
     virtual void onKeyReleased(int keyCode);
 
     // A touch in this layer's coordinates.
-    [[nodiscard]] eng::Vec2 toLayer(const eng::Touch& touch) const { return convertToNodeSpace(touch.getLocation()); }
+    [[nodiscard]] eng::Vec2 toLayer(const eng::Touch& touch) const {
+        return convertToNodeSpace(touch.getLocation());
+    }
 
     // A sprite that follows the finger while set (plain reference; the layer owns it).
     eng::Node* draggedSprite = nullptr;
@@ -53,7 +55,7 @@ protected:
 // What an activity scene does with the back key: it only switches its own key listener off;
 // the activity's overlay, which hears the same key, does the navigation.
 class ActivityLayer : public GameLayer {
-protected:
+  protected:
     void onKeyReleased(int keyCode) override;
 };
 

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kHandPicture = "HandIndication.png";
 constexpr const char* kButtonSound = "Other button.mp3";
 constexpr float kVocalGap = 2.0f;
-constexpr std::array<const char*, 6> kVocals = {"fantastic.mp3", "good.mp3",    "GOOD_JOB.mp3",
+constexpr std::array<const char*, 6> kVocals = {"fantastic.mp3", "good.mp3",     "GOOD_JOB.mp3",
                                                 "owsome.mp3",    "perfect2.mp3", "wow.mp3"};
 } // namespace
 
@@ -43,7 +43,9 @@ bool HintAnimation::init() {
     const Size menu = menuButton->getContentSize();
     menuButton->setPosition(menu.width * 0.6f, iGapY + win.height - menu.height * 0.6f);
     // Placed by the menu button's size, so the two corners match.
-    nextButton = createSprite(this, "Btnnext.png", Vec2{win.width - menu.width * 0.6f + iGapX, iGapY + win.height - menu.height * 0.6f}, 100);
+    nextButton = createSprite(
+        this, "Btnnext.png",
+        Vec2{win.width - menu.width * 0.6f + iGapX, iGapY + win.height - menu.height * 0.6f}, 100);
     nextButton->setScale(0);
 
     hintHand = createSprite(this, kHandPicture, kParked);
@@ -63,15 +65,24 @@ bool HintAnimation::init() {
 
 Vec2 HintAnimation::OffsetOf(int offsetType) {
     switch (offsetType) {
-    case Up: return {0, 10};
-    case Down: return {0, -10};
-    case Right: return {10, 0};
-    case Left: return {-10, 0};
-    case UpRight: return {10, 10};
-    case DownRight: return {10, -10};
-    case UpLeft: return {-10, 10};
-    case DownLeft: return {-10, -10};
-    default: return {0, 0};
+    case Up:
+        return {0, 10};
+    case Down:
+        return {0, -10};
+    case Right:
+        return {10, 0};
+    case Left:
+        return {-10, 0};
+    case UpRight:
+        return {10, 10};
+    case DownRight:
+        return {10, -10};
+    case UpLeft:
+        return {-10, 10};
+    case DownLeft:
+        return {-10, -10};
+    default:
+        return {0, 0};
     }
 }
 
@@ -82,17 +93,19 @@ void HintAnimation::BlinkHint(Vec2 position, float /*f*/) {
         act::sequence({act::fadeIn(0.15f), act::delay(0.7f), act::fadeOut(0), act::delay(0.2f)})));
 }
 
-void HintAnimation::StartHandLoop(bool backAgain, Vec2 from, Vec2 to, float rotation, float moveTime, float delay) {
+void HintAnimation::StartHandLoop(bool backAgain, Vec2 from, Vec2 to, float rotation, float moveTime,
+                                  float delay) {
     hintTimer->stopAllActions();
     hintHand->stopAllActions();
     hintHand->setRotation(rotation);
     hintHand->setOpacity(255);
     Sprite* hand = hintHand;
-    hintTimer->runAction(act::sequence({act::delay(delay), act::call([hand, from, to, moveTime, backAgain] {
-        std::vector<act::ActionPtr> loop = {act::place(from), act::moveTo(moveTime, to)};
-        if (backAgain) loop.push_back(act::moveTo(moveTime, from));
-        hand->runAction(act::repeatForever(act::sequence(std::move(loop))));
-    })}));
+    hintTimer->runAction(
+        act::sequence({act::delay(delay), act::call([hand, from, to, moveTime, backAgain] {
+                           std::vector<act::ActionPtr> loop = {act::place(from), act::moveTo(moveTime, to)};
+                           if (backAgain) loop.push_back(act::moveTo(moveTime, from));
+                           hand->runAction(act::repeatForever(act::sequence(std::move(loop))));
+                       })}));
 }
 
 void HintAnimation::OneWayHint(Vec2 from, Vec2 to, float rotation, float moveTime, float delay) {
@@ -109,10 +122,11 @@ void HintAnimation::ArrowHint(Vec2 position, int rotation, int offsetType, float
     arrowHand->setRotation(static_cast<float>(rotation));
     Sprite* hand = arrowHand;
     const Vec2 nudge = OffsetOf(offsetType);
-    hintTimer->runAction(act::sequence({act::delay(delay), act::call([hand, position, nudge] {
-        hand->runAction(act::repeatForever(
-            act::sequence({act::place(position), act::moveBy(0.3f, nudge), act::delay(0)})));
-    })}));
+    hintTimer->runAction(
+        act::sequence({act::delay(delay), act::call([hand, position, nudge] {
+                           hand->runAction(act::repeatForever(act::sequence(
+                               {act::place(position), act::moveBy(0.3f, nudge), act::delay(0)})));
+                       })}));
 }
 
 void HintAnimation::HideHint() {
@@ -130,39 +144,47 @@ void HintAnimation::HideArrowHint() {
 void HintAnimation::ResetParticle(bool full, Vec2 position, float delay) {
     particleTimer->stopAllActions();
     particleTimer->runAction(act::sequence({act::delay(delay), act::call([this, full, position] {
-        removeChildByTag(kBurstTag);
-        PlayEffect(full ? "PARTICLE2.mp3" : "ToolDone.mp3");
-        Ptr<ParticleEmitter> burst = ParticleEmitter::create(full ? "FullDone.plist" : "ToolDone.plist");
-        burst->setPosition(position);
-        burst->setAutoRemoveOnFinish(true);
-        addChild(burst, 0, kBurstTag);
-    })}));
+                                                removeChildByTag(kBurstTag);
+                                                PlayEffect(full ? "PARTICLE2.mp3" : "ToolDone.mp3");
+                                                Ptr<ParticleEmitter> burst = ParticleEmitter::create(
+                                                    full ? "FullDone.plist" : "ToolDone.plist");
+                                                burst->setPosition(position);
+                                                burst->setAutoRemoveOnFinish(true);
+                                                addChild(burst, 0, kBurstTag);
+                                            })}));
 }
 
 void HintAnimation::Appriciations(float delay) {
     runAction(act::sequence({act::delay(delay), act::call([this] {
-        if (vocalBusy) return;
-        vocalBusy = true;
-        scheduleOnce([this](float) { ResetVocal(); }, kVocalGap, "ResetVocal");
-        const uint32_t pick = Director::get().getRandom().next32() % kVocals.size();
-        PlayEffect(kVocals[pick]);
-    })}));
+                                 if (vocalBusy) return;
+                                 vocalBusy = true;
+                                 scheduleOnce([this](float) { ResetVocal(); }, kVocalGap, "ResetVocal");
+                                 const uint32_t pick = Director::get().getRandom().next32() % kVocals.size();
+                                 PlayEffect(kVocals[pick]);
+                             })}));
 }
 
-void HintAnimation::ResetVocal() { vocalBusy = false; }
+void HintAnimation::ResetVocal() {
+    vocalBusy = false;
+}
 
 void HintAnimation::ShowNextButton(float delay) {
-    runAction(act::sequence({act::delay(delay), act::call([this] {
-        menuButton->setScale(0);
-        nextButton->setScale(1);
-        const float sx = nextButton->getScaleX(), sy = nextButton->getScaleY();
-        nextButton->runAction(act::repeatForever(
-            act::sequence({act::scaleTo(0.5f, sx - 0.1f, sy - 0.1f), act::scaleTo(0.5f, sx, sy)})));
-    })}));
+    runAction(
+        act::sequence({act::delay(delay), act::call([this] {
+                           menuButton->setScale(0);
+                           nextButton->setScale(1);
+                           const float sx = nextButton->getScaleX(), sy = nextButton->getScaleY();
+                           nextButton->runAction(act::repeatForever(act::sequence(
+                               {act::scaleTo(0.5f, sx - 0.1f, sy - 0.1f), act::scaleTo(0.5f, sx, sy)})));
+                       })}));
 }
 
-void HintAnimation::HideUI() { menuButton->setVisible(false); }
-void HintAnimation::ShowUI() { menuButton->setVisible(true); }
+void HintAnimation::HideUI() {
+    menuButton->setVisible(false);
+}
+void HintAnimation::ShowUI() {
+    menuButton->setVisible(true);
+}
 
 void HintAnimation::PressPulse(Node* button) {
     const float sx = button->getScaleX(), sy = button->getScaleY();
@@ -176,7 +198,8 @@ void HintAnimation::LeaveToLevelScreen() {
 
 bool HintAnimation::onTouchBegan(Touch& touch) {
     touchPoint = toLayer(touch);
-    if (menuButton->getBoundingBox().containsPoint(touchPoint) && menuButton->getNumberOfRunningActions() == 0) {
+    if (menuButton->getBoundingBox().containsPoint(touchPoint) &&
+        menuButton->getNumberOfRunningActions() == 0) {
         PlayEffect(kButtonSound);
         PressPulse(menuButton);
         LeaveToLevelScreen();

@@ -8,7 +8,7 @@
 #include "engine/core/Sprite.h"
 
 class HintAnimation : public GameLayer {
-public:
+  public:
     // Nudge directions of ArrowHint.
     enum Offset_Type { Up = 0, Down, Right, Left, UpRight, DownRight, UpLeft, DownLeft };
     // Where an unused hand waits, out of sight and out of reach.
@@ -52,12 +52,13 @@ public:
     eng::Sprite* hintTimer = nullptr;
     eng::Sprite* particleTimer = nullptr;
 
-protected:
+  protected:
     bool onTouchBegan(eng::Touch& touch) override;
     void onKeyReleased(int keyCode) override;
 
-private:
-    void StartHandLoop(bool backAgain, eng::Vec2 from, eng::Vec2 to, float rotation, float moveTime, float delay);
+  private:
+    void StartHandLoop(bool backAgain, eng::Vec2 from, eng::Vec2 to, float rotation, float moveTime,
+                       float delay);
     static void PressPulse(eng::Node* button);
     static void LeaveToLevelScreen();
 };

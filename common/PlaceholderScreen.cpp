@@ -53,7 +53,8 @@ bool PlaceholderScreen::init() {
         const float row = win.height / kLevelCount;
         for (int level = 1; level <= kLevelCount; ++level) {
             const std::string text = "Level " + std::to_string(level) + (level <= open ? "" : " (locked)");
-            addText(this, text, 36, {win.width * 0.5f, win.height - row * (static_cast<float>(level) - 0.25f)});
+            addText(this, text, 36,
+                    {win.width * 0.5f, win.height - row * (static_cast<float>(level) - 0.25f)});
         }
     }
 
@@ -104,7 +105,8 @@ void PlaceholderScreen::onKeyReleased(int keyCode) {
     case Role::Home:
         NativeAlert::showWithCallback("Quit", "Do you want to quit the game?", "No", "Yes", "", 7848,
                                       [](int /*tag*/, NativeAlert::ButtonType button) {
-                                          if (button == NativeAlert::ButtonType::Return) eng::Director::get().end();
+                                          if (button == NativeAlert::ButtonType::Return)
+                                              eng::Director::get().end();
                                       });
         break;
     case Role::Selection:

@@ -6,7 +6,7 @@
 #include "common/GameLayer.h"
 
 class PlaceholderScreen : public GameLayer {
-public:
+  public:
     enum class Role {
         Home,       // tap: bride selection through the ad loading screen; back: the quit dialog
         Selection,  // tap: bride 1, level screen; any key: home
@@ -19,11 +19,11 @@ public:
     explicit PlaceholderScreen(Role role) : role_(role) {}
     bool init() override;
 
-protected:
+  protected:
     bool onTouchBegan(eng::Touch& touch) override;
     void onKeyReleased(int keyCode) override;
 
-private:
+  private:
     void leaveForLevelScreen();
     Role role_;
     bool leaving_ = false;

@@ -6,12 +6,12 @@
 
 #include "common/PlaceholderScreen.h"
 
-#define SALON_PLACEHOLDER_SCREEN(Name, RoleValue)                                                       \
-    class Name final : public PlaceholderScreen {                                                       \
-    public:                                                                                             \
-        Name() : PlaceholderScreen(Role::RoleValue) {}                                                  \
-        static eng::Ptr<eng::Scene> createScene() { return MakeScene<Name>(); }                         \
-        [[nodiscard]] const char* className() const override { return #Name; }                         \
+#define SALON_PLACEHOLDER_SCREEN(Name, RoleValue)                                                            \
+    class Name final : public PlaceholderScreen {                                                            \
+      public:                                                                                                \
+        Name() : PlaceholderScreen(Role::RoleValue) {}                                                       \
+        static eng::Ptr<eng::Scene> createScene() { return MakeScene<Name>(); }                              \
+        [[nodiscard]] const char* className() const override { return #Name; }                               \
     }
 
 #if __has_include("menus/HomeScreen.h")

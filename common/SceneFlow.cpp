@@ -44,4 +44,6 @@ void NextView() {
         ChangeView();
 }
 
-void ReplaceScene(const eng::Ptr<eng::Scene>& scene) { eng::Director::get().replaceScene(scene, 0); }
+void ReplaceScene(const eng::Ptr<eng::Scene>& scene) {
+    eng::Director::get().replaceScene(scene, 0);
+}

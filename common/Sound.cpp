@@ -9,5 +9,9 @@ eng::Audio& GameAudio() {
     return silent;
 }
 
-unsigned PlayEffect(const std::string& file) { return GameAudio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-unsigned PlayLoopingEffect(const std::string& file) { return GameAudio().playEffect(file, true, 1.0f, 0.0f, 1.0f); }
+unsigned PlayEffect(const std::string& file) {
+    return GameAudio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+unsigned PlayLoopingEffect(const std::string& file) {
+    return GameAudio().playEffect(file, true, 1.0f, 0.0f, 1.0f);
+}

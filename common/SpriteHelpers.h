@@ -11,7 +11,8 @@ eng::Sprite* createBackground(eng::Node* parent, const std::string& file);
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position);
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float scale);
 // So that a plain literal like 0.5 means a scale, not a z-order.
-inline eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, double scale) {
+inline eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
+                                 double scale) {
     return createSprite(parent, file, position, static_cast<float>(scale));
 }
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float scaleX,

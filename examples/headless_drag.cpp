@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     ball->setPosition({100, 100});
     layer->addChild(ball);
     // Rises, pulses, then waits to be dragged.
-    ball->runAction(act::sequence({act::moveBy(0.5f, {0, 200}), act::scaleTo(0.2f, 1.5f), act::scaleTo(0.2f, 1.0f)}));
+    ball->runAction(
+        act::sequence({act::moveBy(0.5f, {0, 200}), act::scaleTo(0.2f, 1.5f), act::scaleTo(0.2f, 1.0f)}));
 
     Node* dragged = nullptr;
     auto listener = TouchListener::create();

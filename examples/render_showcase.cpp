@@ -49,7 +49,9 @@ Ptr<Texture> paint(const std::string& key, int w, int h, const std::function<Col
     return t;
 }
 
-uint8_t coverage(float inside) { return static_cast<uint8_t>(std::lround(std::clamp(inside, 0.0f, 1.0f) * 255)); }
+uint8_t coverage(float inside) {
+    return static_cast<uint8_t>(std::lround(std::clamp(inside, 0.0f, 1.0f) * 255));
+}
 
 // A card with an arrow pointing right and a dot in its top-left corner: turns and mirrors show.
 Ptr<Texture> cardPicture() {
@@ -83,7 +85,8 @@ Ptr<Texture> clayPicture() {
     return paint("clay", 300, 340, [](float x, float y) -> Color4B {
         const float d = std::hypot((x - 150) / 140, (y - 170) / 165);
         const uint8_t a = coverage((1 - d) * 80);
-        const float blotch = 0.5f + 0.25f * std::sin(x * 0.11f) * std::cos(y * 0.07f) + 0.25f * std::sin((x + y) * 0.05f);
+        const float blotch =
+            0.5f + 0.25f * std::sin(x * 0.11f) * std::cos(y * 0.07f) + 0.25f * std::sin((x + y) * 0.05f);
         return {static_cast<uint8_t>(120 + 40 * blotch), static_cast<uint8_t>(160 + 40 * blotch), 110, a};
     });
 }
@@ -96,12 +99,13 @@ Ptr<Texture> brushPicture() {
 }
 
 class Showcase final : public Application {
-public:
+  public:
     bool applicationDidFinishLaunching() override {
         Director& director = Director::get();
         director.getRandom().seed(7); // the sparkles repeat, so two runs give the same frames
         FileUtils& files = director.getFileUtils();
-        files.setRoots({"/usr/share/fonts/truetype/liberation", std::string(SALON_SOURCE_DIR) + "/tests/data/particles"});
+        files.setRoots({"/usr/share/fonts/truetype/liberation",
+                        std::string(SALON_SOURCE_DIR) + "/tests/data/particles"});
 
         auto scene = Scene::create();
         scene->addChild(ColorLayer::create({250, 228, 236, 255}));
@@ -155,10 +159,12 @@ public:
     void applicationDidEnterBackground() override { Director::get().pause(); }
     void applicationWillEnterForeground() override { Director::get().resume(); }
 
-private:
+  private:
     // Each frame the eraser follows a looping path over the face, one stamp per 3 points of travel.
     void rub() {
-        auto along = [](float t) { return Vec2{320 + 110 * std::sin(t * 3.9f), 520 + 130 * std::sin(t * 2.1f + 0.6f)}; };
+        auto along = [](float t) {
+            return Vec2{320 + 110 * std::sin(t * 3.9f), 520 + 130 * std::sin(t * 2.1f + 0.6f)};
+        };
         const float t0 = time_, t1 = time_ + 1.0f / 60.0f;
         time_ = t1;
         const Vec2 a = along(t0), b = along(t1);
@@ -186,9 +192,12 @@ int main(int argc, char** argv) {
     std::string shot;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--frames") == 0 && hasValue) frames = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--shot") == 0 && hasValue) shot = argv[++i];
-        else if (std::strcmp(argv[i], "--zoom") == 0 && hasValue) zoom = static_cast<float>(std::atof(argv[++i]));
+        if (std::strcmp(argv[i], "--frames") == 0 && hasValue)
+            frames = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--shot") == 0 && hasValue)
+            shot = argv[++i];
+        else if (std::strcmp(argv[i], "--zoom") == 0 && hasValue)
+            zoom = static_cast<float>(std::atof(argv[++i]));
         else {
             std::fprintf(stderr, "usage: %s [--frames N] [--shot FILE] [--zoom F]\n", argv[0]);
             return 2;
@@ -205,7 +214,8 @@ int main(int argc, char** argv) {
     if (!shot.empty()) {
         if (!driver.saveScreenshot(shot)) return 1;
         std::printf("saved %s after %llu frames (%s renderer)\n", shot.c_str(),
-                    static_cast<unsigned long long>(Director::get().getFrameCount()), driver.renderer()->backendName());
+                    static_cast<unsigned long long>(Director::get().getFrameCount()),
+                    driver.renderer()->backendName());
     }
     return 0;
 }

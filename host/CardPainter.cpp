@@ -12,7 +12,8 @@ void CardPainter::box(eng::Renderer& r, const eng::Rect& rect, eng::Color4B colo
     r.drawSolidRect(eng::Affine::identity(), rect, color, eng::BlendFunc::alphaNonPremultiplied());
 }
 
-void CardPainter::text(eng::Renderer& r, const std::string& text, float size, eng::Vec2 centre, eng::Color3B color) {
+void CardPainter::text(eng::Renderer& r, const std::string& text, float size, eng::Vec2 centre,
+                       eng::Color3B color) {
     auto key = std::make_pair(text, static_cast<int>(std::lround(size)));
     eng::Ptr<eng::Label>& label = labels_[key];
     if (!label) label = eng::Label::create(text, kCardFont, size);
@@ -22,7 +23,9 @@ void CardPainter::text(eng::Renderer& r, const std::string& text, float size, en
     label->visit(ctx, eng::Affine::identity());
 }
 
-eng::Size DesignWindow() { return eng::Director::get().getWinSize(); }
+eng::Size DesignWindow() {
+    return eng::Director::get().getWinSize();
+}
 
 float PixelsToDesignHeight(float pixels) {
     const eng::Director& d = eng::Director::get();

@@ -11,12 +11,12 @@
 #include <string>
 
 class CardPainter {
-public:
+  public:
     void box(eng::Renderer& r, const eng::Rect& rect, eng::Color4B color);
     // The text centred on `centre`.
     void text(eng::Renderer& r, const std::string& text, float size, eng::Vec2 centre, eng::Color3B color);
 
-private:
+  private:
     std::map<std::pair<std::string, int>, eng::Ptr<eng::Label>> labels_;
 };
 

@@ -19,9 +19,12 @@ namespace {
 // XDG_PICTURES_DIR as the desktop's user-dirs.dirs names it ("$HOME/Bilder"), or empty.
 std::string picturesDirFromUserDirs(const std::string& home) {
     fs::path config;
-    if (const char* c = std::getenv("XDG_CONFIG_HOME"); c && *c) config = c;
-    else if (!home.empty()) config = fs::path(home) / ".config";
-    else return {};
+    if (const char* c = std::getenv("XDG_CONFIG_HOME"); c && *c)
+        config = c;
+    else if (!home.empty())
+        config = fs::path(home) / ".config";
+    else
+        return {};
     const auto text = eng::FileUtils::readFile((config / "user-dirs.dirs").string());
     if (!text) return {};
     std::istringstream lines(*text);
@@ -68,7 +71,8 @@ void DesktopHost::saveImage(const std::string& fileName) {
     }
     fs::copy_file(source, target, fs::copy_options::none, ec);
     if (ec) {
-        eng::logLine("cannot share \"" + source.string() + "\" to \"" + target.string() + "\": " + ec.message());
+        eng::logLine("cannot share \"" + source.string() + "\" to \"" + target.string() +
+                     "\": " + ec.message());
         return;
     }
     lastShared_ = target.string();
@@ -80,7 +84,8 @@ void DesktopHost::openRatePage() {
 }
 
 std::string DesktopHost::showNativeAlert(const std::string& title, const std::string& message,
-                                         const std::string& otherButtonTitle, const std::string& returnButtonTitle,
+                                         const std::string& otherButtonTitle,
+                                         const std::string& returnButtonTitle,
                                          const std::string& cancelButtonTitle) {
     Dialog d{"alert-" + std::to_string(nextAlertId_++), title, message, {}, true};
     // Laid out as a phone lays out its dialogs: neutral, negative, positive from left to right.
@@ -154,4 +159,6 @@ bool DesktopHost::filterTouch(eng::TouchPhase phase, eng::Vec2 view) {
     return true;
 }
 
-bool DesktopHost::filterKey(int /*keyCode*/) { return !dialogs_.empty(); }
+bool DesktopHost::filterKey(int /*keyCode*/) {
+    return !dialogs_.empty();
+}

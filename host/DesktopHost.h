@@ -18,7 +18,7 @@ class Platform;
 }
 
 class DesktopHost final : public HostBridge {
-public:
+  public:
     struct Options {
         // Where shared pictures go; empty: sharing is only recorded, nothing is copied.
         std::string picturesDir;
@@ -59,7 +59,7 @@ public:
     // user-dirs.dirs, else ~/Pictures.
     static std::string defaultPicturesDir();
 
-private:
+  private:
     struct Button {
         std::string title;
         int index = 0;

@@ -36,7 +36,8 @@ uint64_t TestAdNetwork::framesFor(float seconds) const {
 float TestAdNetwork::secondsShown() const {
     if (!showing_) return 0;
     const eng::Director& d = eng::Director::get();
-    return static_cast<float>(static_cast<double>(d.getFrameCount() - showing_->startFrame) * d.getAnimationInterval());
+    return static_cast<float>(static_cast<double>(d.getFrameCount() - showing_->startFrame) *
+                              d.getAnimationInterval());
 }
 
 void TestAdNetwork::cache(const std::string& name) {
@@ -161,7 +162,8 @@ void TestAdNetwork::draw(eng::Renderer& r) {
                       {230, 230, 240});
         if (video) {
             const int left = static_cast<int>(std::ceil(kRewardSeconds - secondsShown()));
-            const std::string status = showing_->rewarded ? "reward earned" : "reward in " + std::to_string(left) + " s";
+            const std::string status =
+                showing_->rewarded ? "reward earned" : "reward in " + std::to_string(left) + " s";
             painter_.text(r, status, 34, {w.width * 0.5f, w.height * 0.44f}, {255, 230, 120});
         }
         if (closeButtonShown()) {
@@ -195,4 +197,6 @@ bool TestAdNetwork::filterTouch(eng::TouchPhase phase, eng::Vec2 view) {
     return true;
 }
 
-bool TestAdNetwork::filterKey(int /*keyCode*/) { return showing_.has_value(); }
+bool TestAdNetwork::filterKey(int /*keyCode*/) {
+    return showing_.has_value();
+}

@@ -15,13 +15,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <utility>
-#include <vector>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TestAdNetwork final : public AdPlugin {
-public:
+  public:
     struct Options {
         // False: nothing ever loads (--ads none).
         bool enabled = true;
@@ -62,7 +62,7 @@ public:
     bool filterTouch(eng::TouchPhase phase, eng::Vec2 view);
     bool filterKey(int keyCode);
 
-private:
+  private:
     enum class UnitState { Idle, Loading, Loaded };
     struct Unit {
         UnitState state = UnitState::Idle;

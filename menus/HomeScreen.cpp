@@ -31,7 +31,8 @@ constexpr float kShareBlock = 3.0f;
 constexpr float kShareAfterSave = 0.3f;
 
 act::ActionPtr elasticSlide(float wait, Vec2 by) {
-    return act::sequence({act::delay(wait), act::easeElasticOut(act::moveBy(kSlideTime, by), kElasticPeriod)});
+    return act::sequence(
+        {act::delay(wait), act::easeElasticOut(act::moveBy(kSlideTime, by), kElasticPeriod)});
 }
 
 void setVolumes(float volume) {
@@ -40,7 +41,9 @@ void setVolumes(float volume) {
 }
 } // namespace
 
-Ptr<Scene> HomeScreen::createScene() { return MakeScene<HomeScreen>(); }
+Ptr<Scene> HomeScreen::createScene() {
+    return MakeScene<HomeScreen>();
+}
 
 bool HomeScreen::init() {
     if (!GameLayer::init()) return false;
@@ -71,7 +74,8 @@ void HomeScreen::CreateItems() {
         iconAd = icon.get();
     }
 
-    soundButton = createSprite(this, music ? "SoundOn.png" : "SoundOff.png", Vec2{40 - W, iGapY + 1044}, kTopZ);
+    soundButton =
+        createSprite(this, music ? "SoundOn.png" : "SoundOff.png", Vec2{40 - W, iGapY + 1044}, kTopZ);
     shareButton = createSprite(this, "Share.png", Vec2{40 - W, iGapY + 786}, kTopZ);
     rateButton = createSprite(this, "RateUs.png", Vec2{40 - W, iGapY + 958}, kTopZ);
     moreButton = createSprite(this, "More.png", Vec2{40 - W, iGapY + 872}, kTopZ);
@@ -172,7 +176,8 @@ void HomeScreen::CaptureScreen() {
     cache.removeUnusedTextures();
 
     const Size win = Director::get().getWinSize();
-    Ptr<RenderTexture> capture = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    Ptr<RenderTexture> capture =
+        RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
     capture->setPosition(win.width * 0.5f, win.height * 0.5f);
 
     // The picture shows the plain canvas, without the button column.
@@ -190,7 +195,8 @@ void HomeScreen::CaptureScreen() {
 }
 
 void HomeScreen::SetColumnVisible(bool visible) {
-    for (Sprite* button : {soundButton, rateButton, shareButton, moreButton, privacyButton}) button->setVisible(visible);
+    for (Sprite* button : {soundButton, rateButton, shareButton, moreButton, privacyButton})
+        button->setVisible(visible);
 }
 
 void HomeScreen::ToggleSound() {

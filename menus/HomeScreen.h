@@ -9,7 +9,7 @@
 class IconAd;
 
 class HomeScreen final : public GameLayer {
-public:
+  public:
     // The quit dialog's tag.
     static constexpr int kQuitTag = 7848;
     // The picture a share saves in the writable folder and hands to the host.
@@ -33,11 +33,11 @@ public:
     eng::Sprite* bride = nullptr;
     IconAd* iconAd = nullptr;
 
-protected:
+  protected:
     bool onTouchBegan(eng::Touch& touch) override;
     void onKeyReleased(int keyCode) override;
 
-private:
+  private:
     void CreateItems();
     void SlideIn();
     void StartPlayButton();

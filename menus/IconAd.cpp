@@ -24,7 +24,7 @@ eng::Ptr<IconAd> IconAd::create() {
 bool IconAd::init() {
     if (!eng::Layer::init()) return false;
 
-    storeIds_ = {"com.quillbyte.amberlune", "com.marlowix.fizzwick",   "com.quillbyte.corvella",
+    storeIds_ = {"com.quillbyte.amberlune", "com.marlowix.fizzwick",  "com.quillbyte.corvella",
                  "com.quillbyte.tamsique",  "com.quillbyte.brindlow", "com.tindrel.quorrel"};
 
     eng::Ptr<eng::ui::Button> button = eng::ui::Button::create("iAd_Button.png", "iAd_Button.png", "");
@@ -71,4 +71,6 @@ void IconAd::ChangeIcon() {
     icon->setTexture(IconPicture(next));
 }
 
-void IconAd::IconPressed() { OpenWebPage(std::string(links::kStoreDetailsPage) + icon->getName()); }
+void IconAd::IconPressed() {
+    OpenWebPage(std::string(links::kStoreDetailsPage) + icon->getName());
+}

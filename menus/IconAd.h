@@ -14,7 +14,7 @@ class Button;
 }
 
 class IconAd final : public eng::Layer {
-public:
+  public:
     static constexpr int kGameCount = 6;
     static constexpr float kChangeEvery = 4.0f;
 
@@ -36,7 +36,7 @@ public:
     // The picture of game `index`: "iAd_" + its icon word + ".png".
     [[nodiscard]] static std::string IconPicture(int index);
 
-private:
+  private:
     void ShowGame(int index);
 
     std::array<std::string, kGameCount> storeIds_;

@@ -7,8 +7,8 @@
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/io/Settings.h"
 #include "engine/input/EventListener.h"
+#include "engine/io/Settings.h"
 #include "engine/ui/PageView.h"
 #include "menus/MenuEffects.h"
 #include "platform/AdHelper.h"
@@ -42,10 +42,14 @@ constexpr Vec2 kLevelSpot[LevelScreen::kLevelCount] = {
     {0.26f, 0.78f}, {0.74f, 0.78f}, {0.5f, 0.35f},                  // page 2
 };
 
-int pageOfLevel(int level) { return level <= LevelScreen::kLastLevelOfFirstPage ? 0 : 1; }
+int pageOfLevel(int level) {
+    return level <= LevelScreen::kLastLevelOfFirstPage ? 0 : 1;
+}
 } // namespace
 
-Ptr<Scene> LevelScreen::createScene() { return MakeScene<LevelScreen>(); }
+Ptr<Scene> LevelScreen::createScene() {
+    return MakeScene<LevelScreen>();
+}
 
 bool LevelScreen::init() {
     if (!GameLayer::init()) return false;
@@ -93,7 +97,8 @@ void LevelScreen::StartOpeningMotion() {
         // The first visit gives a glimpse of the second page.
         isFirst = false;
         view->jumpToPage(1);
-        runAction(act::sequence({act::delay(kMotionWait), act::call([view] { view->scrollToPage(0, kGlimpseTime); })}));
+        runAction(act::sequence(
+            {act::delay(kMotionWait), act::call([view] { view->scrollToPage(0, kGlimpseTime); })}));
     } else {
         // Back on the page of the level played last.
         const int page = SelectedLevel > kLastLevelOfFirstPage ? 1 : 0;
@@ -113,7 +118,8 @@ void LevelScreen::AddPages() {
         page->setPressedActionEnabled(false);
         page->setTag(p);
         page->setSwallowTouches(false);
-        page->setTouchCallback([this](ui::Button* sender, ui::TouchEventType type) { MainLevel(sender, type); });
+        page->setTouchCallback(
+            [this](ui::Button* sender, ui::TouchEventType type) { MainLevel(sender, type); });
         pageView->addPage(page);
         pageButtons[static_cast<size_t>(p - 1)] = page.get();
     }
@@ -129,10 +135,12 @@ void LevelScreen::AddLevels() {
         level->setTag(n);
         level->setTouchEnabled(true);
         level->setPressedActionEnabled(false);
-        level->setTouchCallback([this](ui::Button* sender, ui::TouchEventType type) { SelectLevel(sender, type); });
+        level->setTouchCallback(
+            [this](ui::Button* sender, ui::TouchEventType type) { SelectLevel(sender, type); });
 
         const Size size = level->getContentSize();
-        Sprite* lock = createSprite(level.get(), "LevelLock.png", Vec2{size.width * 0.5f, size.height * 0.5f});
+        Sprite* lock =
+            createSprite(level.get(), "LevelLock.png", Vec2{size.width * 0.5f, size.height * 0.5f});
         lock->setColor({0, 0, 0});
         lock->setOpacity(kLockOpacity);
         if (n <= open) lock->setScale(0);
@@ -174,7 +182,9 @@ void LevelScreen::SelectLevel(ui::Button* sender, ui::TouchEventType eventType) 
 
 void LevelScreen::MainLevel(ui::Button* /*sender*/, ui::TouchEventType /*eventType*/) {}
 
-void LevelScreen::ReplaceScene() { NextView(); }
+void LevelScreen::ReplaceScene() {
+    NextView();
+}
 
 bool LevelScreen::onTouchBegan(Touch& touch) {
     GameLayer::onTouchBegan(touch);

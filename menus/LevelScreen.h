@@ -15,7 +15,7 @@ class PageView;
 }
 
 class LevelScreen final : public GameLayer {
-public:
+  public:
     static constexpr int kLevelCount = 7;
     static constexpr int kPageCount = 2;
     // Levels up to this one are on the first page.
@@ -45,11 +45,11 @@ public:
     std::array<eng::ui::Button*, kLevelCount> levelButtons{};
     std::array<eng::Sprite*, kLevelCount> locks{};
 
-protected:
+  protected:
     bool onTouchBegan(eng::Touch& touch) override;
     void onKeyReleased(int keyCode) override;
 
-private:
+  private:
     void StartOpeningMotion();
     void AddPages();
     void AddLevels();

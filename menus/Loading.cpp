@@ -14,7 +14,9 @@ constexpr float kShowAdAfter = 0.5f;
 constexpr float kChangeViewAfter = 0.5f; // after the ad request: 1.0 s from creation
 } // namespace
 
-eng::Ptr<eng::Scene> Loading::createScene() { return MakeScene<Loading>(); }
+eng::Ptr<eng::Scene> Loading::createScene() {
+    return MakeScene<Loading>();
+}
 
 bool Loading::init() {
     if (!eng::Layer::init()) return false;

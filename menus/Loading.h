@@ -11,11 +11,11 @@ class Label;
 }
 
 class Loading final : public eng::Layer {
-public:
+  public:
     static eng::Ptr<eng::Scene> createScene();
     [[nodiscard]] const char* className() const override { return "Loading"; }
     bool init() override;
 
-private:
+  private:
     eng::Label* caption_ = nullptr;
 };

@@ -29,7 +29,9 @@ constexpr float kLeaveAfterPick = 0.5f;
 constexpr float kLeaveAfterHome = 1.0f;
 } // namespace
 
-Ptr<Scene> SelectionScreen::createScene() { return MakeScene<SelectionScreen>(); }
+Ptr<Scene> SelectionScreen::createScene() {
+    return MakeScene<SelectionScreen>();
+}
 
 bool SelectionScreen::init() {
     if (!GameLayer::init()) return false;
@@ -67,7 +69,8 @@ void SelectionScreen::StartOpeningMotion() {
         // The first visit passes every bride by once, from the last to the first.
         isFirstSelection = false;
         view->jumpToPage(kBrideCount - 1);
-        runAction(act::sequence({act::delay(kMotionWait), act::call([view] { view->scrollToPage(0, kSweepTime); })}));
+        runAction(act::sequence(
+            {act::delay(kMotionWait), act::call([view] { view->scrollToPage(0, kSweepTime); })}));
     } else {
         const int chosen = SelectedChar - 1;
         runAction(act::sequence({
@@ -87,9 +90,11 @@ void SelectionScreen::AddBrides() {
         bride->setTouchEnabled(true);
         bride->setPressedActionEnabled(false);
         bride->setSwallowTouches(false);
-        bride->setTouchCallback([this](ui::Button* sender, ui::TouchEventType type) { SelectLevel(sender, type); });
+        bride->setTouchCallback(
+            [this](ui::Button* sender, ui::TouchEventType type) { SelectLevel(sender, type); });
         const Size size = bride->getContentSize();
-        createSprite(bride.get(), NumberedName(kNamePictures, d), Vec2{size.width * 0.55f, size.height + 40}, kTopZ);
+        createSprite(bride.get(), NumberedName(kNamePictures, d), Vec2{size.width * 0.55f, size.height + 40},
+                     kTopZ);
         pageView->addPage(bride);
         brideButtons[static_cast<size_t>(d - 1)] = bride.get();
     }

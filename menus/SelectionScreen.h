@@ -16,7 +16,7 @@ class PageView;
 }
 
 class SelectionScreen final : public GameLayer {
-public:
+  public:
     static constexpr int kBrideCount = ::kBrideCount;
     // Bride n in full, and her name ribbon.
     static constexpr NumberedNames kBridePictures{"Selection%d.png", 1, kBrideCount};
@@ -39,11 +39,11 @@ public:
     // Bride d is brideButtons[d - 1].
     std::array<eng::ui::Button*, kBrideCount> brideButtons{};
 
-protected:
+  protected:
     bool onTouchBegan(eng::Touch& touch) override;
     void onKeyReleased(int keyCode) override;
 
-private:
+  private:
     void StartOpeningMotion();
     void AddBrides();
 };

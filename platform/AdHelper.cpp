@@ -27,7 +27,9 @@ void pauseSound() {
 
 } // namespace
 
-void AdHelper::InitAdmob() { AdPlugin::current().setListener(&AdListener::instance()); }
+void AdHelper::InitAdmob() {
+    AdPlugin::current().setListener(&AdListener::instance());
+}
 
 void AdHelper::showAd() {
     if (AdsRemoved()) return;
@@ -63,7 +65,9 @@ void AdHelper::CheckLoadAds() {
         if (!plugin.isAvailable(name)) plugin.cache(name);
 }
 
-bool AdHelper::isAdAvailable(const std::string& name) { return AdPlugin::current().isAvailable(name); }
+bool AdHelper::isAdAvailable(const std::string& name) {
+    return AdPlugin::current().isAvailable(name);
+}
 
 void AdHelper::OpenShare(const std::string& fileName) {
     if (HostBridge* host = HostBridge::current()) host->saveImage(fileName);

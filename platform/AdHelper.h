@@ -9,7 +9,7 @@ inline constexpr const char* kAdInterstitial = "gameover";
 inline constexpr const char* kAdRewarded = "rewarded";
 
 class AdHelper {
-public:
+  public:
     AdHelper() = delete;
 
     // Hands the game's ad listener to the plugin; once, last thing at launch.

@@ -51,11 +51,15 @@ void AdListener::onDidDismissFullScreen(const std::string& /*name*/) {
 void AdListener::onWillDismissFullScreen(const std::string& name) {
     recoverFromFullScreen();
     if (AdsRemoved()) return;
-    if (name == kAdInterstitial) AdPlugin::current().cache(kAdInterstitial);
-    else if (name == kAdRewarded) AdPlugin::current().cache(kAdRewarded);
+    if (name == kAdInterstitial)
+        AdPlugin::current().cache(kAdInterstitial);
+    else if (name == kAdRewarded)
+        AdPlugin::current().cache(kAdRewarded);
 }
 
-void AdListener::onWillLeaveApplication(const std::string& /*name*/) { recoverFromFullScreen(); }
+void AdListener::onWillLeaveApplication(const std::string& /*name*/) {
+    recoverFromFullScreen();
+}
 
 void AdListener::onReward(const std::string& /*name*/, const std::string& /*currency*/, double /*amount*/) {
     isCheckUnlock = true;

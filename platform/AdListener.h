@@ -4,7 +4,7 @@
 #include "platform/AdPlugin.h"
 
 class AdListener final : public AdPluginListener {
-public:
+  public:
     static AdListener& instance();
 
     void onAdReceived(const std::string& name) override;

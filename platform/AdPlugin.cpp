@@ -4,7 +4,7 @@ namespace {
 
 // A build without an ad network: nothing ever loads and no event ever comes.
 class NoAdPlugin final : public AdPlugin {
-public:
+  public:
     void init() override {}
     void setListener(AdPluginListener* /*listener*/) override {}
     void cache(const std::string& /*name*/) override {}
@@ -26,5 +26,9 @@ AdPlugin*& installed() {
 
 } // namespace
 
-AdPlugin& AdPlugin::current() { return installed() ? *installed() : noPlugin(); }
-void AdPlugin::install(AdPlugin* plugin) { installed() = plugin; }
+AdPlugin& AdPlugin::current() {
+    return installed() ? *installed() : noPlugin();
+}
+void AdPlugin::install(AdPlugin* plugin) {
+    installed() = plugin;
+}

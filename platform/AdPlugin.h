@@ -9,7 +9,7 @@
 #include <string>
 
 class AdPluginListener {
-public:
+  public:
     virtual ~AdPluginListener() = default;
     virtual void onAdReceived(const std::string& name) = 0;
     virtual void onAdFailedToLoad(const std::string& name, const std::string& message) = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class AdPlugin {
-public:
+  public:
     virtual ~AdPlugin() = default;
     virtual void init() = 0;
     // The plugin keeps the listener for the life of the process.

@@ -7,5 +7,9 @@ HostBridge*& installed() {
 }
 } // namespace
 
-HostBridge* HostBridge::current() { return installed(); }
-void HostBridge::install(HostBridge* host) { installed() = host; }
+HostBridge* HostBridge::current() {
+    return installed();
+}
+void HostBridge::install(HostBridge* host) {
+    installed() = host;
+}

@@ -7,7 +7,7 @@
 #include <string>
 
 class HostBridge {
-public:
+  public:
     virtual ~HostBridge() = default;
     // `fileName` names a picture the game has just saved in its writable folder.
     virtual void saveImage(const std::string& fileName) = 0;
@@ -15,7 +15,8 @@ public:
     // Shows a dialog; an empty title means no such button. Returns the dialog's id, which the
     // host hands to alertDidDismiss with the index of the button that closed it.
     virtual std::string showNativeAlert(const std::string& title, const std::string& message,
-                                        const std::string& otherButtonTitle, const std::string& returnButtonTitle,
+                                        const std::string& otherButtonTitle,
+                                        const std::string& returnButtonTitle,
                                         const std::string& cancelButtonTitle) = 0;
 
     // The host the game talks to, or nullptr when there is none (every call then does nothing).

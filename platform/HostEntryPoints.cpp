@@ -4,7 +4,9 @@
 #include "platform/AdHelper.h"
 #include "platform/NativeAlert.h"
 
-void setGDPR(int value) { isGdpr = value; }
+void setGDPR(int value) {
+    isGdpr = value;
+}
 
 void alertDidDismiss(const std::string& alertId, int buttonIndex) {
     NativeAlert::alertDidDismiss(alertId, buttonIndex);

@@ -52,6 +52,10 @@ NativeAlert::ButtonType NativeAlert::buttonTypeForIndex(int buttonIndex) {
     }
 }
 
-bool NativeAlert::isPending(const std::string& alertId) { return pending().count(alertId) != 0; }
+bool NativeAlert::isPending(const std::string& alertId) {
+    return pending().count(alertId) != 0;
+}
 
-void NativeAlert::resetForTests() { pending().clear(); }
+void NativeAlert::resetForTests() {
+    pending().clear();
+}

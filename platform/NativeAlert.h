@@ -6,13 +6,13 @@
 #include <string>
 
 class NativeAlert {
-public:
+  public:
     NativeAlert() = delete;
 
     enum class ButtonType : int32_t {
-        Cancel = 0,  // the dialog's negative button (host index -2)
-        Return = 1,  // the positive button (host index -1)
-        Other = -1,  // any other button
+        Cancel = 0, // the dialog's negative button (host index -2)
+        Return = 1, // the positive button (host index -1)
+        Other = -1, // any other button
     };
     using Callback = std::function<void(int tag, ButtonType button)>;
 

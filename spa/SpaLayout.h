@@ -69,26 +69,48 @@ inline constexpr float kShowerPhase4Shift = 75;
 inline constexpr eng::Rect kFaceRect{185, 540, 250, 410};
 
 inline constexpr std::array<eng::Vec2, 14> kPimpleSpots = {{
-    {201, 805}, {262, 837}, {304, 805}, {359, 839}, {407, 813}, {209, 690}, {268, 674},
-    {224, 637}, {267, 579}, {356, 585}, {361, 694}, {422, 694}, {392, 657}, {311, 727},
+    {201, 805},
+    {262, 837},
+    {304, 805},
+    {359, 839},
+    {407, 813},
+    {209, 690},
+    {268, 674},
+    {224, 637},
+    {267, 579},
+    {356, 585},
+    {361, 694},
+    {422, 694},
+    {392, 657},
+    {311, 727},
 }};
 inline constexpr int kPimpleCount = 5;
 inline constexpr int kRingCount = 7;
 
 // Stray brow hairs: where each picture sits, and the spot (where its ring stands) it is taken at.
 inline constexpr std::array<eng::Vec2, 6> kHairPictures = {{
-    {231, 791}, {233, 789}, {230, 787}, {389, 792}, {393, 792}, {396, 786},
+    {231, 791},
+    {233, 789},
+    {230, 787},
+    {389, 792},
+    {393, 792},
+    {396, 786},
 }};
 inline constexpr std::array<eng::Vec2, 6> kHairSpots = {{
-    {205, 787}, {237, 793}, {264, 784}, {358, 783}, {391, 792}, {421, 786},
+    {205, 787},
+    {237, 793},
+    {264, 784},
+    {358, 783},
+    {391, 792},
+    {421, 786},
 }};
 
 inline constexpr std::array<eng::Vec2, 26> kWaterDrops = {{
-    {208.34f, 825},  {240.45f, 845}, {282.78f, 855},  {332.41f, 855},  {379.12f, 845}, {263.8f, 826},
-    {307.59f, 816},  {355.76f, 835}, {307.59f, 765},  {307.59f, 712},  {198.12f, 695}, {224.39f, 683},
-    {259.42f, 686},  {212.72f, 651}, {241.91f, 644},  {240.45f, 612},  {271.1f, 600},  {297.38f, 586},
-    {333.87f, 591},  {360.14f, 700}, {392.25f, 700},  {376.2f, 673},   {370.36f, 635}, {358.68f, 610},
-    {421.45f, 700},  {406.85f, 662},
+    {208.34f, 825}, {240.45f, 845}, {282.78f, 855}, {332.41f, 855}, {379.12f, 845}, {263.8f, 826},
+    {307.59f, 816}, {355.76f, 835}, {307.59f, 765}, {307.59f, 712}, {198.12f, 695}, {224.39f, 683},
+    {259.42f, 686}, {212.72f, 651}, {241.91f, 644}, {240.45f, 612}, {271.1f, 600},  {297.38f, 586},
+    {333.87f, 591}, {360.14f, 700}, {392.25f, 700}, {376.2f, 673},  {370.36f, 635}, {358.68f, 610},
+    {421.45f, 700}, {406.85f, 662},
 }};
 
 // The points a rubbing step must pass over: the forehead, the middle line, then cheeks and mouth.
@@ -107,7 +129,11 @@ inline constexpr size_t kPointsLeftWhenDone = 3;
 // The demonstration hand's path over the face.
 inline constexpr eng::Vec2 kHandJumpTarget{244, 790};
 inline constexpr std::array<eng::Vec2, 5> kHandPath = {{
-    {373, 790}, {232, 630}, {400, 630}, {247, 530}, {388, 530},
+    {373, 790},
+    {232, 630},
+    {400, 630},
+    {247, 530},
+    {388, 530},
 }};
 // Where the hand starts for each group: near the tool to pick up.
 inline constexpr eng::Vec2 kHandAtSoap{225, 299};

@@ -68,7 +68,8 @@ void SpaView::nextTools() {
         slide(kSteamer, 0);
         slide(kPimpleRemover, 0);
         slide(kTweezers, 0, act::call([this] {
-                  for (int k = kMaskBowl2; k <= kSliceRightTool; ++k) slide(k, 0);
+                  for (int k = kMaskBowl2; k <= kSliceRightTool; ++k)
+                      slide(k, 0);
                   slide(kShower, 0, act::call([this] {
                             setReady(kMaskBowl2);
                             setReady(kMaskBrush2);
@@ -78,7 +79,8 @@ void SpaView::nextTools() {
               }));
         break;
     case 4:
-        for (int k = kMaskBowl2; k <= kSliceRightTool; ++k) slide(k, 0);
+        for (int k = kMaskBowl2; k <= kSliceRightTool; ++k)
+            slide(k, 0);
         slide(kShower, 0, act::call([this] {
                   slide(kPowderBox, 0);
                   slide(kPowderPuff, 0, act::call([this] {
@@ -104,7 +106,8 @@ void SpaView::HandHint(Vec2 position, int /*type*/) {
         act::spawn({act::jumpTo(kHandJumpTime, kHandJumpTarget, kHandJumpHeight, 1),
                     act::rotateTo(kHandJumpTime, kHandTilt)}),
     };
-    for (Vec2 to : kHandPath) pass.push_back(act::moveTo(kHandStepTime, to));
+    for (Vec2 to : kHandPath)
+        pass.push_back(act::moveTo(kHandStepTime, to));
     pass.push_back(act::place(position));
     handHint->runAction(act::repeatForever(act::sequence(std::move(pass))));
 }

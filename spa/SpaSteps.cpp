@@ -91,7 +91,8 @@ void SpaView::completeSteam() {
                         act::call([this, h] {
                             setProgress(0);
                             if (h != kSteamer) return;
-                            for (const Ptr<Sprite>& drop : waterDrops) drop->runAction(act::fadeOut(kFadeTime));
+                            for (const Ptr<Sprite>& drop : waterDrops)
+                                drop->runAction(act::fadeOut(kFadeTime));
                         }),
                     }));
 }
@@ -114,7 +115,8 @@ void SpaView::PimpleAction() {
     pimple->runAction(act::fadeOut(kFadeTime));
 
     if (doneCount < kPimpleCount) return;
-    for (size_t j = 0; j < kHairSpots.size(); ++j) rings[j]->setPosition(kHairSpots[j]);
+    for (size_t j = 0; j < kHairSpots.size(); ++j)
+        rings[j]->setPosition(kHairSpots[j]);
     praise();
     doneCount = 0;
     TouchMethod(kStepBlock);

@@ -28,19 +28,30 @@ int SpaView::toolUnder(Vec2 point) const {
 }
 
 Vec2 SpaView::probeFor(int k, Vec2 finger) const {
-    const auto heightOf = [this](int held) { return inHand[static_cast<size_t>(held)]->getContentSize().height; };
+    const auto heightOf = [this](int held) {
+        return inHand[static_cast<size_t>(held)]->getContentSize().height;
+    };
     switch (k) {
-    case kSoap: return finger + Vec2{0, 70};
-    case kShower: return finger + Vec2{-60, 200};
+    case kSoap:
+        return finger + Vec2{0, 70};
+    case kShower:
+        return finger + Vec2{-60, 200};
     case kMaskBrush1:
-    case kMaskBrush2: return finger + Vec2{0, 0.9f * heightOf(k)};
-    case kSteamer: return finger + Vec2{0, 0.75f * heightOf(k)};
-    case kPowderPuff: return finger;
-    case kPimpleRemover: return finger + Vec2{-125, 125};
-    case kTweezers: return finger + Vec2{42, 0.7f * heightOf(k)};
+    case kMaskBrush2:
+        return finger + Vec2{0, 0.9f * heightOf(k)};
+    case kSteamer:
+        return finger + Vec2{0, 0.75f * heightOf(k)};
+    case kPowderPuff:
+        return finger;
+    case kPimpleRemover:
+        return finger + Vec2{-125, 125};
+    case kTweezers:
+        return finger + Vec2{42, 0.7f * heightOf(k)};
     case kSliceLeftTool:
-    case kSliceRightTool: return finger + Vec2{0, 50};
-    default: return finger;
+    case kSliceRightTool:
+        return finger + Vec2{0, 50};
+    default:
+        return finger;
     }
 }
 
@@ -48,11 +59,18 @@ void SpaView::placeOnMove(int k, Vec2 finger) {
     Vec2 held = finger;
     switch (k) {
     case kSoap:
-    case kShower: held = finger + Vec2{0, 70}; break;
-    case kPimpleRemover: held = finger + Vec2{-70, 70}; break;
+    case kShower:
+        held = finger + Vec2{0, 70};
+        break;
+    case kPimpleRemover:
+        held = finger + Vec2{-70, 70};
+        break;
     case kSliceLeftTool:
-    case kSliceRightTool: held = finger + Vec2{0, 50}; break;
-    default: break;
+    case kSliceRightTool:
+        held = finger + Vec2{0, 50};
+        break;
+    default:
+        break;
     }
     inHand[static_cast<size_t>(k)]->setPosition(held);
     probe->setPosition(probeFor(k, finger));
@@ -69,7 +87,9 @@ void SpaView::startSteamerCalls() {
     schedule([this](float) { SteamerAction(); }, 0, kSteamerCalls);
 }
 
-void SpaView::stopSteamerCalls() { unschedule(kSteamerCalls); }
+void SpaView::stopSteamerCalls() {
+    unschedule(kSteamerCalls);
+}
 
 bool SpaView::onTouchBegan(Touch& touch) {
     touchPoint = lastPoint = toLayer(touch);
@@ -88,17 +108,22 @@ bool SpaView::onTouchBegan(Touch& touch) {
 
 void SpaView::pickUp(int k) {
     switch (k) {
-    case kSoap: closeEyes(); break;
+    case kSoap:
+        closeEyes();
+        break;
     case kShower:
         closeEyes();
         showerSpray->setVisible(true);
         break;
-    case kSteamer: closeEyes(); [[fallthrough]];
+    case kSteamer:
+        closeEyes();
+        [[fallthrough]];
     case kPowderPuff:
         if (!progressBack->isVisible()) progressBack->setVisible(true);
         startSteamerCalls();
         break;
-    default: break;
+    default:
+        break;
     }
     if (k == kSoap || k == kShower || k == kMaskBrush1 || k == kMaskBrush2) {
         closeEyes();
@@ -114,21 +139,35 @@ void SpaView::pickUp(int k) {
     Vec2 at = touchPoint + Vec2{0, 100};
     switch (k) {
     case kSoap:
-    case kShower: at = touchPoint + Vec2{0, 70}; break;
+    case kShower:
+        at = touchPoint + Vec2{0, 70};
+        break;
     case kMaskBrush1:
-    case kMaskBrush2: at = touchPoint + Vec2{35, 90}; break;
-    case kPimpleRemover: at = touchPoint + Vec2{-70, 100}; break;
-    case kTweezers: at = touchPoint + Vec2{-10, 100}; break;
-    default: break;
+    case kMaskBrush2:
+        at = touchPoint + Vec2{35, 90};
+        break;
+    case kPimpleRemover:
+        at = touchPoint + Vec2{-70, 100};
+        break;
+    case kTweezers:
+        at = touchPoint + Vec2{-10, 100};
+        break;
+    default:
+        break;
     }
     held->setPosition(at);
 
     switch (k) {
-    case kShower: loopSoundId = PlayLoopingEffect("Spa_shower.mp3"); break;
-    case kSteamer: loopSoundId = PlayLoopingEffect("Spa_steamer.mp3"); break;
+    case kShower:
+        loopSoundId = PlayLoopingEffect("Spa_shower.mp3");
+        break;
+    case kSteamer:
+        loopSoundId = PlayLoopingEffect("Spa_steamer.mp3");
+        break;
     case kPimpleRemover:
         for (int i = 0; i < kPimpleCount; ++i)
-            if (pimples[static_cast<size_t>(i)]->getOpacity() == 255) rings[static_cast<size_t>(i)]->setVisible(true);
+            if (pimples[static_cast<size_t>(i)]->getOpacity() == 255)
+                rings[static_cast<size_t>(i)]->setVisible(true);
         break;
     case kTweezers:
         for (size_t j = 0; j < browHairs.size(); ++j)
@@ -140,7 +179,8 @@ void SpaView::pickUp(int k) {
         if (!eyeSliceLeft->isVisible()) rings[1]->setVisible(true);
         if (!eyeSliceRight->isVisible()) rings[2]->setVisible(true);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -165,7 +205,9 @@ void SpaView::onTouchMoved(Touch& touch) {
         MaskAction();
         break;
     case kSteamer:
-    case kPowderPuff: placeOnMove(k, touchPoint); break;
+    case kPowderPuff:
+        placeOnMove(k, touchPoint);
+        break;
     case kPimpleRemover:
         placeOnMove(k, touchPoint);
         PimpleAction();
@@ -179,7 +221,8 @@ void SpaView::onTouchMoved(Touch& touch) {
         placeOnMove(k, touchPoint);
         LemonAction();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -196,20 +239,27 @@ void SpaView::onTouchEnded(Touch& touch) {
     returnInHand(c);
 
     switch (c) {
-    case kShower: showerSpray->setVisible(false); break;
+    case kShower:
+        showerSpray->setVisible(false);
+        break;
     case kSteamer:
-    case kPowderPuff: stopSteamerCalls(); break;
+    case kPowderPuff:
+        stopSteamerCalls();
+        break;
     case kPimpleRemover:
-        for (int i = 0; i < kPimpleCount; ++i) rings[static_cast<size_t>(i)]->setVisible(false);
+        for (int i = 0; i < kPimpleCount; ++i)
+            rings[static_cast<size_t>(i)]->setVisible(false);
         break;
     case kTweezers:
-        for (int i = 0; i <= 5; ++i) rings[static_cast<size_t>(i)]->setVisible(false);
+        for (int i = 0; i <= 5; ++i)
+            rings[static_cast<size_t>(i)]->setVisible(false);
         break;
     case kSliceLeftTool:
     case kSliceRightTool:
         rings[1]->setVisible(false);
         rings[2]->setVisible(false);
         break;
-    default: break;
+    default:
+        break;
     }
 }

@@ -29,10 +29,14 @@ constexpr int kClockZ = 50;
 constexpr Color3B kRingRed{255, 0, 0};
 constexpr float kFirstHintDelay = 1.5f;
 
-Sprite* addPart(Node* parent, const std::string& file, Vec2 at) { return createSprite(parent, file, at); }
+Sprite* addPart(Node* parent, const std::string& file, Vec2 at) {
+    return createSprite(parent, file, at);
+}
 
 // A uniform draw in [0, 1], the way the drops' timing wants it.
-float unitRandom() { return static_cast<float>(Director::get().getRandom().next32()) / 4294967295.0f; }
+float unitRandom() {
+    return static_cast<float>(Director::get().getRandom().next32()) / 4294967295.0f;
+}
 
 Ptr<ParticleEmitter> addEmitter(Node* parent, const char* plist, Vec2 at, int z = 0) {
     Ptr<ParticleEmitter> e = ParticleEmitter::create(plist);
@@ -43,7 +47,9 @@ Ptr<ParticleEmitter> addEmitter(Node* parent, const char* plist, Vec2 at, int z 
 
 } // namespace
 
-Ptr<Scene> SpaView::createScene() { return MakeScene<SpaView>(); }
+Ptr<Scene> SpaView::createScene() {
+    return MakeScene<SpaView>();
+}
 
 Ptr<SpaView> SpaView::create() {
     Ptr<SpaView> layer = make<SpaView>();
@@ -72,8 +78,8 @@ bool SpaView::init() {
     buildInHandTools();
     buildProgressAndClock();
 
-    handHint->runAction(act::sequence(
-        {act::delay(kFirstHintDelay), act::call([this] { HandHint(kHandAtSoap, 0); })}));
+    handHint->runAction(
+        act::sequence({act::delay(kFirstHintDelay), act::call([this] { HandHint(kHandAtSoap, 0); })}));
 
     FinishSkeleton();
     return true;
@@ -105,7 +111,8 @@ void SpaView::buildPimplesAndRings() {
         if (pass > bound) break;
         random.shuffle(spots.begin(), spots.end());
     }
-    for (int i = 0; i < kPimpleCount; ++i) pimples.emplace_back(addPart(this, "spa_pimpal.png", spots[i]));
+    for (int i = 0; i < kPimpleCount; ++i)
+        pimples.emplace_back(addPart(this, "spa_pimpal.png", spots[i]));
 
     for (int i = 0; i < kRingCount; ++i) {
         const Vec2 at = i < kPimpleCount ? spots[i] : kParked;
@@ -114,7 +121,8 @@ void SpaView::buildPimplesAndRings() {
     for (const Ptr<Sprite>& ring : rings) {
         ring->setColor(kRingRed);
         ring->setVisible(false);
-        ring->runAction(act::repeatForever(act::sequence({act::scaleTo(0.7f, 0.3f), act::scaleTo(0.7f, 0.4f)})));
+        ring->runAction(
+            act::repeatForever(act::sequence({act::scaleTo(0.7f, 0.3f), act::scaleTo(0.7f, 0.4f)})));
     }
 
     for (size_t j = 0; j < kHairPictures.size(); ++j)
@@ -126,8 +134,7 @@ void SpaView::buildPimplesAndRings() {
 
 void SpaView::buildSnapshotAndEyes() {
     const Size win = Director::get().getWinSize();
-    Ptr<RenderTexture> rt =
-        RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    Ptr<RenderTexture> rt = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
     rt->setPosition(win.width / 2, win.height / 2);
     addChild(rt);
     snapshot = rt.get();
@@ -172,7 +179,8 @@ void SpaView::buildWaterDrops() {
 }
 
 void SpaView::buildPanelAndTools() {
-    for (int k = 0; k < kToolCount; ++k) toolHome[static_cast<size_t>(k)] = kTools[static_cast<size_t>(k)].home;
+    for (int k = 0; k < kToolCount; ++k)
+        toolHome[static_cast<size_t>(k)] = kTools[static_cast<size_t>(k)].home;
 
     panel = addPart(this, "spa_panel.png", {0, 0});
     const float h = panel->getContentSize().height;
@@ -208,7 +216,8 @@ void SpaView::buildInHandTools() {
         case kShower:
             held->setOpacity(kIdle);
             held->setAnchorPoint({0.97f, 0.83f});
-            showerSpray = addEmitter(held, "showerParticle.plist", {0.88f * s.width, 0.94f * s.height}, 1).get();
+            showerSpray =
+                addEmitter(held, "showerParticle.plist", {0.88f * s.width, 0.94f * s.height}, 1).get();
             // It sprays only while the shower is in the hand.
             showerSpray->setVisible(false);
             break;

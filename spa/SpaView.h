@@ -28,7 +28,7 @@ class RenderTexture;
 } // namespace eng
 
 class SpaView final : public ActivityLayer {
-public:
+  public:
     static eng::Ptr<eng::Scene> createScene();
     static eng::Ptr<SpaView> create();
     [[nodiscard]] const char* className() const override { return "SpaView"; }
@@ -116,12 +116,12 @@ public:
     // Eraser stamps drawn into the snapshot since the scene started (tests count them).
     long stampCount = 0;
 
-protected:
+  protected:
     bool onTouchBegan(eng::Touch& touch) override;
     void onTouchMoved(eng::Touch& touch) override;
     void onTouchEnded(eng::Touch& touch) override;
 
-private:
+  private:
     // Set-up, in drawing order.
     void buildFace();
     void buildPimplesAndRings();

@@ -23,6 +23,8 @@ void Action::setElapsed(double t) {
     if (target_) update(progressAt(t));
 }
 
-bool Action::isDone() const { return stopped || (reached_ && elapsed_ >= duration_ - kTimeEpsilon); }
+bool Action::isDone() const {
+    return stopped || (reached_ && elapsed_ >= duration_ - kTimeEpsilon);
+}
 
 } // namespace eng

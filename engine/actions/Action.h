@@ -12,7 +12,7 @@ namespace eng {
 class Node;
 
 class Action : public Ref {
-public:
+  public:
     // Time comparisons allow this much slack: far below one frame, far above float rounding.
     static constexpr double kTimeEpsilon = 1e-4;
 
@@ -41,7 +41,7 @@ public:
     // Marked when the node stops it while its action list is being stepped.
     bool stopped = false;
 
-protected:
+  protected:
     explicit Action(float duration) : duration_(duration < 0 ? 0 : duration) {}
     [[nodiscard]] float progressAt(double t) const;
 

@@ -9,7 +9,7 @@ namespace eng::act {
 namespace {
 
 class Animate final : public Action {
-public:
+  public:
     Animate(std::vector<std::string> pictures, float frameDelay, bool restoreFirst)
         : Action(frameDelay * static_cast<float>(pictures.size())), pictures_(std::move(pictures)),
           restoreFirst_(restoreFirst) {}
@@ -29,7 +29,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<std::string> pictures_;
     bool restoreFirst_;
     int shown_ = -1;

@@ -12,17 +12,19 @@ namespace {
 
 float sumDurations(const std::vector<ActionPtr>& v) {
     double s = 0;
-    for (const auto& a : v) s += a->getDuration();
+    for (const auto& a : v)
+        s += a->getDuration();
     return static_cast<float>(s);
 }
 float maxDuration(const std::vector<ActionPtr>& v) {
     float m = 0;
-    for (const auto& a : v) m = std::max(m, a->getDuration());
+    for (const auto& a : v)
+        m = std::max(m, a->getDuration());
     return m;
 }
 
 class Sequence final : public Action {
-public:
+  public:
     explicit Sequence(std::vector<ActionPtr> steps) : Action(sumDurations(steps)), steps_(std::move(steps)) {
         double s = 0;
         for (const auto& a : steps_) {
@@ -61,7 +63,7 @@ public:
         return std::any_of(steps_.begin(), steps_.end(), [](const ActionPtr& a) { return a->endsNever(); });
     }
 
-private:
+  private:
     std::vector<ActionPtr> steps_;
     std::vector<double> starts_;
     size_t index_ = 0;
@@ -69,11 +71,12 @@ private:
 };
 
 class Spawn final : public Action {
-public:
+  public:
     explicit Spawn(std::vector<ActionPtr> parts) : Action(maxDuration(parts)), parts_(std::move(parts)) {}
     void start(Node* t) override {
         Action::start(t);
-        for (auto& p : parts_) p->start(t);
+        for (auto& p : parts_)
+            p->start(t);
         finished_.assign(parts_.size(), false);
     }
     void setElapsed(double t) override {
@@ -99,14 +102,14 @@ public:
         return stopped || std::all_of(finished_.begin(), finished_.end(), [](bool f) { return f; });
     }
 
-private:
+  private:
     std::vector<ActionPtr> parts_;
     std::vector<bool> finished_;
 };
 
 // Repeats `inner` `times` times, or for ever when times < 0.
 class Repeat final : public Action {
-public:
+  public:
     Repeat(ActionPtr inner, int times)
         : Action(times < 0 ? 0 : inner->getDuration() * static_cast<float>(times)), inner_(std::move(inner)),
           times_(times) {}
@@ -143,7 +146,7 @@ public:
     [[nodiscard]] bool isDone() const override { return stopped || (times_ >= 0 && done_ >= times_); }
     [[nodiscard]] bool endsNever() const override { return times_ < 0; }
 
-private:
+  private:
     ActionPtr inner_;
     int times_;
     int done_ = 0;
@@ -151,8 +154,9 @@ private:
 };
 
 class ElasticOut final : public Action {
-public:
-    ElasticOut(ActionPtr inner, float period) : Action(inner->getDuration()), inner_(std::move(inner)), period_(period) {}
+  public:
+    ElasticOut(ActionPtr inner, float period)
+        : Action(inner->getDuration()), inner_(std::move(inner)), period_(period) {}
     void start(Node* t) override {
         Action::start(t);
         inner_->start(t);
@@ -163,7 +167,7 @@ public:
         Action::stop();
     }
 
-private:
+  private:
     ActionPtr inner_;
     float period_;
 };
@@ -176,10 +180,20 @@ float elasticOut(float t, float period) {
     return std::pow(2.0f, -10.0f * t) * std::sin((t - s) * 2.0f * static_cast<float>(M_PI) / period) + 1.0f;
 }
 
-ActionPtr sequence(std::vector<ActionPtr> steps) { return make<Sequence>(std::move(steps)); }
-ActionPtr spawn(std::vector<ActionPtr> parts) { return make<Spawn>(std::move(parts)); }
-ActionPtr repeat(ActionPtr inner, int times) { return make<Repeat>(std::move(inner), times < 0 ? 0 : times); }
-ActionPtr repeatForever(ActionPtr inner) { return make<Repeat>(std::move(inner), -1); }
-ActionPtr easeElasticOut(ActionPtr inner, float period) { return make<ElasticOut>(std::move(inner), period); }
+ActionPtr sequence(std::vector<ActionPtr> steps) {
+    return make<Sequence>(std::move(steps));
+}
+ActionPtr spawn(std::vector<ActionPtr> parts) {
+    return make<Spawn>(std::move(parts));
+}
+ActionPtr repeat(ActionPtr inner, int times) {
+    return make<Repeat>(std::move(inner), times < 0 ? 0 : times);
+}
+ActionPtr repeatForever(ActionPtr inner) {
+    return make<Repeat>(std::move(inner), -1);
+}
+ActionPtr easeElasticOut(ActionPtr inner, float period) {
+    return make<ElasticOut>(std::move(inner), period);
+}
 
 } // namespace eng::act

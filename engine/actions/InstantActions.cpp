@@ -8,7 +8,7 @@ namespace eng::act {
 namespace {
 
 class Instant : public Action {
-public:
+  public:
     Instant() : Action(0) {}
     void setElapsed(double t) override {
         const bool first = !fired_;
@@ -24,41 +24,41 @@ public:
         fired_ = false;
     }
 
-private:
+  private:
     bool fired_ = false;
 };
 
 class Place final : public Instant {
-public:
+  public:
     explicit Place(Vec2 p) : p_(p) {}
     void update(float) override { target_->setPosition(p_); }
 
-private:
+  private:
     Vec2 p_;
 };
 
 class Call final : public Instant {
-public:
+  public:
     explicit Call(std::function<void()> fn) : fn_(std::move(fn)) {}
     void update(float) override {
         if (fn_) fn_();
     }
 
-private:
+  private:
     std::function<void()> fn_;
 };
 
 class Visibility final : public Instant {
-public:
+  public:
     explicit Visibility(bool v) : v_(v) {}
     void update(float) override { target_->setVisible(v_); }
 
-private:
+  private:
     bool v_;
 };
 
 class RemoveSelf final : public Instant {
-public:
+  public:
     void update(float) override {
         Ptr<Node> keep(target_);
         target_->removeFromParent();
@@ -67,10 +67,20 @@ public:
 
 } // namespace
 
-ActionPtr place(Vec2 at) { return make<Place>(at); }
-ActionPtr call(std::function<void()> fn) { return make<Call>(std::move(fn)); }
-ActionPtr show() { return make<Visibility>(true); }
-ActionPtr hide() { return make<Visibility>(false); }
-ActionPtr removeSelf() { return make<RemoveSelf>(); }
+ActionPtr place(Vec2 at) {
+    return make<Place>(at);
+}
+ActionPtr call(std::function<void()> fn) {
+    return make<Call>(std::move(fn));
+}
+ActionPtr show() {
+    return make<Visibility>(true);
+}
+ActionPtr hide() {
+    return make<Visibility>(false);
+}
+ActionPtr removeSelf() {
+    return make<RemoveSelf>();
+}
 
 } // namespace eng::act

@@ -11,7 +11,7 @@ namespace eng {
 enum class PlayState { Stopped, Playing, Paused };
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
 
     virtual void playMusic(const std::string& file, bool loop) = 0;
@@ -25,8 +25,8 @@ public:
 
     // Returns the effect's id (never 0). Stopping an id that has finished or never existed does
     // nothing. Pausing and resuming keeps each effect's position; volume 0 keeps playing silently.
-    virtual unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
-                                float gain = 1.0f) = 0;
+    virtual unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
+                                float pan = 0.0f, float gain = 1.0f) = 0;
     virtual void stopEffect(unsigned id) = 0;
     virtual void stopAllEffects() = 0;
     virtual void pauseAllEffects() = 0;

@@ -10,7 +10,9 @@
 namespace eng {
 namespace {
 
-float clampUnit(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clampUnit(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 // The shortest decimal that reads back as `v`, so a volume of 0.3f is written as 0.3 and not as
 // the double nearest to the float.
@@ -117,13 +119,15 @@ void RecordingAudio::stopAllEffects() {
 
 void RecordingAudio::pauseAllEffects() {
     record("pauseAllEffects");
-    for (auto& [id, effect] : effects_) effect.state = PlayState::Paused;
+    for (auto& [id, effect] : effects_)
+        effect.state = PlayState::Paused;
     if (inner_) inner_->pauseAllEffects();
 }
 
 void RecordingAudio::resumeAllEffects() {
     record("resumeAllEffects");
-    for (auto& [id, effect] : effects_) effect.state = PlayState::Playing;
+    for (auto& [id, effect] : effects_)
+        effect.state = PlayState::Playing;
     if (inner_) inner_->resumeAllEffects();
 }
 

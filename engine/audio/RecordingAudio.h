@@ -34,7 +34,7 @@ struct AudioCall {
 };
 
 class RecordingAudio final : public Audio {
-public:
+  public:
     struct Effect {
         std::string file;
         bool loop = false;
@@ -75,7 +75,7 @@ public:
     void setEffectsVolume(float volume) override;
     [[nodiscard]] float getEffectsVolume() const override { return effectsVolume_; }
 
-private:
+  private:
     AudioCall& record(const char* op);
 
     std::unique_ptr<Audio> inner_;

@@ -18,11 +18,17 @@ constexpr int kInitialChannels = 16;
 // growing without bound when something plays effects in a loop.
 constexpr int kMaxChannels = 256;
 
-float clampUnit(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clampUnit(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
-int mixVolume(float v) { return static_cast<int>(std::lround(clampUnit(v) * MIX_MAX_VOLUME)); }
+int mixVolume(float v) {
+    return static_cast<int>(std::lround(clampUnit(v) * MIX_MAX_VOLUME));
+}
 
-Uint8 panLevel(float v) { return static_cast<Uint8>(std::lround(clampUnit(v) * 255.0f)); }
+Uint8 panLevel(float v) {
+    return static_cast<Uint8>(std::lround(clampUnit(v) * 255.0f));
+}
 
 std::string pathOrReport(const std::string& file) {
     std::string path = Director::get().getFileUtils().fullPathFor(file);
@@ -181,7 +187,8 @@ void SdlMixerAudio::pauseAllEffects() {
     if (!open_) return;
     // The mixer marks a paused channel with the current tick count, and a count of 0 reads as
     // "not paused": a pause in the first millisecond after start-up would be lost.
-    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
     Mix_Pause(-1);
 }
 

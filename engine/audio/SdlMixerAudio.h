@@ -19,7 +19,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace eng {
 
 class SdlMixerAudio final : public Audio {
-public:
+  public:
     SdlMixerAudio();
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;
@@ -51,7 +51,7 @@ public:
     // Decodes an effect ahead of its first play, so that the play itself reads no file.
     void preloadEffect(const std::string& file) { (void)chunkFor(file); }
 
-private:
+  private:
     // The decoded effect, or nullptr when it cannot be played (reported once).
     Mix_Chunk* chunkFor(const std::string& file);
     // The channel still playing (or paused on) effect `id`, or -1.

@@ -20,7 +20,7 @@ std::unique_ptr<Director>& instance() {
 // A replacement with a visible fade: the outgoing scene darkens to the colour, then the incoming
 // one comes up from it. Only the incoming scene runs during the fade.
 class FadeTransition final : public Scene {
-public:
+  public:
     FadeTransition(Ptr<Scene> out, Ptr<Scene> in, float seconds, Color3B color)
         : out_(std::move(out)), in_(std::move(in)), seconds_(seconds), color_(color) {}
     [[nodiscard]] const char* className() const override { return "FadeTransition"; }
@@ -53,11 +53,12 @@ public:
             const Size w = Director::get().getWinSize();
             const auto alpha = static_cast<uint8_t>(std::clamp(k, 0.0f, 1.0f) * 255);
             ctx.renderer->drawSolidRect(Affine::identity(), {0, 0, w.width, w.height},
-                                        {color_.r, color_.g, color_.b, alpha}, BlendFunc::alphaNonPremultiplied());
+                                        {color_.r, color_.g, color_.b, alpha},
+                                        BlendFunc::alphaNonPremultiplied());
         }
     }
 
-private:
+  private:
     Ptr<Scene> out_, in_;
     float seconds_;
     Color3B color_;
@@ -102,10 +103,18 @@ Director::~Director() {
     }
 }
 
-TextureCache& Director::getTextureCache() { return *textures_; }
-FileUtils& Director::getFileUtils() { return *files_; }
-Settings& Director::getSettings() { return *settings_; }
-Random& Director::getRandom() { return *random_; }
+TextureCache& Director::getTextureCache() {
+    return *textures_;
+}
+FileUtils& Director::getFileUtils() {
+    return *files_;
+}
+Settings& Director::getSettings() {
+    return *settings_;
+}
+Random& Director::getRandom() {
+    return *random_;
+}
 
 Vec2 Director::viewToDesign(Vec2 view) const {
     const float sx = designSize_.width / frameSize_.width;
@@ -157,7 +166,8 @@ void Director::setNextScene() {
 
 void Director::collectBusyNodes(Node* n) {
     if (n->hasFrameWork()) busy_.emplace_back(n);
-    for (const auto& c : n->getChildren()) collectBusyNodes(c.get());
+    for (const auto& c : n->getChildren())
+        collectBusyNodes(c.get());
 }
 
 void Director::stepFrameWork(float dt) {
@@ -177,7 +187,9 @@ void Director::stepFrameWork(float dt) {
 void Director::queueTouch(TouchPhase phase, Vec2 viewPoint) {
     queue_.push_back(Queued{Queued::Kind::Touch, phase, viewPoint, 0, {}});
 }
-void Director::queueKeyReleased(int keyCode) { queue_.push_back(Queued{Queued::Kind::Key, {}, {}, keyCode, {}}); }
+void Director::queueKeyReleased(int keyCode) {
+    queue_.push_back(Queued{Queued::Kind::Key, {}, {}, keyCode, {}});
+}
 void Director::post(std::function<void()> fn) {
     queue_.push_back(Queued{Queued::Kind::Call, {}, {}, 0, std::move(fn)});
 }

@@ -29,7 +29,7 @@ class Settings;
 class TextureCache;
 
 class Director {
-public:
+  public:
     static constexpr float kDefaultInterval = 1.0f / 60.0f;
 
     static Director& get();
@@ -114,7 +114,7 @@ public:
     std::function<bool(TouchPhase, Vec2 view)> filterTouch;
     std::function<bool(int keyCode)> filterKey;
 
-private:
+  private:
     // Input and posted calls share one queue, so they arrive in the order they happened.
     struct Queued {
         enum class Kind { Touch, Key, Call } kind;

@@ -13,7 +13,9 @@ std::function<void(const std::string&)>& sink() {
 }
 } // namespace
 
-void setLogSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
+void setLogSink(std::function<void(const std::string&)> s) {
+    sink() = std::move(s);
+}
 
 void logLine(const std::string& line) {
     if (sink()) {

@@ -13,14 +13,18 @@ uint32_t nextArrival() {
     static uint32_t counter = 0;
     return ++counter;
 }
-uint64_t currentFrame() { return Director::get().getFrameCount(); }
+uint64_t currentFrame() {
+    return Director::get().getFrameCount();
+}
 } // namespace
 
 Node::Node() = default;
 
 Node::~Node() {
-    for (auto& c : children_) c->parent_ = nullptr;
-    for (auto& l : listeners_) l->detachOwner();
+    for (auto& c : children_)
+        c->parent_ = nullptr;
+    for (auto& l : listeners_)
+        l->detachOwner();
 }
 
 // --- Tree ---
@@ -39,8 +43,12 @@ void Node::attach(Node* child, int z) {
     if (running_) child->onEnter();
 }
 
-void Node::addChild(const Ptr<Node>& child) { attach(child.get(), child ? child->z_ : 0); }
-void Node::addChild(const Ptr<Node>& child, int z) { attach(child.get(), z); }
+void Node::addChild(const Ptr<Node>& child) {
+    attach(child.get(), child ? child->z_ : 0);
+}
+void Node::addChild(const Ptr<Node>& child, int z) {
+    attach(child.get(), z);
+}
 void Node::addChild(const Ptr<Node>& child, int z, int tag) {
     if (child) child->tag_ = tag;
     attach(child.get(), z);
@@ -51,26 +59,31 @@ void Node::addChild(const Ptr<Node>& child, int z, const std::string& name) {
 }
 
 void Node::detach(Node* child, bool doCleanup) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const Ptr<Node>& c) { return c.get() == child; });
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const Ptr<Node>& c) { return c.get() == child; });
     if (it == children_.end()) return;
     Ptr<Node> keep(child);
     if (child->running_) child->onExit();
     if (doCleanup) child->cleanup();
     child->parent_ = nullptr;
     // The list may have changed during onExit; look again before erasing.
-    it = std::find_if(children_.begin(), children_.end(), [child](const Ptr<Node>& c) { return c.get() == child; });
+    it = std::find_if(children_.begin(), children_.end(),
+                      [child](const Ptr<Node>& c) { return c.get() == child; });
     if (it != children_.end()) children_.erase(it);
 }
 
 void Node::removeFromParent() {
     if (parent_) parent_->detach(this, true);
 }
-void Node::removeChild(Node* child, bool doCleanup) { detach(child, doCleanup); }
+void Node::removeChild(Node* child, bool doCleanup) {
+    detach(child, doCleanup);
+}
 void Node::removeChildByTag(int tag) {
     if (Node* c = getChildByTag(tag)) detach(c, true);
 }
 void Node::removeAllChildren() {
-    while (!children_.empty()) detach(children_.back().get(), true);
+    while (!children_.empty())
+        detach(children_.back().get(), true);
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -157,7 +170,8 @@ const Affine& Node::getNodeToParentTransform() const {
 
 Affine Node::getNodeToWorldTransform() const {
     Affine t = getNodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->getNodeToParentTransform() * t;
     return t;
 }
 
@@ -239,8 +253,12 @@ void Node::stepActions(float dt, uint64_t frame) {
 
 // --- Timers ---
 
-void Node::scheduleUpdate() { updateScheduled_ = true; }
-void Node::unscheduleUpdate() { updateScheduled_ = false; }
+void Node::scheduleUpdate() {
+    updateScheduled_ = true;
+}
+void Node::unscheduleUpdate() {
+    updateScheduled_ = false;
+}
 
 void Node::scheduleOnce(TimerCallback cb, float delay, const std::string& key) {
     unschedule(key);
@@ -259,12 +277,14 @@ void Node::unschedule(const std::string& key) {
 }
 
 void Node::unscheduleAllTimers() {
-    for (auto& t : timers_) t.cancelled = true;
+    for (auto& t : timers_)
+        t.cancelled = true;
     if (timersStepping_ == 0) timers_.clear();
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.key == key && !t.cancelled; });
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&](const Timer& t) { return t.key == key && !t.cancelled; });
 }
 
 void Node::sweepTimers() {
@@ -313,7 +333,8 @@ void Node::removeEventListener(EventListener* listener) {
 }
 
 void Node::removeAllEventListeners() {
-    for (auto& l : listeners_) l->detachOwner();
+    for (auto& l : listeners_)
+        l->detachOwner();
     listeners_.clear();
 }
 
@@ -342,7 +363,8 @@ void Node::cleanup() {
     unscheduleAllTimers();
     updateScheduled_ = false;
     removeAllEventListeners();
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->cleanup();
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->cleanup();
 }
 
 // --- Drawing ---
@@ -352,9 +374,11 @@ void Node::visit(DrawContext& ctx, const Affine& parentToTarget) {
     sortChildrenIfNeeded();
     const Affine toTarget = parentToTarget * getNodeToParentTransform();
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit(ctx, toTarget);
+    for (; i < children_.size() && children_[i]->z_ < 0; ++i)
+        children_[i]->visit(ctx, toTarget);
     draw(ctx, toTarget);
-    for (; i < children_.size(); ++i) children_[i]->visit(ctx, toTarget);
+    for (; i < children_.size(); ++i)
+        children_[i]->visit(ctx, toTarget);
 }
 
 // --- Dump ---

@@ -24,7 +24,7 @@ struct DrawContext {
 };
 
 class Node : public Ref {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
 
     static Ptr<Node> create() { return make<Node>(); }
@@ -63,7 +63,9 @@ public:
 
     void setAnchorPoint(Vec2 a);
     [[nodiscard]] Vec2 getAnchorPoint() const { return anchor_; }
-    [[nodiscard]] Vec2 getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
+    [[nodiscard]] Vec2 getAnchorPointInPoints() const {
+        return {anchor_.x * size_.width, anchor_.y * size_.height};
+    }
     // Layers and scenes sit by their bottom-left corner; the anchor is only their pivot.
     void setIgnoreAnchorPointForPosition(bool ignore);
     [[nodiscard]] bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
@@ -101,7 +103,9 @@ public:
     [[nodiscard]] Affine getNodeToWorldTransform() const;
     [[nodiscard]] Affine getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
     [[nodiscard]] Vec2 convertToNodeSpace(Vec2 world) const { return getWorldToNodeTransform().apply(world); }
-    [[nodiscard]] Vec2 convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransform().apply(local); }
+    [[nodiscard]] Vec2 convertToWorldSpace(Vec2 local) const {
+        return getNodeToWorldTransform().apply(local);
+    }
     // The axis-aligned box of the content rectangle in the parent's space.
     [[nodiscard]] Rect getBoundingBox() const;
     // The same box in world (design) space.
@@ -151,7 +155,9 @@ public:
     // --- Frame driving (the director calls these) ---
     void stepActions(float dt, uint64_t frame);
     void stepTimers(float dt, uint64_t frame);
-    [[nodiscard]] bool hasFrameWork() const { return !actions_.empty() || !timers_.empty() || updateScheduled_; }
+    [[nodiscard]] bool hasFrameWork() const {
+        return !actions_.empty() || !timers_.empty() || updateScheduled_;
+    }
 
     // --- Dump ---
     // Writes this node and its subtree as the engine's JSON tree format.
@@ -162,11 +168,11 @@ public:
 
     [[nodiscard]] uint32_t arrivalOrder() const { return arrival_; }
 
-protected:
+  protected:
     void markTransformDirty() { transformDirty_ = true; }
     void sortChildrenIfNeeded() const;
 
-private:
+  private:
     struct Timer {
         std::string key;
         TimerCallback callback;

@@ -9,7 +9,7 @@
 namespace eng {
 
 class Random {
-public:
+  public:
     Random() : engine_(std::random_device{}()) {}
     void seed(uint32_t s) { engine_.seed(s); }
     // Uniform over all 32-bit values.
@@ -22,7 +22,7 @@ public:
     template <class It> void shuffle(It first, It last) { std::shuffle(first, last, engine_); }
     std::mt19937& engine() { return engine_; }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

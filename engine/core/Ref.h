@@ -10,7 +10,7 @@
 namespace eng {
 
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
@@ -23,12 +23,12 @@ public:
     }
     [[nodiscard]] int32_t referenceCount() const { return refs_; }
 
-private:
+  private:
     int32_t refs_ = 0;
 };
 
 template <class T> class Ptr {
-public:
+  public:
     Ptr() = default;
     Ptr(std::nullptr_t) {}
     Ptr(T* p) : p_(p) {
@@ -52,10 +52,12 @@ public:
     friend bool operator==(const Ptr& a, const Ptr& b) { return a.p_ == b.p_; }
     friend bool operator==(const Ptr& a, const T* b) { return a.p_ == b; }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 
-template <class T, class... Args> Ptr<T> make(Args&&... args) { return Ptr<T>(new T(std::forward<Args>(args)...)); }
+template <class T, class... Args> Ptr<T> make(Args&&... args) {
+    return Ptr<T>(new T(std::forward<Args>(args)...));
+}
 
 } // namespace eng

@@ -19,7 +19,9 @@ bool Layer::init() {
     return true;
 }
 
-Ptr<ColorLayer> ColorLayer::create(Color4B color) { return create(color, Director::get().getWinSize()); }
+Ptr<ColorLayer> ColorLayer::create(Color4B color) {
+    return create(color, Director::get().getWinSize());
+}
 
 Ptr<ColorLayer> ColorLayer::create(Color4B color, Size size) {
     Ptr<ColorLayer> l = make<ColorLayer>();

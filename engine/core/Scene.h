@@ -8,7 +8,7 @@
 namespace eng {
 
 class Scene : public Node {
-public:
+  public:
     static Ptr<Scene> create() {
         Ptr<Scene> s = make<Scene>();
         s->init();
@@ -19,7 +19,7 @@ public:
 };
 
 class Layer : public Node {
-public:
+  public:
     static Ptr<Layer> create() {
         Ptr<Layer> l = make<Layer>();
         l->init();
@@ -32,7 +32,7 @@ public:
 
 // A layer filled with one colour (its opacity is the colour's alpha).
 class ColorLayer : public Layer {
-public:
+  public:
     static Ptr<ColorLayer> create(Color4B color);
     static Ptr<ColorLayer> create(Color4B color, Size size);
     [[nodiscard]] const char* className() const override { return "ColorLayer"; }

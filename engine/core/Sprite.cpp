@@ -7,9 +7,13 @@
 
 namespace eng {
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
-Ptr<Sprite> Sprite::create() { return make<Sprite>(); }
+Ptr<Sprite> Sprite::create() {
+    return make<Sprite>();
+}
 
 Ptr<Sprite> Sprite::create(const std::string& fileName) {
     Ptr<Sprite> s = make<Sprite>();
@@ -42,7 +46,8 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 BlendFunc Sprite::getBlendFunc() const {
     if (blendSet_) return blend_;
-    return texture_ && texture_->isPremultiplied() ? BlendFunc::alphaPremultiplied() : BlendFunc::alphaNonPremultiplied();
+    return texture_ && texture_->isPremultiplied() ? BlendFunc::alphaPremultiplied()
+                                                   : BlendFunc::alphaNonPremultiplied();
 }
 
 void Sprite::draw(DrawContext& ctx, const Affine& nodeToTarget) {
@@ -59,8 +64,8 @@ void Sprite::draw(DrawContext& ctx, const Affine& nodeToTarget) {
         color = {pm(c.r), pm(c.g), pm(c.b), a};
     }
     const Size s = getContentSize();
-    ctx.renderer->drawTexturedQuad(texture_.get(), nodeToTarget, {0, 0, s.width, s.height}, uv, flipX_, flipY_, color,
-                                   getBlendFunc());
+    ctx.renderer->drawTexturedQuad(texture_.get(), nodeToTarget, {0, 0, s.width, s.height}, uv, flipX_,
+                                   flipY_, color, getBlendFunc());
 }
 
 void Sprite::dumpExtra(nlohmann::json& out) const {

@@ -11,7 +11,7 @@
 namespace eng {
 
 class Sprite : public Node {
-public:
+  public:
     // Loads the picture through the search folders (a missing one shows a stand-in).
     static Ptr<Sprite> create(const std::string& fileName);
     static Ptr<Sprite> createWithTexture(const Ptr<Texture>& texture);
@@ -46,7 +46,7 @@ public:
     [[nodiscard]] const std::string* pictureName() const override { return texture_ ? &picture_ : nullptr; }
     void dumpExtra(nlohmann::json& out) const override;
 
-private:
+  private:
     Ptr<Texture> texture_;
     std::string picture_;
     Rect rect_;

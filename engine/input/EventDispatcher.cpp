@@ -7,12 +7,16 @@ namespace {
 void collectInDrawOrder(Node* n, EventListener::Kind kind, std::vector<Ptr<EventListener>>& out) {
     const auto& kids = n->getChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) collectInDrawOrder(kids[i].get(), kind, out);
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
+        collectInDrawOrder(kids[i].get(), kind, out);
     for (const auto& l : n->getEventListeners())
         if (l->kind() == kind) out.push_back(l);
-    for (; i < kids.size(); ++i) collectInDrawOrder(kids[i].get(), kind, out);
+    for (; i < kids.size(); ++i)
+        collectInDrawOrder(kids[i].get(), kind, out);
 }
-bool live(const EventListener* l) { return l->isEnabled() && l->owner() && l->owner()->isRunning(); }
+bool live(const EventListener* l) {
+    return l->isEnabled() && l->owner() && l->owner()->isRunning();
+}
 } // namespace
 
 void EventDispatcher::collect(Node* scene, EventListener::Kind kind) {

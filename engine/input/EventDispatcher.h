@@ -14,7 +14,7 @@ class Node;
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class EventDispatcher {
-public:
+  public:
     // `location` in design points, `view` in the system's pixels.
     void dispatchTouch(Node* scene, TouchPhase phase, Vec2 location, Vec2 view);
     void dispatchKeyReleased(Node* scene, int keyCode);
@@ -22,7 +22,7 @@ public:
     void reset();
     [[nodiscard]] bool touchActive() const { return active_; }
 
-private:
+  private:
     void collect(Node* scene, EventListener::Kind kind);
 
     std::vector<Ptr<EventListener>> scratch_;

@@ -29,7 +29,7 @@ enum class KeyCode : int {
 };
 
 class EventListener : public Ref {
-public:
+  public:
     enum class Kind { Touch, Key };
     [[nodiscard]] virtual Kind kind() const = 0;
     void setEnabled(bool e) { enabled_ = e; }
@@ -39,13 +39,13 @@ public:
     void attachOwner(Node* n) { owner_ = n; }
     void detachOwner() { owner_ = nullptr; }
 
-private:
+  private:
     bool enabled_ = true;
     Node* owner_ = nullptr;
 };
 
 class TouchListener final : public EventListener {
-public:
+  public:
     static Ptr<TouchListener> create() { return make<TouchListener>(); }
     [[nodiscard]] Kind kind() const override { return Kind::Touch; }
 
@@ -60,7 +60,7 @@ public:
 };
 
 class KeyListener final : public EventListener {
-public:
+  public:
     static Ptr<KeyListener> create() { return make<KeyListener>(); }
     [[nodiscard]] Kind kind() const override { return Kind::Key; }
     std::function<void(int keyCode)> onKeyReleased;

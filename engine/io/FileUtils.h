@@ -13,7 +13,7 @@
 namespace eng {
 
 class FileUtils {
-public:
+  public:
     void setRoots(std::vector<std::string> roots);
     [[nodiscard]] const std::vector<std::string>& getRoots() const { return roots_; }
     void addSearchPath(const std::string& folder);
@@ -38,7 +38,7 @@ public:
     static bool writeFileAtomically(const std::string& path, const std::string& bytes);
     static std::optional<std::string> readFile(const std::string& path);
 
-private:
+  private:
     std::vector<std::string> roots_;
     std::vector<std::string> folders_{""};
     std::string writable_;

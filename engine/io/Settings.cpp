@@ -4,9 +4,9 @@
 #include "engine/io/FileUtils.h"
 
 #include <cerrno>
-#include <cstring>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -49,9 +49,12 @@ bool Settings::parse(const std::string& text, std::map<std::string, Value>& out)
         const std::string value = line.substr(eq + 1);
         if (!validKey(key)) return false;
         if (type == "bool") {
-            if (value == "true") parsed[key] = true;
-            else if (value == "false") parsed[key] = false;
-            else return false;
+            if (value == "true")
+                parsed[key] = true;
+            else if (value == "false")
+                parsed[key] = false;
+            else
+                return false;
         } else if (type == "int") {
             int32_t n = 0;
             const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
@@ -105,7 +108,8 @@ void Settings::setInt(const std::string& key, int32_t value) {
 bool Settings::flush() {
     if (path_.empty()) return true;
     if (FileUtils::writeFileAtomically(path_, serialize())) return true;
-    logLine("cannot write settings file \"" + path_ + "\": " + std::strerror(errno) + "; the previous file is kept");
+    logLine("cannot write settings file \"" + path_ + "\": " + std::strerror(errno) +
+            "; the previous file is kept");
     return false;
 }
 

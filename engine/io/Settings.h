@@ -12,7 +12,7 @@
 namespace eng {
 
 class Settings {
-public:
+  public:
     using Value = std::variant<bool, int32_t>;
 
     // Binds the store to a file and reads it. An empty path keeps everything in memory.
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] std::string serialize() const;
     static bool parse(const std::string& text, std::map<std::string, Value>& out);
 
-private:
+  private:
     std::string path_;
     std::map<std::string, Value> values_;
 };

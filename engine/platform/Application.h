@@ -10,7 +10,7 @@ struct SurfaceAttributes {
 };
 
 class Application {
-public:
+  public:
     virtual ~Application() = default;
     // Before the drawing surface exists.
     virtual SurfaceAttributes surfaceAttributes() { return {}; }

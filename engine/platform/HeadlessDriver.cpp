@@ -18,7 +18,8 @@ bool HeadlessDriver::launch(Application& app) {
 }
 
 void HeadlessDriver::step(int frames) {
-    for (int i = 0; i < frames && !Director::get().hasEnded(); ++i) Director::get().mainLoopStep();
+    for (int i = 0; i < frames && !Director::get().hasEnded(); ++i)
+        Director::get().mainLoopStep();
 }
 
 void HeadlessDriver::runFor(double seconds) {
@@ -26,9 +27,15 @@ void HeadlessDriver::runFor(double seconds) {
     step(static_cast<int>(std::lround(seconds / interval)));
 }
 
-void HeadlessDriver::touchDown(Vec2 view) { Director::get().queueTouch(TouchPhase::Began, view); }
-void HeadlessDriver::touchMove(Vec2 view) { Director::get().queueTouch(TouchPhase::Moved, view); }
-void HeadlessDriver::touchUp(Vec2 view) { Director::get().queueTouch(TouchPhase::Ended, view); }
+void HeadlessDriver::touchDown(Vec2 view) {
+    Director::get().queueTouch(TouchPhase::Began, view);
+}
+void HeadlessDriver::touchMove(Vec2 view) {
+    Director::get().queueTouch(TouchPhase::Moved, view);
+}
+void HeadlessDriver::touchUp(Vec2 view) {
+    Director::get().queueTouch(TouchPhase::Ended, view);
+}
 
 void HeadlessDriver::tap(Vec2 view) {
     touchDown(view);
@@ -48,7 +55,9 @@ void HeadlessDriver::drag(Vec2 from, Vec2 to, double seconds) {
     touchUp(to);
 }
 
-void HeadlessDriver::keyRelease(int keyCode) { Director::get().queueKeyReleased(keyCode); }
+void HeadlessDriver::keyRelease(int keyCode) {
+    Director::get().queueKeyReleased(keyCode);
+}
 
 void HeadlessDriver::enterBackground() {
     if (app_) app_->applicationDidEnterBackground();

@@ -11,7 +11,7 @@ namespace eng {
 class Application;
 
 class HeadlessDriver {
-public:
+  public:
     explicit HeadlessDriver(Size frameSize);
 
     // Hands the frame size to the director and launches the application.
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] Size frameSize() const { return frame_; }
     [[nodiscard]] Application* application() const { return app_; }
 
-private:
+  private:
     Size frame_;
     Application* app_ = nullptr;
 };

@@ -10,7 +10,8 @@ namespace eng {
 
 std::unique_ptr<OffscreenContext> OffscreenContext::create(Size frame) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        logLine(std::string("no video for offscreen drawing (") + SDL_GetError() + "); running without drawing");
+        logLine(std::string("no video for offscreen drawing (") + SDL_GetError() +
+                "); running without drawing");
         return nullptr;
     }
     const int w = std::max(1, static_cast<int>(std::lround(frame.width)));
@@ -18,7 +19,8 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(Size frame) {
     SDL_Window* window = SDL_CreateWindow("offscreen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
                                           SDL_WINDOW_HIDDEN);
     if (!window) {
-        logLine(std::string("no window for offscreen drawing (") + SDL_GetError() + "); running without drawing");
+        logLine(std::string("no window for offscreen drawing (") + SDL_GetError() +
+                "); running without drawing");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -30,7 +32,8 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(Size frame) {
     }
     renderer->setFrameSize(w, h);
     renderer->setKeepFrame(true);
-    std::unique_ptr<OffscreenContext> ctx(new OffscreenContext(window, std::move(renderer), {static_cast<float>(w), static_cast<float>(h)}));
+    std::unique_ptr<OffscreenContext> ctx(
+        new OffscreenContext(window, std::move(renderer), {static_cast<float>(w), static_cast<float>(h)}));
     ctx->attach();
     return ctx;
 }

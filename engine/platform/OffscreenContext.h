@@ -14,9 +14,9 @@ struct SDL_Window;
 namespace eng {
 
 class OffscreenContext {
-public:
-    // Sets the director's frame size to `frame` and its renderer. Null, with one log line, where SDL has no video driver or renderer here: the game then
-    // runs with no drawing.
+  public:
+    // Sets the director's frame size to `frame` and its renderer. Null, with one log line, where SDL has no
+    // video driver or renderer here: the game then runs with no drawing.
     static std::unique_ptr<OffscreenContext> create(Size frame = {640, 1136});
     ~OffscreenContext();
     OffscreenContext(const OffscreenContext&) = delete;
@@ -27,7 +27,7 @@ public:
     // starts without them).
     void attach() const;
 
-private:
+  private:
     OffscreenContext(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer, Size frame);
 
     SDL_Window* window_;

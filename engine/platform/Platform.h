@@ -7,7 +7,7 @@
 namespace eng {
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     // Fire and forget: the game never learns whether it worked.
     virtual void openURL(const std::string& url) = 0;

@@ -2,7 +2,9 @@
 
 namespace eng {
 
-void RecordingPlatform::openURL(const std::string& url) { calls_.push_back({Call::Kind::OpenURL, url, {}}); }
+void RecordingPlatform::openURL(const std::string& url) {
+    calls_.push_back({Call::Kind::OpenURL, url, {}});
+}
 
 void RecordingPlatform::messageBox(const std::string& message, const std::string& title) {
     calls_.push_back({Call::Kind::MessageBox, message, title});

@@ -10,7 +10,7 @@
 namespace eng {
 
 class RecordingPlatform final : public Platform {
-public:
+  public:
     struct Call {
         enum class Kind { OpenURL, MessageBox } kind;
         std::string text;  // the address, or the message
@@ -25,7 +25,7 @@ public:
     [[nodiscard]] std::vector<std::string> openedURLs() const;
     void clear() { calls_.clear(); }
 
-private:
+  private:
     std::vector<Call> calls_;
 };
 

@@ -12,7 +12,7 @@
 namespace eng {
 
 class SdlPlatform final : public Platform {
-public:
+  public:
     void openURL(const std::string& url) override;
     void messageBox(const std::string& message, const std::string& title) override;
 

@@ -15,8 +15,10 @@ int backKeyOr(SDL_Keycode key) {
     switch (key) {
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: return static_cast<int>(KeyCode::Back);
-    default: return static_cast<int>(key);
+    case SDLK_AC_BACK:
+        return static_cast<int>(KeyCode::Back);
+    default:
+        return static_cast<int>(key);
     }
 }
 
@@ -54,7 +56,8 @@ bool SdlWindowDriver::start(Application& app) {
     const int w = std::max(1, static_cast<int>(std::lround(settings_.frame.width * settings_.zoom)));
     const int h = std::max(1, static_cast<int>(std::lround(settings_.frame.height * settings_.zoom)));
     const Uint32 flags = settings_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               flags);
     if (!window_) {
         logLine(std::string("cannot open the game window: ") + SDL_GetError());
         return false;
@@ -79,7 +82,8 @@ bool SdlWindowDriver::step() {
     SDL_Event e;
     // In the background nothing is drawn: sleep until the system says something.
     if (background_ && !quit_ && SDL_WaitEventTimeout(&e, 100)) handleEvent(e);
-    while (SDL_PollEvent(&e)) handleEvent(e);
+    while (SDL_PollEvent(&e))
+        handleEvent(e);
     Director& director = Director::get();
     if (quit_ || director.hasEnded()) return false;
     if (background_) return true;
@@ -111,23 +115,28 @@ void SdlWindowDriver::touch(TouchPhase phase, Vec2 view) {
 void SdlWindowDriver::handleEvent(const SDL_Event& event) {
     const float zoom = settings_.zoom;
     switch (event.type) {
-    case SDL_QUIT: quit_ = true; break;
+    case SDL_QUIT:
+        quit_ = true;
+        break;
     case SDL_MOUSEBUTTONDOWN:
         // Touches SDL also reports as mouse events arrive as finger events already.
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
         if (pointer_ != Pointer::None) break;
         pointer_ = Pointer::Mouse;
-        touch(TouchPhase::Began, {static_cast<float>(event.button.x) / zoom, static_cast<float>(event.button.y) / zoom});
+        touch(TouchPhase::Began,
+              {static_cast<float>(event.button.x) / zoom, static_cast<float>(event.button.y) / zoom});
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || pointer_ != Pointer::Mouse) break;
-        touch(TouchPhase::Moved, {static_cast<float>(event.motion.x) / zoom, static_cast<float>(event.motion.y) / zoom});
+        touch(TouchPhase::Moved,
+              {static_cast<float>(event.motion.x) / zoom, static_cast<float>(event.motion.y) / zoom});
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
         if (pointer_ != Pointer::Mouse) break;
         pointer_ = Pointer::None;
-        touch(TouchPhase::Ended, {static_cast<float>(event.button.x) / zoom, static_cast<float>(event.button.y) / zoom});
+        touch(TouchPhase::Ended,
+              {static_cast<float>(event.button.x) / zoom, static_cast<float>(event.button.y) / zoom});
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -146,18 +155,32 @@ void SdlWindowDriver::handleEvent(const SDL_Event& event) {
         }
         break;
     }
-    case SDL_KEYUP: Director::get().queueKeyReleased(backKeyOr(event.key.keysym.sym)); break;
-    case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
-    case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
+    case SDL_KEYUP:
+        Director::get().queueKeyReleased(backKeyOr(event.key.keysym.sym));
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        enterBackground();
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        enterForeground();
+        break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
-        case SDL_WINDOWEVENT_RESTORED: enterForeground(); break;
-        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            enterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            enterForeground();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            break;
+        default:
+            break;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -32,7 +32,7 @@ struct WindowSettings {
 };
 
 class SdlWindowDriver {
-public:
+  public:
     explicit SdlWindowDriver(WindowSettings settings);
     ~SdlWindowDriver();
     SdlWindowDriver(const SdlWindowDriver&) = delete;
@@ -63,7 +63,7 @@ public:
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] const WindowSettings& settings() const { return settings_; }
 
-private:
+  private:
     enum class Pointer { None, Mouse, Finger };
 
     void touch(TouchPhase phase, Vec2 view);

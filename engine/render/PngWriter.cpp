@@ -16,22 +16,30 @@ struct MemoryWriter {
     size_t position = 0;
 };
 
-MemoryWriter& writerOf(SDL_RWops* rw) { return *static_cast<MemoryWriter*>(rw->hidden.unknown.data1); }
+MemoryWriter& writerOf(SDL_RWops* rw) {
+    return *static_cast<MemoryWriter*>(rw->hidden.unknown.data1);
+}
 
-Sint64 memorySize(SDL_RWops* rw) { return static_cast<Sint64>(writerOf(rw).bytes.size()); }
+Sint64 memorySize(SDL_RWops* rw) {
+    return static_cast<Sint64>(writerOf(rw).bytes.size());
+}
 
 Sint64 memorySeek(SDL_RWops* rw, Sint64 offset, int whence) {
     MemoryWriter& w = writerOf(rw);
     Sint64 base = 0;
-    if (whence == RW_SEEK_CUR) base = static_cast<Sint64>(w.position);
-    else if (whence == RW_SEEK_END) base = static_cast<Sint64>(w.bytes.size());
+    if (whence == RW_SEEK_CUR)
+        base = static_cast<Sint64>(w.position);
+    else if (whence == RW_SEEK_END)
+        base = static_cast<Sint64>(w.bytes.size());
     const Sint64 to = base + offset;
     if (to < 0) return SDL_SetError("seek before the start of a memory stream");
     w.position = static_cast<size_t>(to);
     return to;
 }
 
-size_t memoryRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t memoryRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 
 size_t memoryWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
     MemoryWriter& w = writerOf(rw);

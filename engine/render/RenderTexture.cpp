@@ -26,15 +26,17 @@ Ptr<RenderTexture> RenderTexture::create() {
     return create(static_cast<int>(win.width), static_cast<int>(win.height));
 }
 
-Ptr<RenderTexture> RenderTexture::create(int width, int height) { return make<RenderTexture>(width, height); }
+Ptr<RenderTexture> RenderTexture::create(int width, int height) {
+    return make<RenderTexture>(width, height);
+}
 
 RenderTexture::RenderTexture(int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
     void* handle = nullptr;
     if (Renderer* r = Director::get().getRenderer()) handle = r->createRenderTargetHandle(width, height);
-    texture_ = make<Texture>("render texture " + std::to_string(width) + "x" + std::to_string(height), width, height,
-                             handle, true);
+    texture_ = make<Texture>("render texture " + std::to_string(width) + "x" + std::to_string(height), width,
+                             height, handle, true);
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(texture_->getContentSize());
     sprite_ = Sprite::createWithTexture(texture_);

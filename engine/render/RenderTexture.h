@@ -20,7 +20,7 @@
 namespace eng {
 
 class RenderTexture : public Node {
-public:
+  public:
     // Of the window's size (the design canvas).
     static Ptr<RenderTexture> create();
     static Ptr<RenderTexture> create(int width, int height);
@@ -59,7 +59,7 @@ public:
 
     void visit(DrawContext& ctx, const Affine& parentToTarget) override;
 
-private:
+  private:
     // The renderer to draw with, making the GPU side first if a renderer came after creation.
     Renderer* drawingRenderer();
 

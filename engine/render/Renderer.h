@@ -47,7 +47,7 @@ struct Vertex {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // Frame bracket for the window (clear, then present).
@@ -56,12 +56,13 @@ public:
 
     // A textured rectangle `rect` in node space, mapped by `nodeToTarget`. `uv` is the part of the
     // texture shown, normalised with origin top-left; it may reach beyond [0, 1] (edges clamp).
-    virtual void drawTexturedQuad(Texture* texture, const Affine& nodeToTarget, const Rect& rect, const Rect& uv,
-                                  bool flipX, bool flipY, Color4B color, BlendFunc blend) = 0;
-    virtual void drawSolidRect(const Affine& nodeToTarget, const Rect& rect, Color4B color, BlendFunc blend) = 0;
+    virtual void drawTexturedQuad(Texture* texture, const Affine& nodeToTarget, const Rect& rect,
+                                  const Rect& uv, bool flipX, bool flipY, Color4B color, BlendFunc blend) = 0;
+    virtual void drawSolidRect(const Affine& nodeToTarget, const Rect& rect, Color4B color,
+                               BlendFunc blend) = 0;
     // Triangles already in target space; `texture` may be null for flat colour.
-    virtual void drawTriangles(Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
-                               size_t indexCount, BlendFunc blend) = 0;
+    virtual void drawTriangles(Texture* texture, const Vertex* vertices, size_t vertexCount,
+                               const int* indices, size_t indexCount, BlendFunc blend) = 0;
     // Clipping to a rectangle given in node space under `nodeToTarget` (scroll views); nests.
     virtual void pushClip(const Affine& nodeToTarget, const Rect& rect) = 0;
     virtual void popClip() = 0;

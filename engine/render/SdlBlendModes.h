@@ -13,13 +13,13 @@
 namespace eng {
 
 class SdlBlendModes {
-public:
+  public:
     // The SDL factor of a GL factor value; nothing for a value GL does not define.
     static std::optional<SDL_BlendFactor> factorOf(uint32_t glFactor);
     // The composed mode of a pair, made once per pair. Unknown factor values read as normal alpha.
     SDL_BlendMode modeFor(BlendFunc blend);
 
-private:
+  private:
     struct Entry {
         BlendFunc blend;
         SDL_BlendMode mode;

@@ -53,15 +53,22 @@ Affine projectionOf(float designW, float designH, int pixelsW, int pixelsH) {
 // The built-in mode a renderer without composed modes can use for a pair, if any.
 bool builtInModeFor(BlendFunc b, SDL_BlendMode& mode) {
     using namespace gl;
-    if (b.dst == kOneMinusSrcAlpha && (b.src == kSrcAlpha || b.src == kOne)) mode = SDL_BLENDMODE_BLEND;
-    else if (b.dst == kOne && (b.src == kSrcAlpha || b.src == kOne)) mode = SDL_BLENDMODE_ADD;
-    else if (b.src == kOne && b.dst == kZero) mode = SDL_BLENDMODE_NONE;
-    else if ((b.src == kZero && b.dst == kSrcColor) || (b.src == kDstColor && b.dst == kZero)) mode = SDL_BLENDMODE_MOD;
-    else return false;
+    if (b.dst == kOneMinusSrcAlpha && (b.src == kSrcAlpha || b.src == kOne))
+        mode = SDL_BLENDMODE_BLEND;
+    else if (b.dst == kOne && (b.src == kSrcAlpha || b.src == kOne))
+        mode = SDL_BLENDMODE_ADD;
+    else if (b.src == kOne && b.dst == kZero)
+        mode = SDL_BLENDMODE_NONE;
+    else if ((b.src == kZero && b.dst == kSrcColor) || (b.src == kDstColor && b.dst == kZero))
+        mode = SDL_BLENDMODE_MOD;
+    else
+        return false;
     return true;
 }
 
-Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 toByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 } // namespace
 
@@ -69,10 +76,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool vsync)
     // Must be set before the renderer exists; SDL then keeps its own state changes in one queue.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 pace = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pace);
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pace);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | pace);
     if (!r) {
-        logLine(std::string("no SDL renderer for the window (") + SDL_GetError() + "); the game runs without drawing");
+        logLine(std::string("no SDL renderer for the window (") + SDL_GetError() +
+                "); the game runs without drawing");
         return nullptr;
     }
     return std::make_unique<SdlRenderer>(r);
@@ -81,14 +90,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool vsync)
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : sdl_(renderer) {
     // A probe tells whether this backend composes blend modes (GL does, software does not).
     const SDL_BlendMode erase = blendModes_.modeFor({gl::kZero, gl::kOneMinusSrcAlpha});
-    if (SDL_Texture* probe = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+    if (SDL_Texture* probe =
+            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         customBlending_ = SDL_SetTextureBlendMode(probe, erase) == 0;
         SDL_DestroyTexture(probe);
     }
     if (!customBlending_)
-        logLine(std::string("the SDL renderer \"") + backendName() +
-                "\" cannot compose blend modes: erasing and masking draw nothing, premultiplied pictures blend "
-                "approximately (run with a GL renderer for true pictures)");
+        logLine(
+            std::string("the SDL renderer \"") + backendName() +
+            "\" cannot compose blend modes: erasing and masking draw nothing, premultiplied pictures blend "
+            "approximately (run with a GL renderer for true pictures)");
     SDL_GetRendererOutputSize(sdl_, &frameWidth_, &frameHeight_);
     targets_.push_back({});
     refreshFrameTarget();
@@ -116,8 +127,10 @@ void SdlRenderer::setFrameSize(int width, int height) {
     flushBatch();
     frameWidth_ = width;
     frameHeight_ = height;
-    if (keepFrame_) makeFrameTexture();
-    else refreshFrameTarget();
+    if (keepFrame_)
+        makeFrameTexture();
+    else
+        refreshFrameTarget();
 }
 
 void SdlRenderer::setKeepFrame(bool keep) {
@@ -136,9 +149,12 @@ void SdlRenderer::setKeepFrame(bool keep) {
 
 void SdlRenderer::makeFrameTexture() {
     if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, frameWidth_, frameHeight_);
-    if (!frame_) logLine(std::string("no frame texture (") + SDL_GetError() + "); drawing straight to the window");
-    else SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+    frame_ =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, frameWidth_, frameHeight_);
+    if (!frame_)
+        logLine(std::string("no frame texture (") + SDL_GetError() + "); drawing straight to the window");
+    else
+        SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
     refreshFrameTarget();
     if (targets_.size() == 1) bindTarget(targets_[0]);
 }
@@ -204,8 +220,10 @@ bool SdlRenderer::usable(BlendFunc blend, SDL_BlendMode& mode) {
         mode = lastMode_;
         return true;
     }
-    if (customBlending_) mode = blendModes_.modeFor(blend);
-    else if (!builtInModeFor(blend, mode)) return false;
+    if (customBlending_)
+        mode = blendModes_.modeFor(blend);
+    else if (!builtInModeFor(blend, mode))
+        return false;
     lastBlend_ = blend;
     lastMode_ = mode;
     return true;
@@ -228,10 +246,12 @@ void SdlRenderer::flushBatch() {
         vertices_.clear();
         return;
     }
-    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchMode_);
-    else SDL_SetRenderDrawBlendMode(sdl_, batchMode_);
-    SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, batchMode_);
+    else
+        SDL_SetRenderDrawBlendMode(sdl_, batchMode_);
+    SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();
@@ -243,13 +263,14 @@ void SdlRenderer::pushVertex(Vec2 pixel, Color4B color, float u, float v) {
 
 void SdlRenderer::pushQuadIndices() {
     const int first = static_cast<int>(vertices_.size()) - 4;
-    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+    for (int k : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(first + k);
 }
 
 // --- Drawing ---
 
-void SdlRenderer::drawTexturedQuad(Texture* texture, const Affine& nodeToTarget, const Rect& rect, const Rect& uv,
-                                   bool flipX, bool flipY, Color4B color, BlendFunc blend) {
+void SdlRenderer::drawTexturedQuad(Texture* texture, const Affine& nodeToTarget, const Rect& rect,
+                                   const Rect& uv, bool flipX, bool flipY, Color4B color, BlendFunc blend) {
     if (!texture) return;
     auto* sdlTexture = static_cast<SDL_Texture*>(texture->getHandle());
     if (!sdlTexture || !prepareBatch(sdlTexture, blend)) return;
@@ -276,7 +297,8 @@ void SdlRenderer::drawTexturedQuad(Texture* texture, const Affine& nodeToTarget,
     }
 }
 
-void SdlRenderer::drawSolidRect(const Affine& nodeToTarget, const Rect& rect, Color4B color, BlendFunc blend) {
+void SdlRenderer::drawSolidRect(const Affine& nodeToTarget, const Rect& rect, Color4B color,
+                                BlendFunc blend) {
     if (!prepareBatch(nullptr, blend)) return;
     const Affine m = targets_.back().projection * nodeToTarget;
     pushVertex(m.apply({rect.minX(), rect.maxY()}), color, 0, 0);
@@ -286,8 +308,8 @@ void SdlRenderer::drawSolidRect(const Affine& nodeToTarget, const Rect& rect, Co
     pushQuadIndices();
 }
 
-void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
-                                size_t indexCount, BlendFunc blend) {
+void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, size_t vertexCount,
+                                const int* indices, size_t indexCount, BlendFunc blend) {
     SDL_Texture* sdlTexture = texture ? static_cast<SDL_Texture*>(texture->getHandle()) : nullptr;
     if ((texture && !sdlTexture) || vertexCount == 0 || !prepareBatch(sdlTexture, blend)) return;
     const Affine& m = targets_.back().projection;
@@ -358,14 +380,15 @@ void SdlRenderer::setTextureSmooth(void* handle, bool smooth) {
     if (!made_.contains(handle)) return;
     // Queued drawing keeps the sampling it was queued with.
     flush();
-    SDL_SetTextureScaleMode(static_cast<SDL_Texture*>(handle), smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(static_cast<SDL_Texture*>(handle),
+                            smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 // --- Render targets ---
 
 void* SdlRenderer::createRenderTargetHandle(int width, int height) {
-    SDL_Texture* t =
-        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(1, width), std::max(1, height));
+    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                       std::max(1, width), std::max(1, height));
     if (!t) {
         logLine(std::string("cannot make a render texture of ") + std::to_string(width) + " x " +
                 std::to_string(height) + ": " + SDL_GetError());
@@ -452,7 +475,8 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
     if (!s) return false;
     for (int y = 0; y < s->h; ++y) {
         auto* px = static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-        for (int x = 0; x < s->w; ++x) px[x * 4 + 3] = 255;
+        for (int x = 0; x < s->w; ++x)
+            px[x * 4 + 3] = 255;
     }
     const bool ok = savePngAtomically(s, path);
     SDL_FreeSurface(s);

@@ -25,7 +25,7 @@
 namespace eng {
 
 class SdlRenderer final : public Renderer {
-public:
+  public:
     // A renderer for `window`: a GPU one where SDL has it, else SDL's software one (which cannot
     // erase or mask: that is logged once). Null, with one log line, when SDL gives none.
     static std::unique_ptr<SdlRenderer> create(SDL_Window* window, bool vsync);
@@ -48,8 +48,8 @@ public:
     // --- Renderer ---
     void beginFrame() override;
     void endFrame() override;
-    void drawTexturedQuad(Texture* texture, const Affine& nodeToTarget, const Rect& rect, const Rect& uv, bool flipX,
-                          bool flipY, Color4B color, BlendFunc blend) override;
+    void drawTexturedQuad(Texture* texture, const Affine& nodeToTarget, const Rect& rect, const Rect& uv,
+                          bool flipX, bool flipY, Color4B color, BlendFunc blend) override;
     void drawSolidRect(const Affine& nodeToTarget, const Rect& rect, Color4B color, BlendFunc blend) override;
     void drawTriangles(Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                        size_t indexCount, BlendFunc blend) override;
@@ -69,7 +69,7 @@ public:
     bool saveScreenshot(const std::string& path) override;
     [[nodiscard]] int drawCallsLastFrame() const override { return lastFrameDrawCalls_; }
 
-private:
+  private:
     // Where drawing goes: a render texture, or the frame (texture null).
     struct Target {
         Texture* texture = nullptr;

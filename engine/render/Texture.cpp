@@ -21,8 +21,10 @@ Texture::Texture(std::string name, int width, int height, void* handle, bool pre
 Texture::~Texture() {
     if (handle_)
         if (Renderer* r = Director::get().getRenderer()) r->destroyTextureHandle(handle_);
-    if (prevLiving_) prevLiving_->nextLiving_ = nextLiving_;
-    else firstLiving = nextLiving_;
+    if (prevLiving_)
+        prevLiving_->nextLiving_ = nextLiving_;
+    else
+        firstLiving = nextLiving_;
     if (nextLiving_) nextLiving_->prevLiving_ = prevLiving_;
 }
 

@@ -11,14 +11,16 @@
 namespace eng {
 
 class Texture : public Ref {
-public:
+  public:
     Texture(std::string name, int width, int height, void* handle, bool premultiplied = false);
     ~Texture() override;
 
     [[nodiscard]] const std::string& getName() const { return name_; }
     [[nodiscard]] int getPixelsWide() const { return width_; }
     [[nodiscard]] int getPixelsHigh() const { return height_; }
-    [[nodiscard]] Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    [[nodiscard]] Size getContentSize() const {
+        return {static_cast<float>(width_), static_cast<float>(height_)};
+    }
     // The renderer's handle (an SDL_Texture*), null when nothing draws.
     [[nodiscard]] void* getHandle() const { return handle_; }
     // Render-texture content is kept with premultiplied alpha.
@@ -34,7 +36,7 @@ public:
     // handle (the renderer frees the GPU side) and draw nothing from then on.
     static void forgetHandles(const std::function<bool(void*)>& madeByDyingRenderer);
 
-private:
+  private:
     std::string name_;
     int width_, height_;
     void* handle_;

@@ -43,7 +43,9 @@ Ptr<Texture> TextureCache::addImage(const std::string& name) {
         logFileProblemOnce(name, "no such picture in the resource folders; showing a stand-in");
     } else {
         surface = IMG_Load(path.c_str());
-        if (!surface) logFileProblemOnce(path, std::string("not a readable picture (") + IMG_GetError() + "); showing a stand-in");
+        if (!surface)
+            logFileProblemOnce(path, std::string("not a readable picture (") + IMG_GetError() +
+                                         "); showing a stand-in");
     }
     bool standIn = false;
     if (!surface) {

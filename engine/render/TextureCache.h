@@ -14,7 +14,7 @@ struct SDL_Surface;
 namespace eng {
 
 class TextureCache {
-public:
+  public:
     // Looks the name up through the search folders. A missing or unreadable picture is logged
     // once and answered with a visible stand-in of 64 x 64 points.
     Ptr<Texture> addImage(const std::string& name);
@@ -31,7 +31,7 @@ public:
     // Makes a texture of a surface (the caller keeps the surface).
     static Ptr<Texture> textureFromSurface(const std::string& name, SDL_Surface* surface);
 
-private:
+  private:
     std::unordered_map<std::string, Ptr<Texture>> textures_;
 };
 

@@ -19,25 +19,57 @@ struct TimingCase {
 
 std::vector<act::ActionPtr> tenSteps() {
     std::vector<act::ActionPtr> v;
-    for (int i = 0; i < 10; ++i) v.push_back(act::delay(0.1f));
+    for (int i = 0; i < 10; ++i)
+        v.push_back(act::delay(0.1f));
     return v;
 }
 
 const TimingCase kCases[] = {
     {"delay half a second", [] { return act::delay(0.5f); }, 30},
-    {"move over one second", [] { return act::moveTo(1.0f, {100, 100}); }, 60},
+    {"move over one second",
+     [] {
+         return act::moveTo(1.0f, {100, 100});
+     },
+     60},
     {"ten 0.1 s steps end at 1.0 s", [] { return act::sequence(tenSteps()); }, 60},
-    {"remainders carry across steps", [] { return act::sequence({act::delay(0.025f), act::delay(0.025f)}); }, 3},
+    {"remainders carry across steps",
+     [] {
+         return act::sequence({act::delay(0.025f), act::delay(0.025f)});
+     },
+     3},
     {"zero-length call ends in its first frame", [] { return act::call([] {}); }, 1},
-    {"sequence of instants ends at once", [] { return act::sequence({act::place({1, 1}), act::call([] {})}); }, 1},
+    {"sequence of instants ends at once",
+     [] {
+         return act::sequence({act::place({1, 1}), act::call([] {})});
+     },
+     1},
     {"repeat three times", [] { return act::repeat(act::delay(0.1f), 3); }, 18},
     {"nested repeat", [] { return act::repeat(act::repeat(act::delay(0.05f), 2), 3); }, 18},
-    {"elastic ease keeps its length", [] { return act::easeElasticOut(act::moveBy(1.0f, {10, 0}), 1.0f); }, 60},
-    {"spawn lasts as long as its longest part", [] { return act::spawn({act::delay(0.2f), act::delay(0.5f)}); }, 30},
-    {"jump", [] { return act::jumpTo(0.5f, {50, 50}, 30, 2); }, 30},
+    {"elastic ease keeps its length",
+     [] {
+         return act::easeElasticOut(act::moveBy(1.0f, {10, 0}), 1.0f);
+     },
+     60},
+    {"spawn lasts as long as its longest part",
+     [] {
+         return act::spawn({act::delay(0.2f), act::delay(0.5f)});
+     },
+     30},
+    {"jump",
+     [] {
+         return act::jumpTo(0.5f, {50, 50}, 30, 2);
+     },
+     30},
     {"fade, scale, rotate in a sequence",
-     [] { return act::sequence({act::fadeIn(0.15f), act::scaleTo(0.2f, 2), act::rotateBy(0.15f, 90)}); }, 30},
-    {"delay then call", [] { return act::sequence({act::delay(2.0f), act::call([] {})}); }, 120},
+     [] {
+         return act::sequence({act::fadeIn(0.15f), act::scaleTo(0.2f, 2), act::rotateBy(0.15f, 90)});
+     },
+     30},
+    {"delay then call",
+     [] {
+         return act::sequence({act::delay(2.0f), act::call([] {})});
+     },
+     120},
 };
 
 class ActionTimingTest : public EngineTest, public ::testing::WithParamInterface<TimingCase> {};
@@ -61,7 +93,7 @@ TEST_P(ActionTimingTest, EndsOnTheFirstFrameItsLengthIsReached) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ActionTimingTest, ::testing::ValuesIn(kCases), engtest::CaseName());
 
 class ActionValueTest : public EngineTest {
-protected:
+  protected:
     Node* node = nullptr;
     void SetUp() override {
         EngineTest::SetUp();
@@ -138,7 +170,8 @@ TEST_F(ActionValueTest, ElasticEaseOvershootsThenSettlesOnTarget) {
 }
 
 TEST_F(ActionValueTest, RepeatForeverNeverEndsAndStopsAtOnce) {
-    node->runAction(act::repeatForever(act::sequence({act::moveBy(0.5f, {10, 0}), act::moveBy(0.5f, {-10, 0})})));
+    node->runAction(
+        act::repeatForever(act::sequence({act::moveBy(0.5f, {10, 0}), act::moveBy(0.5f, {-10, 0})})));
     frames(600);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1);
     frames(15);

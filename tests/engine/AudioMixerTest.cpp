@@ -35,7 +35,8 @@ void writeTone(const fs::path& path, int milliseconds) {
     const uint32_t dataBytes = samples * 2;
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+        for (int i = 0; i < 4; ++i)
+            out.put(static_cast<char>((v >> (8 * i)) & 0xff));
     };
     auto u16 = [&](uint16_t v) {
         out.put(static_cast<char>(v & 0xff));
@@ -58,7 +59,7 @@ void writeTone(const fs::path& path, int milliseconds) {
 }
 
 class AudioMixerTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         // CTest sets the dummy driver; this keeps a direct run of the binary off the sound card.
@@ -82,7 +83,8 @@ protected:
 
     // The effect finishing is real-time playback; the limit only keeps a broken mixer from hanging.
     static bool waitUntilStopped(const SdlMixerAudio& audio, unsigned id) {
-        for (int i = 0; i < 300 && audio.effectState(id) != PlayState::Stopped; ++i) SDL_Delay(10);
+        for (int i = 0; i < 300 && audio.effectState(id) != PlayState::Stopped; ++i)
+            SDL_Delay(10);
         return audio.effectState(id) == PlayState::Stopped;
     }
 
@@ -102,10 +104,12 @@ TEST_F(AudioMixerTest, EffectsGetDistinctIdsAndStopOneByOneOrAll) {
     ASSERT_TRUE(audio.isDeviceOpen());
     std::set<unsigned> ids;
     // More than the initial channel pool, so the pool has to grow.
-    for (int i = 0; i < 40; ++i) ids.insert(audio.playEffect("tone.wav", true));
+    for (int i = 0; i < 40; ++i)
+        ids.insert(audio.playEffect("tone.wav", true));
     EXPECT_EQ(ids.size(), 40u);
     EXPECT_EQ(ids.count(0), 0u);
-    for (unsigned id : ids) EXPECT_EQ(audio.effectState(id), PlayState::Playing) << id;
+    for (unsigned id : ids)
+        EXPECT_EQ(audio.effectState(id), PlayState::Playing) << id;
 
     const unsigned stopped = *ids.begin();
     audio.stopEffect(stopped);
@@ -116,7 +120,8 @@ TEST_F(AudioMixerTest, EffectsGetDistinctIdsAndStopOneByOneOrAll) {
     EXPECT_EQ(audio.effectState(*ids.rbegin()), PlayState::Playing);
 
     audio.stopAllEffects();
-    for (unsigned id : ids) EXPECT_EQ(audio.effectState(id), PlayState::Stopped) << id;
+    for (unsigned id : ids)
+        EXPECT_EQ(audio.effectState(id), PlayState::Stopped) << id;
     EXPECT_GT(audio.playEffect("tone.wav"), *ids.rbegin());
     EXPECT_TRUE(logged_.empty()) << logged_.front();
 }

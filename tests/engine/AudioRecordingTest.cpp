@@ -18,7 +18,7 @@ inline void PrintTo(PlayState s, std::ostream* os) {
 } // namespace eng
 
 class AudioRecordingTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         runScene();

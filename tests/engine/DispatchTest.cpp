@@ -15,7 +15,8 @@ struct Log {
     void add(const std::string& s) { lines.push_back(s); }
 };
 
-Ptr<TouchListener> recordingListener(Log& log, const std::string& name, bool takes = true, bool swallow = false) {
+Ptr<TouchListener> recordingListener(Log& log, const std::string& name, bool takes = true,
+                                     bool swallow = false) {
     auto l = TouchListener::create();
     l->swallowTouches = swallow;
     l->onTouchBegan = [&log, name, takes](Touch&) {
@@ -30,7 +31,7 @@ Ptr<TouchListener> recordingListener(Log& log, const std::string& name, bool tak
 } // namespace
 
 class DispatchTest : public EngineTest {
-protected:
+  protected:
     Scene* scene = nullptr;
     Log log;
     void SetUp() override {

@@ -27,7 +27,9 @@ struct SpriteCase {
     uint8_t opacity;
     std::vector<Spot> spots;
 };
-void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SpriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 } // namespace
 
@@ -57,17 +59,39 @@ TEST_P(RenderSpriteLook, PixelsLandWhereTheTransformPutsThem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderSpriteLook,
     ::testing::Values(
-        SpriteCase{"plain", 0, false, {255, 255, 255}, 255, {{{-15, 0}, kRed}, {{15, 0}, kGreen}, {{-50, 0}, kBlack}}},
+        SpriteCase{"plain",
+                   0,
+                   false,
+                   {255, 255, 255},
+                   255,
+                   {{{-15, 0}, kRed}, {{15, 0}, kGreen}, {{-50, 0}, kBlack}}},
         SpriteCase{"mirrored", 0, true, {255, 255, 255}, 255, {{{-15, 0}, kGreen}, {{15, 0}, kRed}}},
         // Positive degrees turn clockwise on screen: the left half comes up on top.
-        SpriteCase{"quarter_turn", 90, false, {255, 255, 255}, 255,
+        SpriteCase{"quarter_turn",
+                   90,
+                   false,
+                   {255, 255, 255},
+                   255,
                    {{{0, 15}, kRed}, {{0, -15}, kGreen}, {{-20, 0}, kBlack}}},
-        SpriteCase{"quarter_turn_mirrored", 90, true, {255, 255, 255}, 255, {{{0, 15}, kGreen}, {{0, -15}, kRed}}},
-        SpriteCase{"tinted", 0, false, {128, 255, 64}, 255,
+        SpriteCase{
+            "quarter_turn_mirrored", 90, true, {255, 255, 255}, 255, {{{0, 15}, kGreen}, {{0, -15}, kRed}}},
+        SpriteCase{"tinted",
+                   0,
+                   false,
+                   {128, 255, 64},
+                   255,
                    {{{-15, 0}, {128, 0, 0, 255}}, {{15, 0}, {0, 255, 0, 255}}}},
-        SpriteCase{"half_opaque", 0, false, {255, 255, 255}, 128,
+        SpriteCase{"half_opaque",
+                   0,
+                   false,
+                   {255, 255, 255},
+                   128,
                    {{{-15, 0}, {128, 0, 0, 255}}, {{15, 0}, {0, 128, 0, 255}}}},
-        SpriteCase{"tinted_turned_mirrored", 30, true, {255, 128, 255}, 255,
+        SpriteCase{"tinted_turned_mirrored",
+                   30,
+                   true,
+                   {255, 128, 255},
+                   255,
                    // 15 points right of centre along the turned picture's own x axis.
                    {{{12.99f, -7.5f}, kRed}, {{-12.99f, 7.5f}, {0, 128, 0, 255}}}}),
     engtest::CaseName());
@@ -92,7 +116,7 @@ TEST_F(RenderSpriteTest, TextureRectBeyondThePictureStretchesItsEdges) {
 }
 
 class RenderExactFitTest : public RenderTest {
-protected:
+  protected:
     Size frameSize() const override { return {320, 284}; }
 };
 
@@ -103,8 +127,8 @@ TEST_F(RenderExactFitTest, DesignCanvasIsStretchedOntoTheFrame) {
     auto frame = drawFrame();
     ASSERT_EQ(frame->width(), 320);
     ASSERT_EQ(frame->height(), 284);
-    EXPECT_TRUE(near(frame->at(10, 280), kRed));   // bottom-left corner
-    EXPECT_TRUE(near(frame->at(155, 145), kRed));  // just inside its top-right corner
+    EXPECT_TRUE(near(frame->at(10, 280), kRed));  // bottom-left corner
+    EXPECT_TRUE(near(frame->at(155, 145), kRed)); // just inside its top-right corner
     EXPECT_TRUE(near(frame->at(165, 280), kBlack));
     EXPECT_TRUE(near(frame->at(10, 138), kBlack));
 }
@@ -114,18 +138,19 @@ TEST_F(RenderSpriteTest, ClipsNestAndRestore) {
     auto& r = renderer();
     r.beginFrame();
     r.pushClip(Affine::translation(100, 100), {0, 0, 200, 200}); // design 100..300
-    r.pushClip(Affine::identity(), {250, 250, 200, 200});         // design 250..450: leaves 250..300
+    r.pushClip(Affine::identity(), {250, 250, 200, 200});        // design 250..450: leaves 250..300
     r.drawSolidRect(Affine::identity(), {0, 0, 640, 1136}, kRed, BlendFunc::alphaNonPremultiplied());
     r.popClip();
     r.drawSolidRect(Affine::identity(), {0, 0, 640, 200}, kGreen, BlendFunc::alphaNonPremultiplied());
     r.popClip();
-    r.drawSolidRect(Affine::identity(), {0, 1000, 640, 136}, {0, 0, 255, 255}, BlendFunc::alphaNonPremultiplied());
+    r.drawSolidRect(Affine::identity(), {0, 1000, 640, 136}, {0, 0, 255, 255},
+                    BlendFunc::alphaNonPremultiplied());
     r.endFrame();
     engtest::Pixels frame(r.readPixels(nullptr));
     EXPECT_TRUE(near(frame.atPoint(275, 275), kRed));
-    EXPECT_TRUE(near(frame.atPoint(200, 200), kBlack));            // inside the outer box only
-    EXPECT_TRUE(near(frame.atPoint(150, 150), kGreen));            // outer box again after the pop
-    EXPECT_TRUE(near(frame.atPoint(50, 150), kBlack));             // left of the outer box
+    EXPECT_TRUE(near(frame.atPoint(200, 200), kBlack));           // inside the outer box only
+    EXPECT_TRUE(near(frame.atPoint(150, 150), kGreen));           // outer box again after the pop
+    EXPECT_TRUE(near(frame.atPoint(50, 150), kBlack));            // left of the outer box
     EXPECT_TRUE(near(frame.atPoint(50, 1100), {0, 0, 255, 255})); // no clip at all
 }
 
@@ -138,7 +163,9 @@ struct BatchCase {
     std::function<int(int)> blendOf;
     int expectedCalls;
 };
-void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 } // namespace
 
 class RenderBatching : public RenderTest, public ::testing::WithParamInterface<BatchCase> {};
@@ -160,11 +187,13 @@ TEST_P(RenderBatching, OneDrawCallPerRunOfTextureAndBlend) {
     EXPECT_EQ(renderer().drawCallsLastFrame(), c.expectedCalls);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RenderBatching,
-    ::testing::Values(BatchCase{"same_texture", 200, [](int) { return 0; }, [](int) { return 0; }, 1},
-                      BatchCase{"two_runs", 200, [](int i) { return i < 100 ? 0 : 1; }, [](int) { return 0; }, 2},
-                      BatchCase{"alternating_textures", 20, [](int i) { return i % 2; }, [](int) { return 0; }, 20},
-                      BatchCase{"blend_change_splits", 30, [](int) { return 0; },
-                                [](int i) { return i < 10 || i >= 20 ? 0 : 1; }, 3}),
-    engtest::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, RenderBatching,
+                         ::testing::Values(BatchCase{"same_texture", 200, [](int) { return 0; },
+                                                     [](int) { return 0; }, 1},
+                                           BatchCase{"two_runs", 200, [](int i) { return i < 100 ? 0 : 1; },
+                                                     [](int) { return 0; }, 2},
+                                           BatchCase{"alternating_textures", 20, [](int i) { return i % 2; },
+                                                     [](int) { return 0; }, 20},
+                                           BatchCase{"blend_change_splits", 30, [](int) { return 0; },
+                                                     [](int i) { return i < 10 || i >= 20 ? 0 : 1; }, 3}),
+                         engtest::CaseName());

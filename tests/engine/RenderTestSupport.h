@@ -24,7 +24,7 @@ namespace engtest {
 
 // A copy of what a target holds, looked at by pixel (origin top-left) or by design point.
 class Pixels {
-public:
+  public:
     explicit Pixels(SDL_Surface* s) : s_(s) {}
     ~Pixels() { SDL_FreeSurface(s_); }
     Pixels(const Pixels&) = delete;
@@ -41,7 +41,7 @@ public:
         return at(static_cast<int>(x), height() - 1 - static_cast<int>(y));
     }
 
-private:
+  private:
     SDL_Surface* s_;
 };
 
@@ -51,14 +51,14 @@ inline ::testing::AssertionResult near(eng::Color4B actual, eng::Color4B expecte
     if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
         off(actual.a, expected.a))
         return ::testing::AssertionFailure()
-               << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", " << int(actual.a)
-               << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b) << ", "
-               << int(expected.a) << ") within " << tolerance;
+               << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", "
+               << int(actual.a) << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
+               << int(expected.b) << ", " << int(expected.a) << ") within " << tolerance;
     return ::testing::AssertionSuccess();
 }
 
 class RenderTest : public EngineTest {
-protected:
+  protected:
     // The frame the offscreen renderer draws; the design canvas stays 640 x 1136.
     virtual eng::Size frameSize() const { return {640, 1136}; }
 
@@ -106,7 +106,7 @@ protected:
         return std::make_unique<Pixels>(renderer().readPixels(target));
     }
 
-private:
+  private:
     TempDir dir_;
     std::unique_ptr<eng::OffscreenContext> gpu_;
 };

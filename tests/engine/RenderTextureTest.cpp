@@ -21,12 +21,14 @@ constexpr Color4B kBlue{0, 0, 255, 255};
 constexpr Color4B kLeaf{0, 200, 0, 255};
 
 // A white brush, opaque out to radius 16, its alpha falling to 0 at radius 32 (a soft eraser).
-float brushAlphaAt(float distance) { return std::clamp((32.0f - distance) / 16.0f, 0.0f, 1.0f); }
+float brushAlphaAt(float distance) {
+    return std::clamp((32.0f - distance) / 16.0f, 0.0f, 1.0f);
+}
 
 } // namespace
 
 class RenderTextureTest : public RenderTest {
-protected:
+  protected:
     std::string softBrush() const {
         return picture("brush.png", 64, 64, [](int x, int y) {
             const float d = std::hypot(static_cast<float>(x) + 0.5f - 32, static_cast<float>(y) + 0.5f - 32);
@@ -87,7 +89,8 @@ TEST_F(RenderTextureTest, EraserStampRevealsThePictureBelowWithACleanSoftEdge) {
 // only inside the mask.
 TEST_F(RenderTextureTest, MasksCutHolesAndCutOutShapes) {
     picture("outline.png", 100, 100, [](int x, int y) {
-        return (x - 50) * (x - 50) + (y - 50) * (y - 50) < 40 * 40 ? Color4B{255, 255, 255, 255} : Color4B{0, 0, 0, 0};
+        return (x - 50) * (x - 50) + (y - 50) * (y - 50) < 40 * 40 ? Color4B{255, 255, 255, 255}
+                                                                   : Color4B{0, 0, 0, 0};
     });
     solidPicture("background.png", 640, 1136, kBlue);
     solidPicture("nail.png", 200, 200, kRed);
@@ -140,7 +143,9 @@ struct BlendCase {
     BlendFunc blend;
     Color4B expected; // premultiplied content after drawing the source over the cleared target
 };
-void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BlendCase& c, std::ostream* os) {
+    *os << c.name;
+}
 } // namespace
 
 class RenderTextureBlend : public RenderTest, public ::testing::WithParamInterface<BlendCase> {};
@@ -162,25 +167,25 @@ TEST_P(RenderTextureBlend, FactorsApplyAgainstTheContent) {
     EXPECT_TRUE(near(content->at(8, 8), c.expected, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RenderTextureBlend,
-    ::testing::Values(
-        // rgb = src * a + dst * (1 - a); alpha = a + dst.a * (1 - a)
-        BlendCase{"normal", BlendFunc::alphaNonPremultiplied(), {100, 50, 84, 192}},
-        // rgb = src + dst * (1 - a)
-        BlendCase{"premultiplied", BlendFunc::alphaPremultiplied(), {200, 100, 104, 192}},
-        // rgb = src * a + dst; alpha = a + dst.a
-        BlendCase{"additive", BlendFunc::additive(), {100, 50, 148, 255}},
-        // everything scaled by 1 - a
-        BlendCase{"erase", {gl::kZero, gl::kOneMinusSrcAlpha}, {0, 0, 64, 64}},
-        BlendCase{"replace", BlendFunc::disabled(), {200, 100, 40, 128}},
-        // rgb = src * dst.a
-        BlendCase{"inside_mask", {gl::kDstAlpha, gl::kZero}, {100, 50, 20, 64}},
-        // rgb = src * (1 - dst.a) + dst
-        BlendCase{"under", {gl::kOneMinusDstAlpha, gl::kOne}, {100, 50, 148, 192}},
-        // rgb = src * dst (multiply)
-        BlendCase{"multiply", {gl::kDstColor, gl::kZero}, {0, 0, 20, 64}}),
-    engtest::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, RenderTextureBlend,
+                         ::testing::Values(
+                             // rgb = src * a + dst * (1 - a); alpha = a + dst.a * (1 - a)
+                             BlendCase{"normal", BlendFunc::alphaNonPremultiplied(), {100, 50, 84, 192}},
+                             // rgb = src + dst * (1 - a)
+                             BlendCase{
+                                 "premultiplied", BlendFunc::alphaPremultiplied(), {200, 100, 104, 192}},
+                             // rgb = src * a + dst; alpha = a + dst.a
+                             BlendCase{"additive", BlendFunc::additive(), {100, 50, 148, 255}},
+                             // everything scaled by 1 - a
+                             BlendCase{"erase", {gl::kZero, gl::kOneMinusSrcAlpha}, {0, 0, 64, 64}},
+                             BlendCase{"replace", BlendFunc::disabled(), {200, 100, 40, 128}},
+                             // rgb = src * dst.a
+                             BlendCase{"inside_mask", {gl::kDstAlpha, gl::kZero}, {100, 50, 20, 64}},
+                             // rgb = src * (1 - dst.a) + dst
+                             BlendCase{"under", {gl::kOneMinusDstAlpha, gl::kOne}, {100, 50, 148, 192}},
+                             // rgb = src * dst (multiply)
+                             BlendCase{"multiply", {gl::kDstColor, gl::kZero}, {0, 0, 20, 64}}),
+                         engtest::CaseName());
 
 // Drawing a node places it by its own transform in an unscaled window: the layer's scale and the
 // scene's squeeze do not move it in the capture.
@@ -242,8 +247,10 @@ TEST_F(RenderTextureTest, SavedCaptureReadsBackWithAlphaAndReplacesTheOldOne) {
     EXPECT_TRUE(near(contentOf(reread->getTexture())->at(20, 20), kBlue));
     // No temporary file is left next to it.
     std::vector<std::string> files;
-    for (const auto& e : std::filesystem::directory_iterator(dir().path())) files.push_back(e.path().filename());
-    EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.find("tmp") != f.npos; }),
+    for (const auto& e : std::filesystem::directory_iterator(dir().path()))
+        files.push_back(e.path().filename());
+    EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                            [](const std::string& f) { return f.find("tmp") != f.npos; }),
               0);
 }
 

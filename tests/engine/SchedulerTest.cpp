@@ -9,7 +9,7 @@ using engtest::EngineTest;
 
 namespace {
 class Counter : public Node {
-public:
+  public:
     int updates = 0;
     void update(float) override { ++updates; }
 };
@@ -22,7 +22,8 @@ TEST_F(SchedulerTest, OneShotFiresOnTheFrameItsDelayIsReached) {
     int firedAt = -1;
     int frame = 0;
     scene->scheduleOnce([&](float) { firedAt = frame; }, 2.0f, "key-back");
-    for (frame = 1; frame <= 200; ++frame) frames(1);
+    for (frame = 1; frame <= 200; ++frame)
+        frames(1);
     EXPECT_EQ(firedAt, 120);
 }
 

@@ -19,11 +19,13 @@ void writeFile(const std::string& path, const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
-std::string readAll(const std::string& path) { return FileUtils::readFile(path).value_or("<none>"); }
+std::string readAll(const std::string& path) {
+    return FileUtils::readFile(path).value_or("<none>");
+}
 } // namespace
 
 class SettingsTest : public EngineTest {
-protected:
+  protected:
     TempDir dir;
     std::vector<std::string> logged;
     void SetUp() override {
@@ -103,7 +105,7 @@ TEST_F(SettingsTest, FailedWriteKeepsThePreviousFile) {
 }
 
 class FileUtilsTest : public EngineTest {
-protected:
+  protected:
     TempDir source, generated;
 };
 

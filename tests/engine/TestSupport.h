@@ -12,13 +12,14 @@
 namespace engtest {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { eng::Director::resetForTests(); }
     void TearDown() override { eng::Director::resetForTests(); }
 
     static eng::Director& director() { return eng::Director::get(); }
     static void frames(int n) {
-        for (int i = 0; i < n; ++i) eng::Director::get().mainLoopStep();
+        for (int i = 0; i < n; ++i)
+            eng::Director::get().mainLoopStep();
     }
     // Runs a fresh scene and returns it.
     static eng::Scene* runScene() {

@@ -24,7 +24,7 @@ void writePicture(const std::string& path, int w, int h) {
 } // namespace
 
 class TextureCacheTest : public EngineTest {
-protected:
+  protected:
     TempDir dir;
     void SetUp() override {
         EngineTest::SetUp();

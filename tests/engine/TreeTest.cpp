@@ -17,7 +17,8 @@ struct Probe : Node {
 };
 std::vector<int> tagsInOrder(Node* n) {
     std::vector<int> out;
-    for (const auto& c : n->getChildren()) out.push_back(c->getTag());
+    for (const auto& c : n->getChildren())
+        out.push_back(c->getTag());
     return out;
 }
 } // namespace

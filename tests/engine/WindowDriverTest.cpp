@@ -20,7 +20,7 @@ struct Seen {
 };
 
 class CountingApp : public Application {
-public:
+  public:
     bool applicationDidFinishLaunching() override {
         ++launched;
         return true;
@@ -78,7 +78,7 @@ SDL_Event plain(Uint32 type) {
 } // namespace
 
 class WindowEventsTest : public EngineTest {
-protected:
+  protected:
     Seen seen;
     CountingApp app;
 
@@ -89,7 +89,8 @@ protected:
         auto touch = TouchListener::create();
         auto record = [this](const char* phase) {
             return [this, phase](Touch& t) {
-                seen.touches.push_back(std::string(phase) + " " + std::to_string(std::lround(t.viewLocation.x)) + "," +
+                seen.touches.push_back(std::string(phase) + " " +
+                                       std::to_string(std::lround(t.viewLocation.x)) + "," +
                                        std::to_string(std::lround(t.viewLocation.y)));
             };
         };
@@ -111,12 +112,13 @@ protected:
 // time; touches SDL also reports as mouse events are not delivered twice.
 TEST_F(WindowEventsTest, MouseAndFingersBecomeOneTouchAtATimeInFramePixels) {
     SdlWindowDriver driver({{320, 568}, 2.0f});
-    for (const SDL_Event& e : {mouse(SDL_MOUSEBUTTONDOWN, 200, 300), mouse(SDL_MOUSEMOTION, 220, 310),
-                               finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), // a second finger while the mouse is down
-                               mouse(SDL_MOUSEBUTTONUP, 240, 320), mouse(SDL_MOUSEMOTION, 10, 10),
-                               finger(SDL_FINGERDOWN, 3, 0.25f, 0.5f), mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID),
-                               finger(SDL_FINGERMOTION, 4, 0.9f, 0.9f), finger(SDL_FINGERMOTION, 3, 0.5f, 0.25f),
-                               finger(SDL_FINGERUP, 3, 0.5f, 0.25f)})
+    for (const SDL_Event& e :
+         {mouse(SDL_MOUSEBUTTONDOWN, 200, 300), mouse(SDL_MOUSEMOTION, 220, 310),
+          finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), // a second finger while the mouse is down
+          mouse(SDL_MOUSEBUTTONUP, 240, 320), mouse(SDL_MOUSEMOTION, 10, 10),
+          finger(SDL_FINGERDOWN, 3, 0.25f, 0.5f), mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID),
+          finger(SDL_FINGERMOTION, 4, 0.9f, 0.9f), finger(SDL_FINGERMOTION, 3, 0.5f, 0.25f),
+          finger(SDL_FINGERUP, 3, 0.5f, 0.25f)})
         driver.handleEvent(e);
     frames(1);
     EXPECT_EQ(seen.touches, (std::vector<std::string>{"began 100,150", "moved 110,155", "ended 120,160",
@@ -125,7 +127,8 @@ TEST_F(WindowEventsTest, MouseAndFingersBecomeOneTouchAtATimeInFramePixels) {
 
 TEST_F(WindowEventsTest, BackKeysArriveAsSixOtherKeysAsThemselves) {
     SdlWindowDriver driver({});
-    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_a}) driver.handleEvent(keyUp(k));
+    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_a})
+        driver.handleEvent(keyUp(k));
     frames(1);
     EXPECT_EQ(seen.keys, (std::vector<int>{6, 6, 6, SDLK_a}));
 }
@@ -155,7 +158,7 @@ TEST_F(WindowEventsTest, BackgroundAndForegroundReachTheApplicationOnce) {
 namespace {
 // Shows a green left half; counts its frames.
 class GreenApp : public CountingApp {
-public:
+  public:
     bool applicationDidFinishLaunching() override {
         CountingApp::applicationDidFinishLaunching();
         auto scene = Scene::create();

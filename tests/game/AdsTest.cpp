@@ -12,7 +12,7 @@ namespace gametest {
 namespace {
 
 class Ads : public FrameTest {
-protected:
+  protected:
     // Everything the game cached at launch has loaded one second later.
     void launchAndLoad(eng::Size screen = {640, 1136}) {
         launch(screen);
@@ -28,7 +28,9 @@ protected:
     [[nodiscard]] int callsSince(uint64_t from, const std::string& call, const std::string& unit) const {
         int n = 0;
         for (const auto& e : adLog())
-            if (e["frame"].get<uint64_t>() >= from && e.value("call", "") == call && e.value("unit", "") == unit) ++n;
+            if (e["frame"].get<uint64_t>() >= from && e.value("call", "") == call &&
+                e.value("unit", "") == unit)
+                ++n;
         return n;
     }
 };
@@ -70,7 +72,8 @@ TEST_F(Ads, BannerSqueezesTheRunningSceneAndEveryNextOneWithTheBottomEdgeFixed) 
 
 TEST_F(Ads, OnlyTheBannerUnitIsShownWhenItArrives) {
     launch();
-    for (const char* unit : {kAdInterstitial, kAdRewarded}) AdListener::instance().onAdReceived(unit);
+    for (const char* unit : {kAdInterstitial, kAdRewarded})
+        AdListener::instance().onAdReceived(unit);
     EXPECT_EQ(callsSince(0, "show", kAdBanner), 0);
     EXPECT_FLOAT_EQ(SceneScale, 1.0f);
 }
@@ -113,8 +116,10 @@ TEST_P(FullScreen, EventsComeInANetworksOrderWithTheGameInTheBackgroundMeanwhile
     const FullScreenCase& c = GetParam();
     launchAndLoad();
     const uint64_t from = frame();
-    if (c.unit == kAdRewarded) AdHelper::showRewardAd();
-    else AdHelper::showFullAd();
+    if (c.unit == kAdRewarded)
+        AdHelper::showRewardAd();
+    else
+        AdHelper::showFullAd();
     EXPECT_EQ(audio.calls().back().op, "pauseAllEffects");
     frames(2);
     EXPECT_TRUE(eng::Director::get().isPaused()) << "the game is in the background under the ad";
@@ -122,11 +127,13 @@ TEST_P(FullScreen, EventsComeInANetworksOrderWithTheGameInTheBackgroundMeanwhile
     frames(60);
     EXPECT_EQ(eng::Director::get().getGameTime(), gameTime) << "game time stands still under the ad";
     if (c.closeEarly) network->closeFullScreen();
-    for (int i = 0; i < 600 && network->isCovering(); ++i) frames(1);
+    for (int i = 0; i < 600 && network->isCovering(); ++i)
+        frames(1);
     frames(2);
     EXPECT_FALSE(eng::Director::get().isPaused());
     std::vector<std::string> expected;
-    for (const std::string& e : c.events) expected.push_back(e + " " + c.unit);
+    for (const std::string& e : c.events)
+        expected.push_back(e + " " + c.unit);
     EXPECT_EQ(eventsSince(from), expected);
     EXPECT_EQ(isCheckUnlock, c.unit == kAdRewarded && !c.closeEarly);
     // Used up by showing; the next one is asked for as the ad goes.
@@ -135,18 +142,24 @@ TEST_P(FullScreen, EventsComeInANetworksOrderWithTheGameInTheBackgroundMeanwhile
 
 INSTANTIATE_TEST_SUITE_P(
     Units, FullScreen,
-    ::testing::Values(FullScreenCase{"interstitial", kAdInterstitial, false,
-                                     {"willPresentFullScreen", "willDismissFullScreen", "didDismissFullScreen"}},
-                      FullScreenCase{"video", kAdRewarded, false,
-                                     {"willPresentFullScreen", "reward", "willDismissFullScreen",
-                                      "didDismissFullScreen"}},
-                      FullScreenCase{"video_closed_early", kAdRewarded, true,
-                                     {"willPresentFullScreen", "willDismissFullScreen", "didDismissFullScreen"}}),
+    ::testing::Values(
+        FullScreenCase{"interstitial",
+                       kAdInterstitial,
+                       false,
+                       {"willPresentFullScreen", "willDismissFullScreen", "didDismissFullScreen"}},
+        FullScreenCase{"video",
+                       kAdRewarded,
+                       false,
+                       {"willPresentFullScreen", "reward", "willDismissFullScreen", "didDismissFullScreen"}},
+        FullScreenCase{"video_closed_early",
+                       kAdRewarded,
+                       true,
+                       {"willPresentFullScreen", "willDismissFullScreen", "didDismissFullScreen"}}),
     CaseName{});
 
 // What the makeup and dress-up scenes do each frame with the reward flag.
 class UnlockPoller final : public eng::Node {
-public:
+  public:
     void update(float /*dt*/) override {
         if (!isCheckUnlock) return;
         isCheckUnlock = false;
@@ -200,8 +213,10 @@ TEST_F(Ads, InAWindowTheVideoPaysAtFiveSecondsYetStaysUntilClosedAndAdRewardPays
 TEST_F(Ads, WithAdsOffNothingEverLoads) {
     launch({640, 1136}, /*ads=*/false);
     frames(180);
-    for (const char* unit : {kAdBanner, kAdInterstitial, kAdRewarded}) EXPECT_FALSE(AdHelper::isAdAvailable(unit));
-    for (const auto& e : adLog()) EXPECT_FALSE(e.contains("event")) << e.dump();
+    for (const char* unit : {kAdBanner, kAdInterstitial, kAdRewarded})
+        EXPECT_FALSE(AdHelper::isAdAvailable(unit));
+    for (const auto& e : adLog())
+        EXPECT_FALSE(e.contains("event")) << e.dump();
     AdHelper::showRewardAd();
     frames(2);
     EXPECT_FALSE(network->isCovering());

@@ -3,8 +3,8 @@
 // sources, and the numbered and built names the screens list (common/AssetNames.h). So a screen
 // that lands with new names is checked without anyone listing them again.
 
-#include "app/SalonApp.h"
 #include "common/AssetNames.h"
+#include "app/SalonApp.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
@@ -45,7 +45,8 @@ std::vector<Literal> stringLiterals(const std::string& text, const std::string& 
         if (c == '\n') {
             ++line;
         } else if (c == '/' && next == '/') {
-            while (i < text.size() && text[i] != '\n') ++i;
+            while (i < text.size() && text[i] != '\n')
+                ++i;
             --i;
         } else if (c == '/' && next == '*') {
             for (i += 2; i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/'); ++i)
@@ -118,8 +119,10 @@ const SourceNames& sourceNames() {
 // Every name the game's code loads, with where it comes from.
 std::map<std::string, std::string> namesTheGameLoads() {
     std::map<std::string, std::string> names = sourceNames().names;
-    for (const std::string& written : WrittenFileNames()) names.erase(written);
-    for (const std::string& built : BuiltAssetNames()) names.emplace(built, "common/AssetNames.cpp");
+    for (const std::string& written : WrittenFileNames())
+        names.erase(written);
+    for (const std::string& built : BuiltAssetNames())
+        names.emplace(built, "common/AssetNames.cpp");
     return names;
 }
 
@@ -165,12 +168,13 @@ TEST(AssetNames, EveryNumberedPatternInTheSourcesIsAListedFamily) {
         listed.emplace(f.pattern);
     }
     for (const auto& [pattern, where] : sourceNames().patterns)
-        EXPECT_TRUE(listed.count(pattern)) << where << ": \"" << pattern
-                                           << "\" is not among NumberedAssetFamilies() in common/AssetNames.cpp";
+        EXPECT_TRUE(listed.count(pattern))
+            << where << ": \"" << pattern
+            << "\" is not among NumberedAssetFamilies() in common/AssetNames.cpp";
 }
 
 class GameFiles : public ::testing::TestWithParam<FileKind> {
-protected:
+  protected:
     void SetUp() override {
         eng::Director::resetForTests();
         UseResourceFolders(eng::Director::get().getFileUtils());
@@ -198,7 +202,8 @@ TEST_P(GameFiles, EveryNameTheCodeLoadsResolvesToAReadableFile) {
         ++checked;
         const std::string path = files.fullPathFor(name);
         if (path.empty()) {
-            ADD_FAILURE() << where << ": \"" << name << "\" is in no resource folder (add it to a manifest; a file "
+            ADD_FAILURE() << where << ": \"" << name
+                          << "\" is in no resource folder (add it to a manifest; a file "
                           << "the game writes itself goes into WrittenFileNames() in common/AssetNames.cpp)";
             continue;
         }
@@ -235,13 +240,18 @@ TEST_P(GameFiles, EveryNameTheCodeLoadsResolvesToAReadableFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, GameFiles,
-                         ::testing::Values(FileKind::Picture, FileKind::Sound, FileKind::Particle, FileKind::Font),
+                         ::testing::Values(FileKind::Picture, FileKind::Sound, FileKind::Particle,
+                                           FileKind::Font),
                          [](const ::testing::TestParamInfo<FileKind>& p) {
                              switch (p.param) {
-                             case FileKind::Picture: return std::string("Pictures");
-                             case FileKind::Sound: return std::string("Sounds");
-                             case FileKind::Particle: return std::string("Particles");
-                             case FileKind::Font: return std::string("Fonts");
+                             case FileKind::Picture:
+                                 return std::string("Pictures");
+                             case FileKind::Sound:
+                                 return std::string("Sounds");
+                             case FileKind::Particle:
+                                 return std::string("Particles");
+                             case FileKind::Font:
+                                 return std::string("Fonts");
                              }
                              return std::string("Other");
                          });

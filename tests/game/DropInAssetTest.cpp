@@ -36,7 +36,8 @@ std::vector<std::pair<std::string, std::string>> oneStandInPerFolder(const std::
         if (!fs::is_directory(dir)) continue;
         std::vector<fs::path> names;
         for (const auto& f : fs::directory_iterator(dir))
-            if (f.is_regular_file() && (kind.empty() || f.path().extension() == kind)) names.push_back(f.path());
+            if (f.is_regular_file() && (kind.empty() || f.path().extension() == kind))
+                names.push_back(f.path());
         std::sort(names.begin(), names.end());
         for (const fs::path& p : names) {
             if (files.fullPathFor(p.filename().string()) != p.string()) continue;
@@ -48,7 +49,7 @@ std::vector<std::pair<std::string, std::string>> oneStandInPerFolder(const std::
 }
 
 class DroppedInFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Director::resetForTests();
         ASSERT_TRUE(fs::is_directory(fs::path(SALON_GENERATED_ASSETS) / "Common"))

@@ -14,9 +14,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,7 +28,7 @@ constexpr double kCoverTolerance = 0.02;
 
 // A face part on the scene: its sprite and the alpha of its picture file.
 class Part {
-public:
+  public:
     explicit Part(const eng::Sprite* sprite) : sprite_(sprite) {
         EXPECT_TRUE(sprite && sprite->getTexture()) << "the spa has no such part";
         if (!sprite || !sprite->getTexture()) return;
@@ -44,8 +44,10 @@ public:
         h_ = rgba->h;
         alpha_.resize(static_cast<size_t>(w_) * static_cast<size_t>(h_));
         for (int y = 0; y < h_; ++y) {
-            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-            for (int x = 0; x < w_; ++x) alpha_[index(x, y)] = row[x * 4 + 3];
+            const auto* row =
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+            for (int x = 0; x < w_; ++x)
+                alpha_[index(x, y)] = row[x * 4 + 3];
         }
         SDL_FreeSurface(rgba);
         const eng::Size size = sprite->getContentSize();
@@ -61,7 +63,8 @@ public:
     }
     // The world point at the centre of pixel (x, y), rows counted from the top of the picture.
     [[nodiscard]] eng::Vec2 world(int x, int y) const {
-        return sprite_->convertToWorldSpace({static_cast<float>(x) + 0.5f, static_cast<float>(h_ - y) - 0.5f});
+        return sprite_->convertToWorldSpace(
+            {static_cast<float>(x) + 0.5f, static_cast<float>(h_ - y) - 0.5f});
     }
     // The pixel of this picture under a world point (it may lie outside the picture).
     [[nodiscard]] std::pair<int, int> pixelAt(eng::Vec2 world) const {
@@ -74,7 +77,7 @@ public:
         return at(x, y);
     }
 
-private:
+  private:
     [[nodiscard]] size_t index(int x, int y) const {
         return static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x);
     }
@@ -87,7 +90,7 @@ private:
 } // namespace
 
 class FaceParts : public gametest::FrameTest, public ::testing::WithParamInterface<int> {
-protected:
+  protected:
     void SetUp() override {
         gametest::FrameTest::SetUp();
         launch({640, 1136}, /*ads=*/false);
@@ -109,7 +112,8 @@ namespace {
 // The share of `points` where `part` is opaque.
 double coveredShare(const std::vector<eng::Vec2>& points, const Part& part) {
     if (points.empty()) return 0;
-    const auto n = std::count_if(points.begin(), points.end(), [&](eng::Vec2 p) { return part.alphaAt(p) >= kOpaque; });
+    const auto n =
+        std::count_if(points.begin(), points.end(), [&](eng::Vec2 p) { return part.alphaAt(p) >= kOpaque; });
     return static_cast<double>(n) / static_cast<double>(points.size());
 }
 
@@ -149,7 +153,8 @@ std::vector<eng::Vec2> eyeOpenings(const Part& bust, const Box& around) {
         for (int x = 0; x < bust.width(); ++x) {
             const eng::Vec2 p = bust.world(x, y);
             if (opaque(x, y) || !around.contains(p)) continue;
-            if (faceAlong(x, y, -1, 0) && faceAlong(x, y, 1, 0) && faceAlong(x, y, 0, -1) && faceAlong(x, y, 0, 1))
+            if (faceAlong(x, y, -1, 0) && faceAlong(x, y, 1, 0) && faceAlong(x, y, 0, -1) &&
+                faceAlong(x, y, 0, 1))
                 out.push_back(p);
         }
     }
@@ -179,7 +184,8 @@ TEST_P(FaceParts, LineUpOnTheBust) {
     ASSERT_GT(openings.size(), 400u) << bust.name() << " has no see-through eye openings where "
                                      << whites.name() << " lies";
     float middle = 0;
-    for (eng::Vec2 p : openings) middle += p.x;
+    for (eng::Vec2 p : openings)
+        middle += p.x;
     middle /= static_cast<float>(openings.size());
     std::vector<eng::Vec2> eye[2];
     Box eyeBox[2];
@@ -188,12 +194,14 @@ TEST_P(FaceParts, LineUpOnTheBust) {
         eye[side].push_back(p);
         eyeBox[side].add(p);
     }
-    EXPECT_GE(coveredShare(openings, whites), 1 - kCoverTolerance) << whites.name() << " leaves the eyes see-through";
+    EXPECT_GE(coveredShare(openings, whites), 1 - kCoverTolerance)
+        << whites.name() << " leaves the eyes see-through";
     EXPECT_GE(coveredShare(openings, lids), 1 - kCoverTolerance) << lids.name() << " does not close the eyes";
 
     const std::vector<eng::Vec2> lash = opaquePoints(lashes);
     Box lashBox[2];
-    for (eng::Vec2 p : lash) lashBox[p.x < middle ? 0 : 1].add(p);
+    for (eng::Vec2 p : lash)
+        lashBox[p.x < middle ? 0 : 1].add(p);
     for (int side = 0; side < 2; ++side) {
         SCOPED_TRACE(side == 0 ? "left eye" : "right eye");
         const Box& e = eyeBox[side];
@@ -215,12 +223,17 @@ TEST_P(FaceParts, LineUpOnTheBust) {
     EXPECT_GE(coveredShare(mouth, bust), 1 - kCoverTolerance) << lips.name() << " is not on the face";
     EXPECT_GE(coveredShare(brow, bust), 1 - kCoverTolerance) << brows.name() << " is not on the face";
     Box mouthBox, browBox;
-    for (eng::Vec2 p : mouth) mouthBox.add(p);
-    for (eng::Vec2 p : brow) browBox.add(p);
-    EXPECT_LT(mouthBox.top, std::min(eyeBox[0].bottom, eyeBox[1].bottom)) << lips.name() << " is not below the eyes";
+    for (eng::Vec2 p : mouth)
+        mouthBox.add(p);
+    for (eng::Vec2 p : brow)
+        browBox.add(p);
+    EXPECT_LT(mouthBox.top, std::min(eyeBox[0].bottom, eyeBox[1].bottom))
+        << lips.name() << " is not below the eyes";
     EXPECT_GT((browBox.bottom + browBox.top) / 2, std::max(eyeBox[0].top, eyeBox[1].top))
         << brows.name() << " is not above the eyes";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBride, FaceParts, ::testing::Range(1, kBrideCount + 1),
-                         [](const ::testing::TestParamInfo<int>& p) { return "Bride" + std::to_string(p.param); });
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return "Bride" + std::to_string(p.param);
+                         });

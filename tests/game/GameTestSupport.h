@@ -35,7 +35,7 @@ namespace gametest {
 
 // The game launched in this process on a headless driver.
 class FrameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Director::resetForTests();
         ResetGlobalsForTests();
@@ -53,7 +53,8 @@ protected:
     }
 
     // Wires everything and runs the launch; `closeByItself` as in headless runs.
-    void launch(eng::Size screen = {640, 1136}, bool ads = true, int bannerHeight = 100, bool closeByItself = true) {
+    void launch(eng::Size screen = {640, 1136}, bool ads = true, int bannerHeight = 100,
+                bool closeByItself = true) {
         eng::Director& d = eng::Director::get();
         d.setAudio(&audio);
         TestAdNetwork::Options o;
@@ -86,7 +87,8 @@ protected:
     [[nodiscard]] const nlohmann::json& adLog() const { return ads_->log(); }
 
     // The frame of the first ad-log entry with this call or event and unit, or 0.
-    [[nodiscard]] uint64_t adFrame(const std::string& key, const std::string& what, const std::string& unit) const {
+    [[nodiscard]] uint64_t adFrame(const std::string& key, const std::string& what,
+                                   const std::string& unit) const {
         for (const auto& e : ads_->log())
             if (e.value(key, "") == what && e.value("unit", "") == unit) return e["frame"].get<uint64_t>();
         return 0;
@@ -121,10 +123,12 @@ inline void writeText(const std::string& path, const std::string& text) {
 
 // Runs `salon --headless --data <dir>/data --script <dir>/script.txt <extra>` in `dir`, so the
 // script's relative file names land there.
-inline SalonRun runSalon(const engtest::TempDir& dir, const std::string& script, const std::string& extra = "") {
+inline SalonRun runSalon(const engtest::TempDir& dir, const std::string& script,
+                         const std::string& extra = "") {
     writeText(dir.file("script.txt"), script);
     const std::string cmd = "cd '" + dir.str() + "' && '" SALON_BINARY_DIR "/salon' --headless --data '" +
-                            dir.file("data") + "' --script script.txt " + extra + " > stdout.txt 2> stderr.txt";
+                            dir.file("data") + "' --script script.txt " + extra +
+                            " > stdout.txt 2> stderr.txt";
     SalonRun run;
     const int status = std::system(cmd.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

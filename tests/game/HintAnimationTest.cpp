@@ -1,9 +1,9 @@
 // The overlay every activity shares, exercised on a small activity-like layer: its buttons, the
 // back key, hands, bursts and praise, by touches in view pixels and frames of game time.
+#include "common/HintAnimation.h"
 #include "app/Globals.h"
 #include "app/SalonApp.h"
 #include "common/GameLayer.h"
-#include "common/HintAnimation.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
 #include "engine/platform/HeadlessDriver.h"
@@ -17,7 +17,7 @@ namespace {
 
 // The smallest activity: the skeleton and an overlay above its content.
 class TinyActivity final : public ActivityLayer {
-public:
+  public:
     HintAnimation* overlay = nullptr;
     [[nodiscard]] const char* className() const override { return "TinyActivity"; }
     bool init() override {
@@ -31,7 +31,7 @@ public:
 };
 
 class HintAnimationTest : public ::testing::TestWithParam<Size> {
-protected:
+  protected:
     RecordingAudio audio;
     std::unique_ptr<HeadlessDriver> driver;
     SalonApp app;
@@ -58,8 +58,11 @@ protected:
         ResetGlobalsForTests();
     }
 
-    [[nodiscard]] std::string running() const { return Director::get().getRunningScene()->getChildren().empty() ? "" :
-        Director::get().getRunningScene()->getChildren()[0]->className(); }
+    [[nodiscard]] std::string running() const {
+        return Director::get().getRunningScene()->getChildren().empty()
+                   ? ""
+                   : Director::get().getRunningScene()->getChildren()[0]->className();
+    }
     // Where a node of the overlay shows on the physical screen.
     [[nodiscard]] Vec2 viewOf(Node* n) const {
         return Director::get().designToView(n->getParent()->convertToWorldSpace(n->getPosition()));
@@ -213,7 +216,8 @@ TEST_P(HintAnimationTest, PraiseAtMostOncePerTwoSeconds) {
     HintAnimation* o = activity->overlay;
     auto vocals = [&] {
         int n = 0;
-        for (const char* v : {"fantastic.mp3", "good.mp3", "GOOD_JOB.mp3", "owsome.mp3", "perfect2.mp3", "wow.mp3"})
+        for (const char* v :
+             {"fantastic.mp3", "good.mp3", "GOOD_JOB.mp3", "owsome.mp3", "perfect2.mp3", "wow.mp3"})
             n += effectsPlayed(v);
         return n;
     };

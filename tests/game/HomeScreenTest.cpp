@@ -19,7 +19,7 @@ namespace {
 using SpriteOf = eng::Sprite* HomeScreen::*;
 
 class HomeScreenTest : public MenuTest {
-protected:
+  protected:
     HomeScreen* home() { return running<HomeScreen>(); }
 };
 
@@ -105,7 +105,8 @@ TEST_P(HomeSlidingTap, IsHandledWhereTheButtonIsNow) {
 INSTANTIATE_TEST_SUITE_P(
     Home, HomeSlidingTap,
     ::testing::Values(
-        SlidingTapCase{"privacy_opens_the_privacy_page", &HomeScreen::privacyButton, "openURL", links::kPrivacyPolicy, 1, 84},
+        SlidingTapCase{"privacy_opens_the_privacy_page", &HomeScreen::privacyButton, "openURL",
+                       links::kPrivacyPolicy, 1, 84},
         SlidingTapCase{"rate_opens_the_rating_page", &HomeScreen::rateButton, "rate", "", 1, 40},
         SlidingTapCase{"more_games_opens_the_developer_page", &HomeScreen::moreButton, "openURL",
                        links::kDeveloperPage, 1, 40},
@@ -240,7 +241,7 @@ TEST(HomeQuit, YesEndsTheProcessWithExitCodeZeroAndTheSettingsOnDisk) {
 // --- Share capture (drawn for real, offscreen) ---
 
 class HomeShare : public HomeScreenTest {
-protected:
+  protected:
     void SetUp() override {
         HomeScreenTest::SetUp();
         gpu = eng::OffscreenContext::create({640, 1136});
@@ -336,7 +337,8 @@ TEST_F(HomeShare, ThePictureShowsTheScreenWithoutTheButtonColumn) {
 
     // A grid over the middle of each button; the background's stars may cross a few points.
     int points = 0, likeBackground = 0, columnShows = 0;
-    for (eng::Sprite* button : {h->soundButton, h->shareButton, h->rateButton, h->moreButton, h->privacyButton}) {
+    for (eng::Sprite* button :
+         {h->soundButton, h->shareButton, h->rateButton, h->moreButton, h->privacyButton}) {
         const eng::Rect box = button->getBoundingBox();
         for (int i = 1; i <= 4; ++i)
             for (int j = 1; j <= 4; ++j) {

@@ -15,7 +15,7 @@ namespace gametest {
 namespace {
 
 class Host : public FrameTest {
-protected:
+  protected:
     // The banner is up (the scene squeezed) before each dialog, so its return can be seen.
     void launchWithBanner() {
         launch();
@@ -37,8 +37,9 @@ TEST_P(DialogButtons, TheHostsButtonIndexReachesTheCallbackAsItsButtonType) {
     launchWithBanner();
     const float squeezed = SceneScale;
     std::vector<std::pair<int, NativeAlert::ButtonType>> heard;
-    NativeAlert::showWithCallback("Quit", "Do you want to quit the game?", "No", "Yes", "", 7848,
-                                  [&heard](int tag, NativeAlert::ButtonType b) { heard.emplace_back(tag, b); });
+    NativeAlert::showWithCallback(
+        "Quit", "Do you want to quit the game?", "No", "Yes", "", 7848,
+        [&heard](int tag, NativeAlert::ButtonType b) { heard.emplace_back(tag, b); });
     // The dialog takes the banner away while it is up.
     EXPECT_FLOAT_EQ(SceneScale, 1.0f);
     const nlohmann::json& call = host->log().back();
@@ -70,7 +71,8 @@ TEST_F(Host, AnUnknownAlertIdCallsNothingButBringsTheBannerBack) {
     launchWithBanner();
     const float squeezed = SceneScale;
     int called = 0;
-    NativeAlert::showWithCallback("T", "M", "No", "Yes", "", 1, [&called](int, NativeAlert::ButtonType) { ++called; });
+    NativeAlert::showWithCallback("T", "M", "No", "Yes", "", 1,
+                                  [&called](int, NativeAlert::ButtonType) { ++called; });
     AdHelper::hideAd();
     alertDidDismiss("no-such-alert", -1);
     EXPECT_EQ(called, 0);
@@ -170,9 +172,9 @@ TEST(HostByScript, EachShareOfTheHomeScreenLandsInThePicturesFolderUnderItsOwnNa
     ASSERT_NE(share, nullptr) << "the home screen's share button";
     // On the 640 x 1136 screen a view pixel is a design point, with y turned over.
     const nlohmann::json& box = (*share)["box"];
-    const std::string tap = "tap " + std::to_string(std::lround(box[0].get<double>() + box[2].get<double>() / 2)) +
-                            " " + std::to_string(std::lround(1136 - box[1].get<double>() - box[3].get<double>() / 2)) +
-                            "\n";
+    const std::string tap =
+        "tap " + std::to_string(std::lround(box[0].get<double>() + box[2].get<double>() / 2)) + " " +
+        std::to_string(std::lround(1136 - box[1].get<double>() - box[3].get<double>() / 2)) + "\n";
 
     // The button blocks itself for 3 s after a share, so the second waits that long.
     const SalonRun run = runSalon(dir, "wait 3\n" + tap + "wait 4\n" + tap + "wait 1\ndump shared.json\n");
@@ -182,11 +184,13 @@ TEST(HostByScript, EachShareOfTheHomeScreenLandsInThePicturesFolderUnderItsOwnNa
     for (const auto& call : shared["host"])
         if (call["call"] == "share" && call["file"] == "Lookbella.png") ++shares;
     EXPECT_EQ(shares, 2);
-    EXPECT_NE(std::find(shared["files"].begin(), shared["files"].end(), "Lookbella.png"), shared["files"].end());
+    EXPECT_NE(std::find(shared["files"].begin(), shared["files"].end(), "Lookbella.png"),
+              shared["files"].end());
     // A headless run's pictures folder is inside its data folder; nothing is ever overwritten.
     for (const char* name : {"Lookbella-1.png", "Lookbella-2.png"})
         EXPECT_TRUE(std::filesystem::exists(dir.file(std::string("data/Pictures/") + name))) << name;
-    EXPECT_NE(run.log.find("data/Pictures/Lookbella-2.png"), std::string::npos) << "where it went\n" << run.log;
+    EXPECT_NE(run.log.find("data/Pictures/Lookbella-2.png"), std::string::npos) << "where it went\n"
+                                                                                << run.log;
 }
 
 } // namespace

@@ -25,7 +25,7 @@ const Game kGames[IconAd::kGameCount] = {
 };
 
 class IconAdTest : public MenuTest {
-protected:
+  protected:
     IconAd* iconAd() {
         HomeScreen* home = running<HomeScreen>();
         return home ? home->iconAd : nullptr;
@@ -81,7 +81,8 @@ TEST_P(IconAdTap, OpensTheStorePageOfTheGameShown) {
     ASSERT_NE(shown, -1);
     tap(ad->frame);
     ASSERT_EQ(hostCalls("openURL"), 1);
-    EXPECT_EQ((*lastHostCall("openURL"))["url"], std::string(links::kStoreDetailsPage) + kGames[shown].storeId);
+    EXPECT_EQ((*lastHostCall("openURL"))["url"],
+              std::string(links::kStoreDetailsPage) + kGames[shown].storeId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Home, IconAdTap, ::testing::Values(0, 1, 5));

@@ -15,10 +15,19 @@ class SceneFlow : public FrameTest {};
 
 TEST_F(SceneFlow, ChangeViewBuildsTheNumberedScreenAndLeavesOtherNumbersAlone) {
     launch();
-    const std::vector<std::pair<int, std::string>> table = {
-        {1, "LevelScreen"},  {2, "SpaView"},  {3, "BathView"},       {4, "MakeOver"},
-        {5, "HairPopup"},    {6, "NailHand"}, {7, "Dressup"},        {8, "PhotoShootView"},
-        {100, "SelectionScreen"}, {0, "HomeScreen"}, {9, ""}, {-1, ""}, {101, ""}};
+    const std::vector<std::pair<int, std::string>> table = {{1, "LevelScreen"},
+                                                            {2, "SpaView"},
+                                                            {3, "BathView"},
+                                                            {4, "MakeOver"},
+                                                            {5, "HairPopup"},
+                                                            {6, "NailHand"},
+                                                            {7, "Dressup"},
+                                                            {8, "PhotoShootView"},
+                                                            {100, "SelectionScreen"},
+                                                            {0, "HomeScreen"},
+                                                            {9, ""},
+                                                            {-1, ""},
+                                                            {101, ""}};
     for (const auto& [number, expected] : table) {
         frames(1);
         eng::Scene* before = scene();
@@ -54,7 +63,8 @@ TEST_F(SceneFlow, NextViewDetoursThroughTheAdLoadingScreenOnlyWithAnInterstitial
     frames(1);
     EXPECT_EQ(screen(), "Loading");
     // The test ad covers the game for 5 s of frames, then the loading screen ends its second.
-    for (int i = 0; i < 60 * 8 && screen() == "Loading"; ++i) frames(1);
+    for (int i = 0; i < 60 * 8 && screen() == "Loading"; ++i)
+        frames(1);
     EXPECT_EQ(screen(), "SpaView");
     EXPECT_NE(adFrame("call", "show", kAdInterstitial), 0u);
 }
@@ -122,8 +132,8 @@ TEST_F(SceneFlow, LoadingCaptionCyclesItsDotsEveryThreeFramesAndHoldsStillInTheB
         seen.push_back(caption());
     }
     const std::string one = "Loading ads.", two = "Loading ads..", three = "Loading ads...";
-    const std::vector<std::string> expected = {one, one, two,   two, two, three, three, three,
-                                               one, one, one, two};
+    const std::vector<std::string> expected = {one,   one,   two, two, two, three,
+                                               three, three, one, one, one, two};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ((*found)["anchor"], nlohmann::json({0.0, 0.5}));
 

@@ -21,7 +21,8 @@ TEST(Script, ADumpHoldsEveryPartOfTheStableLayout) {
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const nlohmann::json d = readDump(dir, "d.json");
     ASSERT_TRUE(d.is_object());
-    for (const char* key : {"frame", "time", "scene", "globals", "settings", "files", "sounds", "host", "ads", "tree"})
+    for (const char* key :
+         {"frame", "time", "scene", "globals", "settings", "files", "sounds", "host", "ads", "tree"})
         EXPECT_TRUE(d.contains(key)) << key;
     EXPECT_EQ(d["frame"], 30);
     EXPECT_NEAR(d["time"].get<double>(), 0.5, 1e-6);
@@ -36,8 +37,8 @@ TEST(Script, ADumpHoldsEveryPartOfTheStableLayout) {
     EXPECT_EQ(d["ads"][0]["call"], "init");
     const nlohmann::json& tree = d["tree"];
     EXPECT_EQ(tree["class"], "Scene");
-    for (const char* key : {"class", "name", "tag", "picture", "position", "anchor", "size", "scale", "rotation",
-                            "opacity", "visible", "z", "box", "actions", "children"})
+    for (const char* key : {"class", "name", "tag", "picture", "position", "anchor", "size", "scale",
+                            "rotation", "opacity", "visible", "z", "box", "actions", "children"})
         EXPECT_TRUE(tree.contains(key)) << key;
 }
 
@@ -82,7 +83,8 @@ TEST_P(QuitDialog, TheHomeScreensBackKeyAsksAndOnlyYesEndsTheGame) {
     const QuitCase& c = GetParam();
     engtest::TempDir dir;
     const std::string script = "wait 2.1\nkey back\nwait 0.1\ndump open.json\ndialog " +
-                               std::to_string(c.buttonIndex) + "\ndump closed.json\nwait 1\ndump later.json\n";
+                               std::to_string(c.buttonIndex) +
+                               "\ndump closed.json\nwait 1\ndump later.json\n";
     const SalonRun run = runSalon(dir, script);
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const nlohmann::json open = readDump(dir, "open.json");
@@ -107,9 +109,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, QuitDialog,
 
 TEST(Script, ARecordingReplaysTheSessionFrameForFrame) {
     engtest::TempDir played, replayed;
-    const std::string session = "wait 0.4\ntap 320 300\nwait 0.3\ndrag 100 900 500 200 0.25\nwait 2.2\nkey back\n"
-                                "wait 0.2\nbackground\nwait 0.5\nforeground\ndown 50 60\nmove 70 80\nwait 0.1\n"
-                                "up 70 80\nwait 1.3\ndump end.json\n";
+    const std::string session =
+        "wait 0.4\ntap 320 300\nwait 0.3\ndrag 100 900 500 200 0.25\nwait 2.2\nkey back\n"
+        "wait 0.2\nbackground\nwait 0.5\nforeground\ndown 50 60\nmove 70 80\nwait 0.1\n"
+        "up 70 80\nwait 1.3\ndump end.json\n";
     ASSERT_EQ(runSalon(played, session, "--seed 9 --record rec.txt").exitCode, 0);
     const std::string recording = readText(played.file("rec.txt"));
     ASSERT_FALSE(recording.empty());
@@ -157,7 +160,7 @@ long adFrame(const nlohmann::json& dump, const std::string& what, const std::str
 }
 
 class PlayThrough : public ::testing::Test {
-protected:
+  protected:
     static std::string screenOption() {
         return "--screen " + std::to_string(kTallWidth) + "x" + std::to_string(kTallHeight);
     }
@@ -293,7 +296,8 @@ TEST_F(PlayThrough, TheSameSeedGivesTheSameDumpsByteForByte) {
 
 TEST(Script, ReadsStandardInputAndDumpsToStandardOutput) {
     engtest::TempDir dir;
-    const std::string cmd = "cd '" + dir.str() + "' && printf 'wait 0.1\\ndump -\\n' | '" SALON_BINARY_DIR
+    const std::string cmd = "cd '" + dir.str() +
+                            "' && printf 'wait 0.1\\ndump -\\n' | '" SALON_BINARY_DIR
                             "/salon' --headless --data data --script - > out.json 2> err.txt";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << readText(dir.file("err.txt"));
     const nlohmann::json d = readDump(dir, "out.json");
@@ -346,7 +350,8 @@ class BadOption : public ::testing::TestWithParam<BadOptionCase> {};
 TEST_P(BadOption, IsRefusedWithWhatIsWrong) {
     const BadOptionCase& c = GetParam();
     std::vector<const char*> argv{"salon"};
-    for (const std::string& a : c.args) argv.push_back(a.c_str());
+    for (const std::string& a : c.args)
+        argv.push_back(a.c_str());
     const ParsedOptions p = ParseOptions(static_cast<int>(argv.size()), argv.data());
     EXPECT_NE(p.error.find(c.message), std::string::npos) << p.error;
 }

@@ -13,7 +13,7 @@ namespace {
 
 // A screen that only counts what reaches it.
 class ProbeLayer final : public GameLayer {
-public:
+  public:
     static eng::Ptr<eng::Scene> createScene() { return MakeScene<ProbeLayer>(); }
     [[nodiscard]] const char* className() const override { return "ProbeLayer"; }
     bool init() override {
@@ -24,7 +24,7 @@ public:
     int touches = 0;
     int keys = 0;
 
-protected:
+  protected:
     bool onTouchBegan(eng::Touch& t) override {
         ++touches;
         return GameLayer::onTouchBegan(t);
@@ -33,7 +33,7 @@ protected:
 };
 
 class Skeleton : public FrameTest {
-protected:
+  protected:
     ProbeLayer* enterProbe() {
         eng::Ptr<eng::Scene> s = ProbeLayer::createScene();
         auto* probe = static_cast<ProbeLayer*>(s->getChildren().front().get());
@@ -102,7 +102,8 @@ TEST_P(LevelUnlock, EnteringALevelOpensTheNextOneAndNeverClosesAny) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelUnlock,
-                         ::testing::Values(UnlockCase{"newest_level", 2, 2, 3}, UnlockCase{"earlier_level", 3, 1, 3},
+                         ::testing::Values(UnlockCase{"newest_level", 2, 2, 3},
+                                           UnlockCase{"earlier_level", 3, 1, 3},
                                            UnlockCase{"first_visit", 1, 1, 2}, UnlockCase{"beyond", 2, 5, 6}),
                          CaseName{});
 

@@ -42,10 +42,10 @@ TEST_P(Adaptation, GlobalsAndLogLinesFollowTheScreen) {
         std::snprintf(buf, sizeof buf, "SalonApp::%s : %f\n", name, v);
         return std::string(buf);
     };
-    const std::string expected = line("width", c.width) + line("height", c.height) +
-                                 line("iScaleX", g["iScaleX"].get<double>()) +
-                                 line("iScaleY", g["iScaleY"].get<double>()) + line("iGapX", g["iGapX"].get<double>()) +
-                                 line("iGapY", g["iGapY"].get<double>());
+    const std::string expected =
+        line("width", c.width) + line("height", c.height) + line("iScaleX", g["iScaleX"].get<double>()) +
+        line("iScaleY", g["iScaleY"].get<double>()) + line("iGapX", g["iGapX"].get<double>()) +
+        line("iGapY", g["iGapY"].get<double>());
     EXPECT_EQ(run.log.substr(0, expected.size()), expected) << run.log;
 }
 
@@ -74,7 +74,8 @@ TEST(FirstRun, WritesExactlyTheFourDefaultsAndALaterLaunchKeepsWhatIsStored) {
         {"isFirstTime", true}, {"remove_ads", false}, {"UnlockLevel", 1}, {"NewOpenLevel", 1}};
     EXPECT_EQ(storedSettings(dir), defaults);
     EXPECT_EQ(readDump(dir, "first.json")["settings"],
-              nlohmann::json({{"isFirstTime", true}, {"remove_ads", false}, {"UnlockLevel", 1}, {"NewOpenLevel", 1}}));
+              nlohmann::json(
+                  {{"isFirstTime", true}, {"remove_ads", false}, {"UnlockLevel", 1}, {"NewOpenLevel", 1}}));
 
     // What a long-played install holds: the next launch must not reset any of it.
     eng::Settings store;

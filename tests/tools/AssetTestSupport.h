@@ -22,8 +22,10 @@ namespace assettest {
 inline std::map<std::string, std::vector<std::string>> manifestsByFolder() {
     std::map<std::string, std::vector<std::string>> out;
     for (const auto& f : std::filesystem::directory_iterator(SALON_MANIFEST_DIR))
-        if (f.path().extension() == ".txt") out[ag::manifestFolder(f.path().string())].push_back(f.path().string());
-    for (auto& [folder, files] : out) std::sort(files.begin(), files.end());
+        if (f.path().extension() == ".txt")
+            out[ag::manifestFolder(f.path().string())].push_back(f.path().string());
+    for (auto& [folder, files] : out)
+        std::sort(files.begin(), files.end());
     return out;
 }
 
@@ -33,7 +35,8 @@ inline const std::vector<ag::Entry>& allEntries() {
         std::vector<ag::Entry> out;
         for (const auto& [folder, files] : manifestsByFolder())
             for (const std::string& m : files)
-                for (ag::Entry& e : ag::readManifest(m)) out.push_back(std::move(e));
+                for (ag::Entry& e : ag::readManifest(m))
+                    out.push_back(std::move(e));
         return out;
     }();
     return entries;
@@ -76,7 +79,8 @@ inline std::optional<Alpha> readAlpha(const std::string& path) {
     a.values.reserve(static_cast<size_t>(a.width) * static_cast<size_t>(a.height));
     for (int y = 0; y < a.height; ++y) {
         const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < a.width; ++x) a.values.push_back(row[x * 4 + 3]);
+        for (int x = 0; x < a.width; ++x)
+            a.values.push_back(row[x * 4 + 3]);
     }
     SDL_FreeSurface(rgba);
     return a;

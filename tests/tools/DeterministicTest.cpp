@@ -18,13 +18,16 @@ struct GenerationCase {
     std::string only;
 };
 
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
+std::string quoted(const std::string& s) {
+    return "'" + s + "'";
+}
 
 // Runs the generator for `c` into `out`; the generator's output goes to `log`.
 int generate(const GenerationCase& c, const std::filesystem::path& out, const std::filesystem::path& log) {
     std::string cmd = quoted(SALON_ASSETGEN) + " generate";
     const auto manifests = assettest::manifestsByFolder();
-    for (const std::string& m : manifests.at(c.folder)) cmd += " " + quoted(m);
+    for (const std::string& m : manifests.at(c.folder))
+        cmd += " " + quoted(m);
     cmd += " --out " + quoted(out.string()) + " --work " + quoted((out / "work").string());
     cmd += " --lame " + quoted(SALON_LAME) + " --espeak " + quoted(SALON_ESPEAK) + " --font-dir " +
            quoted(SALON_FONT_DIR);
@@ -67,11 +70,13 @@ TEST_P(Generation, GivesTheSameBytesTwice) {
     ASSERT_FALSE(a.empty()) << "nothing generated for " << c.folder;
     std::set<std::string> expected;
     std::stringstream only(c.only);
-    for (std::string n; std::getline(only, n, ',');) expected.insert(n);
+    for (std::string n; std::getline(only, n, ',');)
+        expected.insert(n);
     for (const ag::Entry& e : assettest::allEntries())
         if (c.only.empty() && e.folder == c.folder) expected.insert(e.name);
     std::set<std::string> namesA;
-    for (const auto& [name, bytes] : a) namesA.insert(name);
+    for (const auto& [name, bytes] : a)
+        namesA.insert(name);
     EXPECT_EQ(namesA, expected);
     for (const auto& [name, bytes] : a) {
         const auto other = b.find(name);
@@ -86,5 +91,6 @@ TEST_P(Generation, GivesTheSameBytesTwice) {
 INSTANTIATE_TEST_SUITE_P(Folders, Generation,
                          ::testing::Values(GenerationCase{"Icon_Ad", ""}, GenerationCase{"LevelScreen", ""},
                                            GenerationCase{"Particles", ""},
-                                           GenerationCase{"Sounds", "Other button.mp3,Spa_shower.mp3,good.mp3"}),
+                                           GenerationCase{"Sounds",
+                                                          "Other button.mp3,Spa_shower.mp3,good.mp3"}),
                          [](const ::testing::TestParamInfo<GenerationCase>& p) { return p.param.folder; });

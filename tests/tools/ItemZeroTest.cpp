@@ -26,7 +26,8 @@ TEST(ItemZeroPictures, ExistAndAreFullyTransparent) {
             continue;
         }
         EXPECT_GT(alpha->width, 0);
-        const auto shown = std::count_if(alpha->values.begin(), alpha->values.end(), [](uint8_t a) { return a != 0; });
+        const auto shown =
+            std::count_if(alpha->values.begin(), alpha->values.end(), [](uint8_t a) { return a != 0; });
         EXPECT_EQ(shown, 0) << path << " shows " << shown << " pixels";
     }
     if (checked == 0) GTEST_SKIP() << "no manifest defines an item-0 picture yet";

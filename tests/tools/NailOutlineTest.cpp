@@ -37,7 +37,8 @@ TEST(NailOutlines, AreCrispAndHaveTheirNailsShape) {
     if (shapes.empty()) GTEST_SKIP() << "no manifest defines NANailWhite<n>.png yet";
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.outline.name + " and " + s.nail.name);
-        const std::string nailPath = assettest::shippedPath(s.nail), outlinePath = assettest::shippedPath(s.outline);
+        const std::string nailPath = assettest::shippedPath(s.nail),
+                          outlinePath = assettest::shippedPath(s.outline);
         ASSERT_FALSE(nailPath.empty()) << "no file for " << s.nail.name;
         ASSERT_FALSE(outlinePath.empty()) << "no file for " << s.outline.name;
         const std::optional<assettest::Alpha> nail = assettest::readAlpha(nailPath),
@@ -68,8 +69,8 @@ TEST(NailOutlines, AreCrispAndHaveTheirNailsShape) {
         const double nailArea = static_cast<double>(both + nailOnly);
         // Different shapes overlap by about 0.88; a one-point shift costs about 0.01.
         EXPECT_GE(static_cast<double>(both) / static_cast<double>(both + nailOnly + outlineOnly), 0.98)
-            << "the outline is not the nail's shape: " << nailOnly << " nail pixels outside it, " << outlineOnly
-            << " outline pixels off the nail";
+            << "the outline is not the nail's shape: " << nailOnly << " nail pixels outside it, "
+            << outlineOnly << " outline pixels off the nail";
         EXPECT_LE(static_cast<double>(nailOnly), 0.01 * nailArea) << "the outline cuts off the nail's edge";
 
         // The shine of the same shape lies on the nail, not beside it.

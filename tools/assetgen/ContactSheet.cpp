@@ -21,9 +21,10 @@ namespace ag {
 namespace {
 
 // The game's search order; within a folder the roots are tried in the order given.
-const std::vector<std::string> kSearchFolders{"Resources", "Bath",        "Common",    "Dressup",   "HairStyle",
-                                              "HomeScreen", "Icon_Ad",    "LevelScreen", "Makeup", "NailArtView",
-                                              "Particles", "PhotoShoot", "Selection", "Sounds",    "SpaView"};
+const std::vector<std::string> kSearchFolders{"Resources", "Bath",        "Common",    "Dressup",
+                                              "HairStyle", "HomeScreen",  "Icon_Ad",   "LevelScreen",
+                                              "Makeup",    "NailArtView", "Particles", "PhotoShoot",
+                                              "Selection", "Sounds",      "SpaView"};
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
@@ -40,7 +41,7 @@ Surface loadPicture(const std::string& path) {
 }
 
 class Library {
-public:
+  public:
     explicit Library(std::vector<std::string> roots) : roots_(std::move(roots)) {}
     std::string find(const std::string& name) const {
         for (const auto& folder : kSearchFolders)
@@ -67,7 +68,7 @@ public:
         return cache_.emplace(name, std::move(s)).first->second.get();
     }
 
-private:
+  private:
     std::vector<std::string> roots_;
     std::map<std::string, Surface> cache_;
 };
@@ -98,12 +99,14 @@ void drawSheet(const std::string& folder, const std::vector<Entry>& entries, con
     text(cr, folder + "  (" + std::to_string(pics.size()) + " pictures)", W / 2.0, 30, 28, pal::rose);
     for (size_t i = 0; i < pics.size(); ++i) {
         const Entry& e = *pics[i];
-        const double x = static_cast<double>(i % cols) * cell, y = head + static_cast<double>(i / cols) * (cell + label);
+        const double x = static_cast<double>(i % cols) * cell,
+                     y = head + static_cast<double>(i / cols) * (cell + label);
         checker(cr, x + 5, y + 5, cell - 10, cell - 10);
         const std::string path = lib.findIn(folder, e.name);
         Surface img = path.empty() ? Surface(nullptr, cairo_surface_destroy) : loadPicture(path);
         if (img) {
-            const double iw = cairo_image_surface_get_width(img.get()), ih = cairo_image_surface_get_height(img.get());
+            const double iw = cairo_image_surface_get_width(img.get()),
+                         ih = cairo_image_surface_get_height(img.get());
             const double k = std::min({(cell - 16) / iw, (cell - 16) / ih, 2.0});
             cairo_save(cr);
             cairo_translate(cr, x + cell / 2.0 - iw * k / 2, y + cell / 2.0 - ih * k / 2);
@@ -141,24 +144,33 @@ struct Preview {
 };
 
 void placeSprite(cairo_t* cr, cairo_surface_t* img, const std::vector<std::string>& tok, bool punch) {
-    double x = std::stod(tok[2]), y = std::stod(tok[3]), sx = 1, sy = 1, rot = 0, ax = 0.5, ay = 0.5, op = 255;
+    double x = std::stod(tok[2]), y = std::stod(tok[3]), sx = 1, sy = 1, rot = 0, ax = 0.5, ay = 0.5,
+           op = 255;
     bool flip = false, tinted = false;
     Rgba tint;
     for (size_t i = 4; i < tok.size(); ++i) {
         const std::string& t = tok[i];
         const size_t eq = t.find('=');
         const std::string k = t.substr(0, eq), v = eq == std::string::npos ? "" : t.substr(eq + 1);
-        if (k == "scale") sx = sy = std::stod(v);
-        else if (k == "sx") sx = std::stod(v);
-        else if (k == "sy") sy = std::stod(v);
-        else if (k == "rot") rot = std::stod(v);
-        else if (k == "opacity") op = std::stod(v);
-        else if (k == "flipx") flip = true;
-        else if (k == "tint") tinted = true, tint = hex(v);
+        if (k == "scale")
+            sx = sy = std::stod(v);
+        else if (k == "sx")
+            sx = std::stod(v);
+        else if (k == "sy")
+            sy = std::stod(v);
+        else if (k == "rot")
+            rot = std::stod(v);
+        else if (k == "opacity")
+            op = std::stod(v);
+        else if (k == "flipx")
+            flip = true;
+        else if (k == "tint")
+            tinted = true, tint = hex(v);
         else if (k == "anchor") {
             ax = std::stod(v.substr(0, v.find(',')));
             ay = std::stod(v.substr(v.find(',') + 1));
-        } else throw std::runtime_error("unknown sprite option " + t);
+        } else
+            throw std::runtime_error("unknown sprite option " + t);
     }
     const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
     cairo_save(cr);
@@ -193,7 +205,8 @@ void placeSprite(cairo_t* cr, cairo_surface_t* img, const std::vector<std::strin
 void finishPreview(Preview& p, const std::string& outDir) {
     if (!p.canvas) return;
     cairo_destroy(p.cr);
-    cairo_surface_write_to_png(p.canvas, (fs::path(outDir) / ("preview-" + p.name + ".png")).string().c_str());
+    cairo_surface_write_to_png(p.canvas,
+                               (fs::path(outDir) / ("preview-" + p.name + ".png")).string().c_str());
     cairo_surface_destroy(p.canvas);
     p = Preview{};
 }
@@ -207,7 +220,8 @@ void drawPreviews(const std::string& file, Library& lib, const std::string& outD
     for (int number = 1; std::getline(in, line); ++number) {
         std::istringstream ss(line);
         std::vector<std::string> tok;
-        for (std::string t; ss >> t && t[0] != '#';) tok.push_back(t);
+        for (std::string t; ss >> t && t[0] != '#';)
+            tok.push_back(t);
         if (tok.empty()) continue;
         const std::string where = file + ":" + std::to_string(number);
         cairo_t* cr = p.groups.empty() ? p.cr : p.groups.back();
@@ -279,7 +293,8 @@ int drawContactSheets(const std::vector<std::string>& manifests, const std::vect
     for (const std::string& m : ordered) {
         std::vector<Entry> entries = readManifest(m);
         std::vector<Entry>& all = folders[manifestFolder(m)];
-        all.insert(all.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+        all.insert(all.end(), std::make_move_iterator(entries.begin()),
+                   std::make_move_iterator(entries.end()));
     }
     for (const auto& [folder, entries] : folders)
         if (!entries.empty()) drawSheet(folder, entries, lib, outDir);

@@ -13,22 +13,29 @@ namespace ag {
 
 Rgba hex(const std::string& text) {
     static const std::map<std::string, Rgba> names{
-        {"blush", pal::blush},   {"rose", pal::rose},     {"lavender", pal::lavender}, {"mint", pal::mint},
-        {"cream", pal::cream},   {"gold", pal::gold},     {"sky", pal::sky},           {"white", pal::white},
-        {"ink", pal::ink},       {"silver", pal::silver}, {"pearl", pal::pearl},
+        {"blush", pal::blush}, {"rose", pal::rose},     {"lavender", pal::lavender}, {"mint", pal::mint},
+        {"cream", pal::cream}, {"gold", pal::gold},     {"sky", pal::sky},           {"white", pal::white},
+        {"ink", pal::ink},     {"silver", pal::silver}, {"pearl", pal::pearl},
     };
     if (auto it = names.find(text); it != names.end()) return it->second;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') throw std::runtime_error("not a colour: " + text);
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+        throw std::runtime_error("not a colour: " + text);
     auto byte = [&](int i) { return std::stoi(text.substr(static_cast<size_t>(i), 2), nullptr, 16) / 255.0; };
     return {byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 1.0};
 }
 
-Rgba darker(Rgba c, double f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-Rgba lighter(Rgba c, double t) { return mix(c, pal::white, t); }
+Rgba darker(Rgba c, double f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
+Rgba lighter(Rgba c, double t) {
+    return mix(c, pal::white, t);
+}
 Rgba mix(Rgba a, Rgba b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-Rgba alpha(Rgba c, double a) { return {c.r, c.g, c.b, a}; }
+Rgba alpha(Rgba c, double a) {
+    return {c.r, c.g, c.b, a};
+}
 
 std::string Params::str(const std::string& k, const std::string& def) const {
     auto it = v_.find(k);
@@ -50,7 +57,9 @@ std::pair<double, double> Params::pair(const std::string& k, std::pair<double, d
     return {std::stod(it->second.substr(0, comma)), std::stod(it->second.substr(comma + 1))};
 }
 
-void setColor(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColor(cairo_t* cr, Rgba c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void sceneFrame(Pic& pic, double x, double y, double scale, double ax, double ay) {
     cairo_identity_matrix(pic.cr);
@@ -101,10 +110,12 @@ void heartPath(cairo_t* cr, double cx, double cy, double s, bool yUp) {
     cairo_move_to(cr, cx, cy + d * 0.45 * s);
     cairo_curve_to(cr, cx - 0.1 * s, cy + d * 0.35 * s, cx - 0.55 * s, cy + d * 0.1 * s, cx - 0.5 * s,
                    cy - d * 0.18 * s);
-    cairo_curve_to(cr, cx - 0.45 * s, cy - d * 0.5 * s, cx - 0.05 * s, cy - d * 0.5 * s, cx, cy - d * 0.22 * s);
+    cairo_curve_to(cr, cx - 0.45 * s, cy - d * 0.5 * s, cx - 0.05 * s, cy - d * 0.5 * s, cx,
+                   cy - d * 0.22 * s);
     cairo_curve_to(cr, cx + 0.05 * s, cy - d * 0.5 * s, cx + 0.45 * s, cy - d * 0.5 * s, cx + 0.5 * s,
                    cy - d * 0.18 * s);
-    cairo_curve_to(cr, cx + 0.55 * s, cy + d * 0.1 * s, cx + 0.1 * s, cy + d * 0.35 * s, cx, cy + d * 0.45 * s);
+    cairo_curve_to(cr, cx + 0.55 * s, cy + d * 0.1 * s, cx + 0.1 * s, cy + d * 0.35 * s, cx,
+                   cy + d * 0.45 * s);
     cairo_close_path(cr);
 }
 
@@ -126,9 +137,11 @@ void flowerPath(cairo_t* cr, double cx, double cy, double r, int petals, double 
         const double a1 = a0 + 2 * M_PI / petals;
         const double am = (a0 + a1) / 2;
         if (i == 0) cairo_move_to(cr, cx + 0.45 * r * std::cos(a0), cy + 0.45 * r * std::sin(a0));
-        cairo_curve_to(cr, cx + 1.25 * r * std::cos(am - 0.5 * (a1 - a0)), cy + 1.25 * r * std::sin(am - 0.5 * (a1 - a0)),
-                       cx + 1.25 * r * std::cos(am + 0.5 * (a1 - a0)), cy + 1.25 * r * std::sin(am + 0.5 * (a1 - a0)),
-                       cx + 0.45 * r * std::cos(a1), cy + 0.45 * r * std::sin(a1));
+        cairo_curve_to(cr, cx + 1.25 * r * std::cos(am - 0.5 * (a1 - a0)),
+                       cy + 1.25 * r * std::sin(am - 0.5 * (a1 - a0)),
+                       cx + 1.25 * r * std::cos(am + 0.5 * (a1 - a0)),
+                       cy + 1.25 * r * std::sin(am + 0.5 * (a1 - a0)), cx + 0.45 * r * std::cos(a1),
+                       cy + 0.45 * r * std::sin(a1));
     }
     cairo_close_path(cr);
 }
@@ -202,7 +215,9 @@ cairo_font_face_t* boldFace() {
 
 } // namespace
 
-void setFontDir(const std::string& dir) { g_fontDir = dir; }
+void setFontDir(const std::string& dir) {
+    g_fontDir = dir;
+}
 
 double textWidth(cairo_t* cr, const std::string& s, double size) {
     cairo_set_font_face(cr, boldFace());
@@ -238,7 +253,9 @@ Upright::Upright(cairo_t* cr, double cx, double cy) : cr_(cr) {
     cairo_scale(cr, 1, -1);
     cairo_translate(cr, -cx, -cy);
 }
-Upright::~Upright() { cairo_restore(cr_); }
+Upright::~Upright() {
+    cairo_restore(cr_);
+}
 
 double Rng::next() {
     s_ ^= s_ << 13;

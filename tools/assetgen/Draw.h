@@ -29,16 +29,19 @@ inline const Rgba blush{0.969, 0.659, 0.769}, rose{0.906, 0.353, 0.549}, lavende
 
 // What the manifest line says about one picture.
 class Params {
-public:
+  public:
     explicit Params(const std::map<std::string, std::string>& values) : v_(values) {}
     [[nodiscard]] bool has(const std::string& k) const { return v_.count(k) != 0; }
     [[nodiscard]] std::string str(const std::string& k, const std::string& def = {}) const;
     [[nodiscard]] double num(const std::string& k, double def = 0) const;
-    [[nodiscard]] int integer(const std::string& k, int def = 0) const { return static_cast<int>(num(k, def)); }
+    [[nodiscard]] int integer(const std::string& k, int def = 0) const {
+        return static_cast<int>(num(k, def));
+    }
     [[nodiscard]] Rgba color(const std::string& k, Rgba def = pal::white) const;
-    [[nodiscard]] std::pair<double, double> pair(const std::string& k, std::pair<double, double> def = {0, 0}) const;
+    [[nodiscard]] std::pair<double, double> pair(const std::string& k,
+                                                 std::pair<double, double> def = {0, 0}) const;
 
-private:
+  private:
     const std::map<std::string, std::string>& v_;
 };
 
@@ -81,24 +84,24 @@ double textWidth(cairo_t* cr, const std::string& s, double size);
 
 // Flips y about (cx, cy) so y-down helpers can be used inside a y-up scene frame.
 class Upright {
-public:
+  public:
     Upright(cairo_t* cr, double cx, double cy);
     ~Upright();
     Upright(const Upright&) = delete;
     Upright& operator=(const Upright&) = delete;
 
-private:
+  private:
     cairo_t* cr_;
 };
 
 // Deterministic pseudo-random numbers for scattered decoration.
 class Rng {
-public:
+  public:
     explicit Rng(unsigned seed) : s_(seed * 2654435761u + 12345u) {}
     double next(); // [0, 1)
     double range(double a, double b) { return a + (b - a) * next(); }
 
-private:
+  private:
     unsigned s_;
 };
 

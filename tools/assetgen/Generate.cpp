@@ -15,7 +15,8 @@ std::map<std::string, Recipe>& recipeTable() {
 cairo_surface_t* drawPicture(const Entry& e) {
     auto it = recipeTable().find(e.recipe);
     if (it == recipeTable().end())
-        throw std::runtime_error(e.folder + ".txt:" + std::to_string(e.line) + ": no recipe called " + e.recipe);
+        throw std::runtime_error(e.folder + ".txt:" + std::to_string(e.line) + ": no recipe called " +
+                                 e.recipe);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
     cairo_t* cr = cairo_create(s);
     Params params(e.params);
@@ -25,7 +26,8 @@ cairo_surface_t* drawPicture(const Entry& e) {
     } catch (const std::exception& ex) {
         cairo_destroy(cr);
         cairo_surface_destroy(s);
-        throw std::runtime_error(e.folder + ".txt:" + std::to_string(e.line) + ": " + e.name + ": " + ex.what());
+        throw std::runtime_error(e.folder + ".txt:" + std::to_string(e.line) + ": " + e.name + ": " +
+                                 ex.what());
     }
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(e.name + ": cairo: " + cairo_status_to_string(cairo_status(cr)));
@@ -43,8 +45,10 @@ std::string makeFile(const Entry& e, const Tools& tools) {
         cairo_surface_destroy(s);
         return bytes;
     }
-    case Kind::Sound: return makeSound(e, tools);
-    case Kind::Particle: return makeParticle(e);
+    case Kind::Sound:
+        return makeSound(e, tools);
+    case Kind::Particle:
+        return makeParticle(e);
     case Kind::Font: {
         const std::string src = tools.fontDir + "/" + e.params.at("source");
         std::string bytes = readFileBytes(src);

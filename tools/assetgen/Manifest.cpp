@@ -33,7 +33,8 @@ std::vector<std::string> splitTokens(const std::string& line, const std::string&
 }
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size()) s.replace(pos, from.size(), to);
+    for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size())
+        s.replace(pos, from.size(), to);
     return s;
 }
 
@@ -54,11 +55,16 @@ Kind kindOf(const std::string& name, const std::string& where) {
 
 const char* kindName(Kind k) {
     switch (k) {
-    case Kind::Png: return "picture";
-    case Kind::Jpeg: return "picture";
-    case Kind::Sound: return "sound";
-    case Kind::Particle: return "particle";
-    case Kind::Font: return "font";
+    case Kind::Png:
+        return "picture";
+    case Kind::Jpeg:
+        return "picture";
+    case Kind::Sound:
+        return "sound";
+    case Kind::Particle:
+        return "particle";
+    case Kind::Font:
+        return "font";
     }
     return "?";
 }
@@ -71,7 +77,8 @@ std::vector<int> parseItemRanges(const std::string& text) {
         const size_t dash = part.find('-');
         const int a = std::stoi(part.substr(0, dash));
         const int b = dash == std::string::npos ? a : std::stoi(part.substr(dash + 1));
-        for (int i = a; i <= b; ++i) out.push_back(i);
+        for (int i = a; i <= b; ++i)
+            out.push_back(i);
     }
     return out;
 }
@@ -91,7 +98,8 @@ std::vector<Entry> readManifest(const std::string& path) {
         const std::string where = path + ":" + std::to_string(number);
         const std::vector<std::string> tok = splitTokens(line, where);
         if (tok.empty()) continue;
-        if (tok.size() < 3) throw std::runtime_error(where + ": expected <name> <size> <recipe> [key=value...]");
+        if (tok.size() < 3)
+            throw std::runtime_error(where + ": expected <name> <size> <recipe> [key=value...]");
         Entry e;
         e.folder = folder;
         e.name = tok[0];
@@ -108,7 +116,8 @@ std::vector<Entry> readManifest(const std::string& path) {
         }
         for (size_t i = 3; i < tok.size(); ++i) {
             const size_t eq = tok[i].find('=');
-            if (eq == std::string::npos) throw std::runtime_error(where + ": expected key=value, got " + tok[i]);
+            if (eq == std::string::npos)
+                throw std::runtime_error(where + ": expected key=value, got " + tok[i]);
             e.params[tok[i].substr(0, eq)] = tok[i].substr(eq + 1);
         }
         if (e.name.find("%d") == std::string::npos) {
@@ -121,7 +130,8 @@ std::vector<Entry> readManifest(const std::string& path) {
             Entry one = e;
             const std::string num = std::to_string(n);
             one.name = replaceAll(e.name, "%d", num);
-            for (auto& [k, v] : one.params) v = replaceAll(v, "%d", num);
+            for (auto& [k, v] : one.params)
+                v = replaceAll(v, "%d", num);
             one.params.erase("items");
             one.params["item"] = num;
             out.push_back(std::move(one));

@@ -18,7 +18,7 @@ std::string real(double v) {
 }
 
 class PlistWriter {
-public:
+  public:
     void real(const char* key, double v) { item(key, "<real>" + ag::real(v) + "</real>"); }
     void integer(const char* key, int v) { item(key, "<integer>" + std::to_string(v) + "</integer>"); }
     void string(const char* key, const std::string& v) { item(key, "<string>" + v + "</string>"); }
@@ -30,8 +30,10 @@ public:
                body_.str() + "</dict>\n</plist>\n";
     }
 
-private:
-    void item(const char* key, const std::string& value) { body_ << "\t<key>" << key << "</key>\n\t" << value << "\n"; }
+  private:
+    void item(const char* key, const std::string& value) {
+        body_ << "\t<key>" << key << "</key>\n\t" << value << "\n";
+    }
     std::ostringstream body_;
 };
 
@@ -40,7 +42,8 @@ private:
 std::string makeParticle(const Entry& e) {
     const Params p(e.params);
     PlistWriter w;
-    const Rgba c0 = p.color("startColor", pal::white), c1 = p.color("endColor", p.color("startColor", pal::white));
+    const Rgba c0 = p.color("startColor", pal::white),
+               c1 = p.color("endColor", p.color("startColor", pal::white));
     const double cv = p.num("colorVar", 0);
     const auto gravity = p.pair("gravity");
     const auto posVar = p.pair("posVar");

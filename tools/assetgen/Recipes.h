@@ -16,7 +16,8 @@ std::map<std::string, Recipe>& recipeTable();
 
 struct Recipes {
     Recipes(std::initializer_list<std::pair<const char*, Recipe>> list) {
-        for (const auto& [name, fn] : list) recipeTable()[name] = fn;
+        for (const auto& [name, fn] : list)
+            recipeTable()[name] = fn;
     }
 };
 

@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -29,8 +29,12 @@ struct Noise {
     Rng rng;
 };
 
-Samples silence(double secs) { return Samples(static_cast<size_t>(secs * kRate), 0.0f); }
-double t(size_t i) { return static_cast<double>(i) / kRate; }
+Samples silence(double secs) {
+    return Samples(static_cast<size_t>(secs * kRate), 0.0f);
+}
+double t(size_t i) {
+    return static_cast<double>(i) / kRate;
+}
 
 // A soft bell: a few inharmonic partials that die away.
 void addBell(Samples& s, double start, double freq, double len, double gain) {
@@ -41,7 +45,8 @@ void addBell(Samples& s, double start, double freq, double len, double gain) {
         const double x = t(i);
         const double attack = std::min(1.0, x / 0.004);
         double v = 0;
-        for (const auto& p : partials) v += p[1] * std::sin(2 * M_PI * freq * p[0] * x) * std::exp(-x * (3 + 2 * p[0]) / len);
+        for (const auto& p : partials)
+            v += p[1] * std::sin(2 * M_PI * freq * p[0] * x) * std::exp(-x * (3 + 2 * p[0]) / len);
         s[a + i] += static_cast<float>(gain * attack * v);
     }
 }
@@ -72,14 +77,18 @@ void addNoise(Samples& s, double start, double len, double low, double high, dou
     }
 }
 
-double noteFreq(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+double noteFreq(int semitonesFromA4) {
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 
 void normalise(Samples& s, double peak) {
     float m = 0;
-    for (float v : s) m = std::max(m, std::fabs(v));
+    for (float v : s)
+        m = std::max(m, std::fabs(v));
     if (m <= 0) return;
     const float k = static_cast<float>(peak / m);
-    for (float& v : s) v *= k;
+    for (float& v : s)
+        v *= k;
 }
 
 // Ends a loop where it started: the last `fade` seconds are blended into the first.
@@ -95,8 +104,14 @@ void makeLoop(Samples& s, double fade) {
 
 std::string wavBytes(const Samples& s, int rate) {
     std::string out;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF); };
-    auto u16 = [&](uint16_t v) { out += static_cast<char>(v & 0xFF); out += static_cast<char>(v >> 8); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    auto u16 = [&](uint16_t v) {
+        out += static_cast<char>(v & 0xFF);
+        out += static_cast<char>(v >> 8);
+    };
     const uint32_t bytes = static_cast<uint32_t>(s.size() * 2);
     out += "RIFF";
     u32(36 + bytes);
@@ -110,11 +125,14 @@ std::string wavBytes(const Samples& s, int rate) {
     u16(16);
     out += "data";
     u32(bytes);
-    for (float v : s) u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32000))));
+    for (float v : s)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32000))));
     return out;
 }
 
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
+std::string quoted(const std::string& s) {
+    return "'" + s + "'";
+}
 
 void run(const std::string& cmd) {
     if (std::system(cmd.c_str()) != 0) throw std::runtime_error("command failed: " + cmd);
@@ -130,8 +148,8 @@ std::string encodeMp3(const Samples& s, int rate, const Tools& tools, const std:
     const std::string wav = workFile(tools, name, ".wav"), mp3 = workFile(tools, name, ".mp3");
     if (!writeFile(wav, wavBytes(s, rate))) throw std::runtime_error("cannot write " + wav);
     // No tags and no replay-gain scan: the output depends on the samples alone.
-    run(quoted(tools.lame) + " --quiet --noreplaygain -m m -b " + std::to_string(kbps) + " " + quoted(wav) + " " +
-        quoted(mp3));
+    run(quoted(tools.lame) + " --quiet --noreplaygain -m m -b " + std::to_string(kbps) + " " + quoted(wav) +
+        " " + quoted(mp3));
     std::string bytes = readFileBytes(mp3);
     std::filesystem::remove(wav);
     std::filesystem::remove(mp3);
@@ -141,10 +159,12 @@ std::string encodeMp3(const Samples& s, int rate, const Tools& tools, const std:
 
 Samples readWav16(const std::string& bytes, int& rate) {
     // espeak-ng writes a plain 16-bit mono PCM RIFF file.
-    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0) throw std::runtime_error("espeak-ng gave no WAV");
+    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0)
+        throw std::runtime_error("espeak-ng gave no WAV");
     auto u32 = [&](size_t at) {
         uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
         return v;
     };
     rate = static_cast<int>(u32(24));
@@ -169,8 +189,9 @@ Samples readWav16(const std::string& bytes, int& rate) {
 
 Samples speech(const Params& p, const Tools& tools, const std::string& name, int& rate) {
     const std::string wav = workFile(tools, name, ".speech.wav");
-    run(quoted(tools.espeak) + " -v " + quoted(p.str("voice", "en-us+f4")) + " -p " + std::to_string(p.integer("pitch", 75)) +
-        " -s " + std::to_string(p.integer("speed", 140)) + " -a 180 -w " + quoted(wav) + " " + quoted(p.str("text")));
+    run(quoted(tools.espeak) + " -v " + quoted(p.str("voice", "en-us+f4")) + " -p " +
+        std::to_string(p.integer("pitch", 75)) + " -s " + std::to_string(p.integer("speed", 140)) +
+        " -a 180 -w " + quoted(wav) + " " + quoted(p.str("text")));
     Samples s = readWav16(readFileBytes(wav), rate);
     std::filesystem::remove(wav);
     // Trim the silence espeak-ng leaves around the words.
@@ -187,15 +208,17 @@ Samples backgroundTune(double bars) {
     const double beat = 60.0 / 96;
     const double len = bars * 4 * beat;
     Samples s = silence(len + 2.0);
-    const int chords[4][3] = {{-9, -5, -2}, {0, -9, -5}, {-4, -7, -16}, {-2, -14, -10}}; // C, Am, F, G (rel. A4)
+    const int chords[4][3] = {
+        {-9, -5, -2}, {0, -9, -5}, {-4, -7, -16}, {-2, -14, -10}}; // C, Am, F, G (rel. A4)
     const int melody[32] = {3, 7, 10, 7, 12, 10, 7, 5, 3, 7, 12, 15, 14, 12, 10, 7,
-                            0, 5, 8, 5, 12, 8, 5, 3, 2, 5, 10, 14, 12, 10, 7, 5};
+                            0, 5, 8,  5, 12, 8,  5, 3, 2, 5, 10, 14, 12, 10, 7,  5};
     for (int bar = 0; bar < static_cast<int>(bars); ++bar) {
         const int c = bar % 4;
         const double t0 = bar * 4 * beat;
         addTone(s, t0, noteFreq(chords[c][0] - 12), 4 * beat, 0.16, 0.6);
         addTone(s, t0 + 2 * beat, noteFreq(chords[c][0] - 12), 2 * beat, 0.10, 0.9);
-        for (int k = 0; k < 3; ++k) addTone(s, t0, noteFreq(chords[c][k]), 4 * beat, 0.035, 0.3);
+        for (int k = 0; k < 3; ++k)
+            addTone(s, t0, noteFreq(chords[c][k]), 4 * beat, 0.035, 0.3);
         for (int n = 0; n < 8; ++n) {
             const int m = melody[(bar % 4) * 8 + n] + (bar >= 4 && n % 4 == 3 ? 2 : 0);
             addBell(s, t0 + n * beat / 2, noteFreq(m + 3), 1.2, n % 2 ? 0.12 : 0.17);
@@ -204,7 +227,8 @@ Samples backgroundTune(double bars) {
     }
     // The tail rings on past the end: fold it back to the start so the loop has no seam.
     const size_t n = static_cast<size_t>(len * kRate);
-    for (size_t i = n; i < s.size(); ++i) s[i - n] += s[i];
+    for (size_t i = n; i < s.size(); ++i)
+        s[i - n] += s[i];
     s.resize(n);
     normalise(s, 0.7);
     return s;
@@ -240,7 +264,8 @@ std::string makeSound(const Entry& e, const Tools& tools) {
         }
     } else if (r == "fanfare") {
         const int notes[] = {3, 7, 10, 15, 19, 22};
-        for (int i = 0; i < 6; ++i) addBell(s, i * 0.08, noteFreq(notes[i]), dur - i * 0.08, 0.35);
+        for (int i = 0; i < 6; ++i)
+            addBell(s, i * 0.08, noteFreq(notes[i]), dur - i * 0.08, 0.35);
         addBell(s, 0.55, noteFreq(27), dur - 0.55, 0.4);
         addNoise(s, 0.45, dur - 0.45, 3000, 9000, 0.15, seed, [&](double x) { return std::exp(-x * 3); });
     } else if (r == "water") {
@@ -260,7 +285,8 @@ std::string makeSound(const Entry& e, const Tools& tools) {
             return std::sin(M_PI * ph) * std::min(1.0, (dur - x) / 0.05);
         });
     } else if (r == "puff") {
-        addNoise(s, 0, dur, 200, 3000, 0.8, seed, [&](double x) { return std::exp(-x * 12) * std::min(1.0, x / 0.01); });
+        addNoise(s, 0, dur, 200, 3000, 0.8, seed,
+                 [&](double x) { return std::exp(-x * 12) * std::min(1.0, x / 0.01); });
         addNoise(s, dur * 0.45, dur * 0.5, 200, 3000, 0.5, seed + 3,
                  [&](double x) { return std::exp(-x * 14) * std::min(1.0, x / 0.01); });
     } else if (r == "swish") {
@@ -269,7 +295,8 @@ std::string makeSound(const Entry& e, const Tools& tools) {
     } else if (r == "tick") {
         for (int i = 0; i < static_cast<int>(dur * 2); ++i) {
             addTone(s, i * 0.5, i % 2 ? 1900 : 2500, 0.03, 0.6, 150);
-            addNoise(s, i * 0.5, 0.02, 1000, 8000, 0.4, seed + static_cast<unsigned>(i), [](double x) { return 1 - x / 0.02; });
+            addNoise(s, i * 0.5, 0.02, 1000, 8000, 0.4, seed + static_cast<unsigned>(i),
+                     [](double x) { return 1 - x / 0.02; });
         }
     } else if (r == "shutter") {
         addNoise(s, 0, 0.04, 800, 9000, 0.9, seed, [](double x) { return 1 - x / 0.04; });

@@ -48,7 +48,8 @@ std::string encodeJpeg(cairo_surface_t* s, int quality) {
     jpeg_start_compress(&c, TRUE);
     std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
     while (c.next_scanline < c.image_height) {
-        const auto* px = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(c.next_scanline) * stride);
+        const auto* px =
+            reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(c.next_scanline) * stride);
         for (int x = 0; x < w; ++x) {
             // Premultiplied ARGB laid on white.
             const uint32_t p = px[x];
@@ -73,7 +74,8 @@ cairo_surface_t* decodeJpeg(const std::string& bytes) {
     jpeg_error_mgr err{};
     d.err = jpeg_std_error(&err);
     jpeg_create_decompress(&d);
-    jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&d, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(&d);
         return nullptr;
@@ -104,7 +106,8 @@ cairo_surface_t* decodeJpeg(const std::string& bytes) {
 std::string gzipBytes(const std::string& in) {
     z_stream z{};
     // 16 + 15: gzip wrapper; zlib writes a zero modification time, so the bytes are stable.
-    if (deflateInit2(&z, 9, Z_DEFLATED, 16 + 15, 9, Z_DEFAULT_STRATEGY) != Z_OK) throw std::runtime_error("zlib");
+    if (deflateInit2(&z, 9, Z_DEFLATED, 16 + 15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("zlib");
     std::string out(deflateBound(&z, static_cast<uLong>(in.size())) + 32, '\0');
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
     z.avail_in = static_cast<uInt>(in.size());
@@ -121,7 +124,8 @@ std::string base64(const std::string& in) {
     std::string out;
     size_t i = 0;
     for (; i + 2 < in.size(); i += 3) {
-        const unsigned v = (static_cast<unsigned char>(in[i]) << 16) | (static_cast<unsigned char>(in[i + 1]) << 8) |
+        const unsigned v = (static_cast<unsigned char>(in[i]) << 16) |
+                           (static_cast<unsigned char>(in[i + 1]) << 8) |
                            static_cast<unsigned char>(in[i + 2]);
         out += t[(v >> 18) & 63];
         out += t[(v >> 12) & 63];
@@ -134,7 +138,8 @@ std::string base64(const std::string& in) {
         out += t[(v >> 12) & 63];
         out += "==";
     } else if (i + 2 == in.size()) {
-        const unsigned v = (static_cast<unsigned char>(in[i]) << 16) | (static_cast<unsigned char>(in[i + 1]) << 8);
+        const unsigned v =
+            (static_cast<unsigned char>(in[i]) << 16) | (static_cast<unsigned char>(in[i + 1]) << 8);
         out += t[(v >> 18) & 63];
         out += t[(v >> 12) & 63];
         out += t[(v >> 6) & 63];

@@ -45,20 +45,31 @@ Args parse(int argc, char** argv) {
             if (i + 1 >= argc) throw std::runtime_error(s + " needs a value");
             return argv[++i];
         };
-        if (s == "--out") a.out = value();
-        else if (s == "--output") a.output = value();
-        else if (s == "--previews") a.previews = value();
-        else if (s == "--root") a.roots.push_back(value());
-        else if (s == "--lame") a.tools.lame = value();
-        else if (s == "--espeak") a.tools.espeak = value();
-        else if (s == "--font-dir") a.tools.fontDir = value();
-        else if (s == "--work") a.tools.workDir = value();
+        if (s == "--out")
+            a.out = value();
+        else if (s == "--output")
+            a.output = value();
+        else if (s == "--previews")
+            a.previews = value();
+        else if (s == "--root")
+            a.roots.push_back(value());
+        else if (s == "--lame")
+            a.tools.lame = value();
+        else if (s == "--espeak")
+            a.tools.espeak = value();
+        else if (s == "--font-dir")
+            a.tools.fontDir = value();
+        else if (s == "--work")
+            a.tools.workDir = value();
         else if (s == "--only") {
             std::stringstream ss(value());
             std::string n;
-            while (std::getline(ss, n, ',')) a.only.insert(n);
-        } else if (s.rfind("--", 0) == 0) throw std::runtime_error("unknown option " + s);
-        else a.manifests.push_back(s);
+            while (std::getline(ss, n, ','))
+                a.only.insert(n);
+        } else if (s.rfind("--", 0) == 0)
+            throw std::runtime_error("unknown option " + s);
+        else
+            a.manifests.push_back(s);
     }
     return a;
 }
@@ -106,13 +117,17 @@ int list(const Args& a) {
     for (const std::string& m : a.manifests) {
         for (const Entry& e : readManifest(m)) {
             out << e.folder << '\t' << e.name << '\t' << kindName(e.kind) << '\t';
-            if (e.width) out << e.width << 'x' << e.height;
-            else out << '-';
+            if (e.width)
+                out << e.width << 'x' << e.height;
+            else
+                out << '-';
             out << '\t' << e.recipe << '\n';
         }
     }
-    if (a.output.empty()) std::cout << out.str();
-    else if (!writeFile(a.output, out.str())) throw std::runtime_error("cannot write " + a.output);
+    if (a.output.empty())
+        std::cout << out.str();
+    else if (!writeFile(a.output, out.str()))
+        throw std::runtime_error("cannot write " + a.output);
     return 0;
 }
 

@@ -19,17 +19,23 @@ void pattern(cairo_t* cr, const std::string& kind, Rgba c, unsigned seed) {
     if (kind == "hearts" || kind == "sparkles" || kind == "dots") {
         for (int row = 0; row < 18; ++row)
             for (int col = 0; col < 7; ++col) {
-                const double x = col * 100 + (row % 2) * 50 + rng.range(-8, 8), y = row * 66 + rng.range(-8, 8);
-                if (kind == "hearts") heartPath(cr, x, y, 26, true);
-                else if (kind == "sparkles") starPath(cr, x, y, 12, 4, 4);
-                else cairo_arc(cr, x, y, 7, 0, 2 * M_PI);
+                const double x = col * 100 + (row % 2) * 50 + rng.range(-8, 8),
+                             y = row * 66 + rng.range(-8, 8);
+                if (kind == "hearts")
+                    heartPath(cr, x, y, 26, true);
+                else if (kind == "sparkles")
+                    starPath(cr, x, y, 12, 4, 4);
+                else
+                    cairo_arc(cr, x, y, 7, 0, 2 * M_PI);
                 paintFlat(cr, c);
             }
     } else if (kind == "tiles") {
         setColor(cr, c);
         cairo_set_line_width(cr, 3);
-        for (double x = 0; x <= 640; x += 80) cairo_move_to(cr, x, 0), cairo_line_to(cr, x, 1136);
-        for (double y = 0; y <= 1136; y += 80) cairo_move_to(cr, 0, y), cairo_line_to(cr, 640, y);
+        for (double x = 0; x <= 640; x += 80)
+            cairo_move_to(cr, x, 0), cairo_line_to(cr, x, 1136);
+        for (double y = 0; y <= 1136; y += 80)
+            cairo_move_to(cr, 0, y), cairo_line_to(cr, 640, y);
         cairo_stroke(cr);
     } else if (kind == "stripes") {
         for (double x = -20; x < 660; x += 80) {
@@ -40,7 +46,8 @@ void pattern(cairo_t* cr, const std::string& kind, Rgba c, unsigned seed) {
 }
 
 void cloud(cairo_t* cr, double x, double y, double s, Rgba c) {
-    for (auto [dx, dy, r] : {std::tuple{-0.6, 0.0, 0.45}, std::tuple{0.0, 0.25, 0.6}, std::tuple{0.6, 0.0, 0.45}}) {
+    for (auto [dx, dy, r] :
+         {std::tuple{-0.6, 0.0, 0.45}, std::tuple{0.0, 0.25, 0.6}, std::tuple{0.6, 0.0, 0.45}}) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, x + dx * s, y + dy * s, r * s, 0, 2 * M_PI);
     }
@@ -61,7 +68,8 @@ void scene(cairo_t* cr, const std::string& s) {
         // A pastel castle on a hill.
         ellipsePath(cr, 320, 80, 520, 230);
         paintFlat(cr, hex("#BFEBD6"));
-        for (auto [x, w, h] : {std::tuple{230.0, 70.0, 420.0}, std::tuple{410.0, 70.0, 420.0}, std::tuple{320.0, 110.0, 480.0}}) {
+        for (auto [x, w, h] : {std::tuple{230.0, 70.0, 420.0}, std::tuple{410.0, 70.0, 420.0},
+                               std::tuple{320.0, 110.0, 480.0}}) {
             cairo_rectangle(cr, x - w / 2, 200, w, h);
             paint(cr, hex("#FCE6F0"), 4);
             cairo_move_to(cr, x - w / 2 - 10, 200 + h);

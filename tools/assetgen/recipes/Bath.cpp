@@ -63,7 +63,8 @@ void tub(Pic& p) {
     cairo_move_to(cr, kCx - kRx - 14, kCy + 4);
     cairo_curve_to(cr, kCx - kRx - 10, 200, kCx - 200, 150, kCx, 150);
     cairo_curve_to(cr, kCx + 200, 150, kCx + kRx + 10, 200, kCx + kRx + 14, kCy + 4);
-    cairo_curve_to(cr, kCx + kRx * 0.7, kCy - kRy - 16, kCx - kRx * 0.7, kCy - kRy - 16, kCx - kRx - 14, kCy + 4);
+    cairo_curve_to(cr, kCx + kRx * 0.7, kCy - kRy - 16, kCx - kRx * 0.7, kCy - kRy - 16, kCx - kRx - 14,
+                   kCy + 4);
     cairo_close_path(cr);
     paintGradient(cr, enamel, hex("#E3DDF0"), kCy, 150, 4);
     // The rim: near half as a thick rounded band, both ends rising.

@@ -31,8 +31,10 @@ void eyePath(cairo_t* cr, double cx, double g) {
     const double side = cx < 310 ? -1 : 1;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx - side * rw, cy - 2);
-    cairo_curve_to(cr, cx - side * rw * 0.55, cy + rh * 1.2, cx + side * rw * 0.45, cy + rh * 1.25, cx + side * rw, cy + 6);
-    cairo_curve_to(cr, cx + side * rw * 0.55, cy - rh * 0.95, cx - side * rw * 0.5, cy - rh * 1.0, cx - side * rw, cy - 2);
+    cairo_curve_to(cr, cx - side * rw * 0.55, cy + rh * 1.2, cx + side * rw * 0.45, cy + rh * 1.25,
+                   cx + side * rw, cy + 6);
+    cairo_curve_to(cr, cx + side * rw * 0.55, cy - rh * 0.95, cx - side * rw * 0.5, cy - rh * 1.0,
+                   cx - side * rw, cy - 2);
     cairo_close_path(cr);
 }
 
@@ -74,7 +76,8 @@ void strands(cairo_t* cr, Rgba hair, double x0, double x1, double yTop, double y
     for (int i = 0; i < n; ++i) {
         const double x = x0 + (x1 - x0) * (i + 0.5) / n;
         cairo_move_to(cr, x, yTop);
-        cairo_curve_to(cr, x + 10, (yTop * 2 + yBottom) / 3, x - 10, (yTop + yBottom * 2) / 3, x + 4, yBottom);
+        cairo_curve_to(cr, x + 10, (yTop * 2 + yBottom) / 3, x - 10, (yTop + yBottom * 2) / 3, x + 4,
+                       yBottom);
     }
     cairo_stroke(cr);
 }
@@ -270,7 +273,8 @@ void drawLashLine(cairo_t* cr) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_width(cr, 6);
         cairo_move_to(cr, cx - side * rw, cy - 2);
-        cairo_curve_to(cr, cx - side * rw * 0.55, cy + rh * 1.2, cx + side * rw * 0.45, cy + rh * 1.25, cx + side * rw, cy + 6);
+        cairo_curve_to(cr, cx - side * rw * 0.55, cy + rh * 1.2, cx + side * rw * 0.45, cy + rh * 1.25,
+                       cx + side * rw, cy + 6);
         cairo_stroke(cr);
         cairo_set_line_width(cr, 3.5);
         for (int i = 0; i < 4; ++i) {
@@ -278,7 +282,8 @@ void drawLashLine(cairo_t* cr) {
             const double x = cx - side * rw + side * 2 * rw * u;
             const double y = cy + rh * (1.15 - 0.9 * (u - 0.5) * (u - 0.5) * 4) - 2;
             cairo_move_to(cr, x, y);
-            cairo_curve_to(cr, x + side * 6, y + 8, x + side * 12, y + 12, x + side * (14 + 3 * i), y + 10 + i);
+            cairo_curve_to(cr, x + side * 6, y + 8, x + side * 12, y + 12, x + side * (14 + 3 * i),
+                           y + 10 + i);
         }
         cairo_stroke(cr);
     }
@@ -313,10 +318,10 @@ void drawBrows(cairo_t* cr, Rgba color, double thick, double arch) {
         const double side = cx < 310 ? -1 : 1;
         cairo_new_path(cr);
         cairo_move_to(cr, cx - side * 40, kBrowY - 6);
-        cairo_curve_to(cr, cx - side * 15, kBrowY + arch + thick / 2, cx + side * 18, kBrowY + arch + thick / 2,
-                       cx + side * 42, kBrowY - 4);
-        cairo_curve_to(cr, cx + side * 18, kBrowY + arch - thick / 2, cx - side * 15, kBrowY + arch - thick / 2,
-                       cx - side * 40, kBrowY - 6 - thick * 0.4);
+        cairo_curve_to(cr, cx - side * 15, kBrowY + arch + thick / 2, cx + side * 18,
+                       kBrowY + arch + thick / 2, cx + side * 42, kBrowY - 4);
+        cairo_curve_to(cr, cx + side * 18, kBrowY + arch - thick / 2, cx - side * 15,
+                       kBrowY + arch - thick / 2, cx - side * 40, kBrowY - 6 - thick * 0.4);
         cairo_close_path(cr);
         paint(cr, color, 1.5);
     }

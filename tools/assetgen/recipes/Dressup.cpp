@@ -14,7 +14,8 @@ namespace {
 
 using bride::Look;
 
-const Rgba kDress[6] = {pal::white, hex("#FFFFFF"), hex("#FFF4E0"), hex("#FDFBFF"), hex("#FAD4E4"), hex("#DCCBF5")};
+const Rgba kDress[6] = {pal::white,     hex("#FFFFFF"), hex("#FFF4E0"),
+                        hex("#FDFBFF"), hex("#FAD4E4"), hex("#DCCBF5")};
 const Rgba kTrim[6] = {pal::blush, pal::blush, pal::gold, hex("#D9D4E8"), pal::rose, hex("#9E7FD8")};
 
 void stroked(cairo_t* cr, Rgba c, double w) {
@@ -28,8 +29,10 @@ void stroked(cairo_t* cr, Rgba c, double w) {
 void limb(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts, double w, Rgba skin) {
     bool first = true;
     for (auto [x, y] : pts) {
-        if (first) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (first)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
         first = false;
     }
     cairo_path_t* path = cairo_copy_path(cr);
@@ -86,7 +89,8 @@ void finger(cairo_t* cr, const Look& l) {
     paint(cr, l.skin, 2.5);
 }
 
-void skirtPath(cairo_t* cr, double waistY, double hemY, double waistHalf, double hemHalf, double cx, int scallops) {
+void skirtPath(cairo_t* cr, double waistY, double hemY, double waistHalf, double hemHalf, double cx,
+               int scallops) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx - waistHalf, waistY);
     cairo_curve_to(cr, cx - waistHalf - 20, waistY - 80, cx - hemHalf, hemY + 120, cx - hemHalf, hemY);
@@ -182,7 +186,8 @@ void dress(cairo_t* cr, int item) {
 }
 
 void upper(cairo_t* cr, int item) {
-    const Rgba cs[6] = {pal::white, hex("#FFFFFF"), hex("#FAD4E4"), hex("#FFF4E0"), hex("#D6F2E6"), hex("#DCCBF5")};
+    const Rgba cs[6] = {pal::white,     hex("#FFFFFF"), hex("#FAD4E4"),
+                        hex("#FFF4E0"), hex("#D6F2E6"), hex("#DCCBF5")};
     const int styles[6] = {1, 1, 2, 3, 4, 1};
     bodice(cr, cs[item], kTrim[item == 4 ? 2 : item], styles[item]);
     if (item == 5) {
@@ -201,7 +206,8 @@ void upper(cairo_t* cr, int item) {
 }
 
 void lower(cairo_t* cr, int item) {
-    const Rgba cs[6] = {pal::white, hex("#FFFFFF"), hex("#FDFBFF"), hex("#FAD4E4"), hex("#D6F2E6"), hex("#FFF4E0")};
+    const Rgba cs[6] = {pal::white,     hex("#FFFFFF"), hex("#FDFBFF"),
+                        hex("#FAD4E4"), hex("#D6F2E6"), hex("#FFF4E0")};
     const double hem[6] = {0, 330, 330, 400, 340, 325};
     const double half[6] = {0, 150, 130, 130, 160, 145};
     skirtPath(cr, 700, hem[item], 36, half[item], 318, item == 3 ? 5 : 8);
@@ -241,8 +247,12 @@ void backTrain(cairo_t* cr) {
 }
 
 void bouquet(cairo_t* cr, int item) {
-    const Rgba fl[6][2] = {{}, {pal::white, pal::blush}, {pal::rose, pal::blush}, {pal::lavender, pal::white},
-                           {hex("#FFD36E"), pal::white}, {pal::sky, pal::white}};
+    const Rgba fl[6][2] = {{},
+                           {pal::white, pal::blush},
+                           {pal::rose, pal::blush},
+                           {pal::lavender, pal::white},
+                           {hex("#FFD36E"), pal::white},
+                           {pal::sky, pal::white}};
     // Ribbon-wrapped handle in the hand, flowers cascading below it.
     roundedRect(cr, 168, 570, 20, 44, 6);
     paint(cr, item == 5 ? pal::sky : pal::blush, 2);
@@ -255,9 +265,12 @@ void bouquet(cairo_t* cr, int item) {
     for (int i = 0; i < n; ++i) {
         const double a = i * 2 * M_PI / n;
         const double x = 176 + 30 * std::cos(a), y = 528 + 28 * std::sin(a);
-        if (item == 2) heartPath(cr, x, y, 34, true);
-        else if (item == 4) starPath(cr, x, y, 20, 9, 5);
-        else flowerPath(cr, x, y, 17, item == 3 ? 6 : 5, i * 20.0);
+        if (item == 2)
+            heartPath(cr, x, y, 34, true);
+        else if (item == 4)
+            starPath(cr, x, y, 20, 9, 5);
+        else
+            flowerPath(cr, x, y, 17, item == 3 ? 6 : 5, i * 20.0);
         paint(cr, fl[item][i % 2], 2);
     }
     flowerPath(cr, 176, 528, 19, 5);
@@ -374,15 +387,24 @@ void garment(Pic& p) {
     const int item = p.p.integer("item");
     const std::string kind = p.p.str("garment");
     if (item == 0 && kind != "train") return;
-    if (kind == "dress") dress(p.cr, item);
-    else if (kind == "upper") upper(p.cr, item);
-    else if (kind == "lower") lower(p.cr, item);
-    else if (kind == "train") backTrain(p.cr);
-    else if (kind == "bouquet") bouquet(p.cr, item);
-    else if (kind == "shoes") shoes(p.cr, item);
-    else if (kind == "corsage") corsage(p.cr, item);
-    else if (kind == "headpiece") headpiece(p.cr, item);
-    else throw std::runtime_error("no garment called " + kind);
+    if (kind == "dress")
+        dress(p.cr, item);
+    else if (kind == "upper")
+        upper(p.cr, item);
+    else if (kind == "lower")
+        lower(p.cr, item);
+    else if (kind == "train")
+        backTrain(p.cr);
+    else if (kind == "bouquet")
+        bouquet(p.cr, item);
+    else if (kind == "shoes")
+        shoes(p.cr, item);
+    else if (kind == "corsage")
+        corsage(p.cr, item);
+    else if (kind == "headpiece")
+        headpiece(p.cr, item);
+    else
+        throw std::runtime_error("no garment called " + kind);
 }
 
 void figure(Pic& p) {
@@ -401,12 +423,9 @@ void figure(Pic& p) {
 }
 
 const Items kGarments{
-    {"dress", {dress, 150, 320, 480, 880}},
-    {"upper", {upper, 220, 680, 410, 880}},
-    {"lower", {lower, 150, 310, 490, 720}},
-    {"bouquet", {bouquet, 110, 430, 240, 620}},
-    {"shoes", {shoes, 275, 140, 395, 215}},
-    {"corsage", {corsage, 320, 740, 380, 800}},
+    {"dress", {dress, 150, 320, 480, 880}},          {"upper", {upper, 220, 680, 410, 880}},
+    {"lower", {lower, 150, 310, 490, 720}},          {"bouquet", {bouquet, 110, 430, 240, 620}},
+    {"shoes", {shoes, 275, 140, 395, 215}},          {"corsage", {corsage, 320, 740, 380, 800}},
     {"headpiece", {headpiece, 230, 870, 395, 1045}},
 };
 

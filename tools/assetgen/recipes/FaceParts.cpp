@@ -184,7 +184,8 @@ const Recipes kFace{
     {"spa.mask",
      [](Pic& p) {
          // The bath lays its mask under the bride's own hair, so only the spa's asks for the cut.
-         faceMask(p, p.p.color("color", pal::mint), p.p.str("texture") == "dots", p.p.integer("undertowel", 0) != 0);
+         faceMask(p, p.p.color("color", pal::mint), p.p.str("texture") == "dots",
+                  p.p.integer("undertowel", 0) != 0);
      }},
     {"spa.pimple",
      [](Pic& p) {

@@ -21,7 +21,9 @@ void drawIcon(cairo_t* cr, const std::string& n, double cx, double cy, double s,
     cairo_new_path(cr);
     if (n == "menu") {
         // Four squares: the level map.
-        for (int i = 0; i < 4; ++i) roundedRect(cr, cx - 34 * u + (i % 2) * 38 * u, cy - 34 * u + (i / 2) * 38 * u, 30 * u, 30 * u, 7 * u);
+        for (int i = 0; i < 4; ++i)
+            roundedRect(cr, cx - 34 * u + (i % 2) * 38 * u, cy - 34 * u + (i / 2) * 38 * u, 30 * u, 30 * u,
+                        7 * u);
         paintFlat(cr, c);
     } else if (n == "next" || n == "play") {
         if (n == "play") {

@@ -13,14 +13,15 @@ namespace ag {
 struct ItemKind {
     std::function<void(cairo_t*, int)> draw;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0; // the box worth showing, canvas points
-    bool onSkin = false;                    // shown on a patch of skin in thumbnails
+    bool onSkin = false;                   // shown on a patch of skin in thumbnails
 };
 
 std::map<std::string, ItemKind>& itemTable();
 
 struct Items {
     Items(std::initializer_list<std::pair<const char*, ItemKind>> list) {
-        for (const auto& [name, kind] : list) itemTable()[name] = kind;
+        for (const auto& [name, kind] : list)
+            itemTable()[name] = kind;
     }
 };
 

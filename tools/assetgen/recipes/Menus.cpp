@@ -9,8 +9,8 @@
 namespace ag {
 namespace {
 
-void fitText(cairo_t* cr, const std::string& s, double cx, double cy, double maxW, double size, Rgba fill, Rgba line,
-             double lw) {
+void fitText(cairo_t* cr, const std::string& s, double cx, double cy, double maxW, double size, Rgba fill,
+             Rgba line, double lw) {
     const double w = textWidth(cr, s, size);
     if (w > maxW) size *= maxW / w;
     text(cr, s, cx, cy, size, fill, line, lw);
@@ -26,15 +26,18 @@ void activityIcon(cairo_t* cr, const std::string& kind, double cx, double cy, do
         paintFlat(cr, hex("#D6F0B0"));
         for (int i = 0; i < 6; ++i) {
             const double a = i * M_PI / 3;
-            ellipsePath(cr, cx - 8 * u + 14 * u * std::cos(a), cy + 6 * u + 14 * u * std::sin(a), 3 * u, 5 * u);
+            ellipsePath(cr, cx - 8 * u + 14 * u * std::cos(a), cy + 6 * u + 14 * u * std::sin(a), 3 * u,
+                        5 * u);
             paintFlat(cr, pal::white);
         }
-        for (auto [x, y, r] : {std::tuple{30.0, -30.0, 12.0}, std::tuple{40.0, -6.0, 8.0}, std::tuple{18.0, -46.0, 7.0}}) {
+        for (auto [x, y, r] :
+             {std::tuple{30.0, -30.0, 12.0}, std::tuple{40.0, -6.0, 8.0}, std::tuple{18.0, -46.0, 7.0}}) {
             cairo_arc(cr, cx + x * u, cy + y * u, r * u, 0, 2 * M_PI);
             paint(cr, alpha(pal::sky, 0.8), 2);
         }
     } else if (kind == "bath") { // tub with bubbles
-        for (auto [x, y, r] : {std::tuple{-20.0, -14.0, 14.0}, std::tuple{2.0, -22.0, 16.0}, std::tuple{24.0, -12.0, 12.0}}) {
+        for (auto [x, y, r] :
+             {std::tuple{-20.0, -14.0, 14.0}, std::tuple{2.0, -22.0, 16.0}, std::tuple{24.0, -12.0, 12.0}}) {
             cairo_arc(cr, cx + x * u, cy + y * u, r * u, 0, 2 * M_PI);
             paint(cr, pal::white, 2);
         }
@@ -66,8 +69,10 @@ void activityIcon(cairo_t* cr, const std::string& kind, double cx, double cy, do
         }
         for (double side : {-1.0, 1.0}) {
             cairo_move_to(cr, cx, cy - 28 * u);
-            cairo_curve_to(cr, cx + side * 20 * u, cy - 50 * u, cx + side * 34 * u, cy - 40 * u, cx + side * 30 * u, cy - 20 * u);
-            cairo_curve_to(cr, cx + side * 20 * u, cy - 16 * u, cx + side * 8 * u, cy - 24 * u, cx, cy - 28 * u);
+            cairo_curve_to(cr, cx + side * 20 * u, cy - 50 * u, cx + side * 34 * u, cy - 40 * u,
+                           cx + side * 30 * u, cy - 20 * u);
+            cairo_curve_to(cr, cx + side * 20 * u, cy - 16 * u, cx + side * 8 * u, cy - 24 * u, cx,
+                           cy - 28 * u);
             paint(cr, pal::rose, 2.5);
         }
         cairo_arc(cr, cx, cy - 28 * u, 6 * u, 0, 2 * M_PI);
@@ -141,7 +146,8 @@ void promoFrame(Pic& p) {
     paint(cr, pal::white, 0);
     roundedRect(cr, 10, p.h - 44, p.w - 20, 34, 14);
     paintFlat(cr, alpha(darker(pal::rose, 0.8), 0.9));
-    fitText(cr, p.p.str("label", "GAMES"), p.w / 2.0, p.h - 27, p.w - 36, 22, pal::white, darker(pal::rose, 0.5), 3);
+    fitText(cr, p.p.str("label", "GAMES"), p.w / 2.0, p.h - 27, p.w - 36, 22, pal::white,
+            darker(pal::rose, 0.5), 3);
     gloss(cr, p.w * 0.5, 14, p.w * 0.3, 6, 0.5);
 }
 
@@ -152,15 +158,20 @@ void promoIcon(Pic& p) {
     paintGradient(cr, lighter(c, 0.3), darker(c, 0.85), 0, p.h, 2);
     const std::string shape = p.p.str("shape", "star");
     const double cx = p.w / 2.0, cy = p.h * 0.42, s = p.w * 0.34;
-    if (shape == "star") starPath(cr, cx, cy, s, s * 0.45, 5);
-    else if (shape == "heart") heartPath(cr, cx, cy, s * 2);
-    else if (shape == "flower") flowerPath(cr, cx, cy, s * 0.8, 6);
+    if (shape == "star")
+        starPath(cr, cx, cy, s, s * 0.45, 5);
+    else if (shape == "heart")
+        heartPath(cr, cx, cy, s * 2);
+    else if (shape == "flower")
+        flowerPath(cr, cx, cy, s * 0.8, 6);
     else if (shape == "moon") {
         cairo_arc(cr, cx, cy, s, 0, 2 * M_PI);
         cairo_new_sub_path(cr);
         cairo_arc_negative(cr, cx + s * 0.45, cy - s * 0.2, s * 0.8, 2 * M_PI, 0);
-    } else if (shape == "gem") gemPath(cr, cx, cy, s);
-    else cairo_arc(cr, cx, cy, s, 0, 2 * M_PI);
+    } else if (shape == "gem")
+        gemPath(cr, cx, cy, s);
+    else
+        cairo_arc(cr, cx, cy, s, 0, 2 * M_PI);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     paint(cr, pal::white, 0);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -179,10 +190,14 @@ void photoFrame(Pic& p) {
     for (int i = 0; i < 26; ++i) {
         const double t = i / 26.0 * 2 * (p.w + p.h);
         double x, y;
-        if (t < p.w) x = t, y = 10;
-        else if (t < p.w + p.h) x = p.w - 10, y = t - p.w;
-        else if (t < 2 * p.w + p.h) x = 2 * p.w + p.h - t, y = p.h - 10;
-        else x = 10, y = 2 * (p.w + p.h) - t;
+        if (t < p.w)
+            x = t, y = 10;
+        else if (t < p.w + p.h)
+            x = p.w - 10, y = t - p.w;
+        else if (t < 2 * p.w + p.h)
+            x = 2 * p.w + p.h - t, y = p.h - 10;
+        else
+            x = 10, y = 2 * (p.w + p.h) - t;
         heartPath(cr, x, y + 2, 14);
         paintFlat(cr, alpha(pal::white, 0.9));
     }
@@ -214,12 +229,9 @@ void cameraButton(Pic& p) {
 }
 
 const Recipes kMenus{
-    {"level", levelBadge},
-    {"lock", lock},
-    {"promo.frame", promoFrame},
-    {"promo.icon", promoIcon},
-    {"photo.frame", photoFrame},
-    {"camera", cameraButton},
+    {"level", levelBadge},       {"lock", lock},
+    {"promo.frame", promoFrame}, {"promo.icon", promoIcon},
+    {"photo.frame", photoFrame}, {"camera", cameraButton},
 };
 
 } // namespace

@@ -12,7 +12,8 @@ namespace {
 void bubbles(cairo_t* cr, double x, double y, double s, int n, unsigned seed) {
     Rng rng(seed);
     for (int i = 0; i < n; ++i) {
-        const double bx = x + rng.range(-s, s), by = y + rng.range(-s * 0.5, s * 0.3), r = rng.range(s * 0.18, s * 0.4);
+        const double bx = x + rng.range(-s, s), by = y + rng.range(-s * 0.5, s * 0.3),
+                     r = rng.range(s * 0.18, s * 0.4);
         cairo_arc(cr, bx, by, r, 0, 2 * M_PI);
         paint(cr, alpha(pal::white, 0.9), 2);
         gloss(cr, bx - r * 0.3, by - r * 0.3, r * 0.25, r * 0.18, 0.9);
@@ -208,8 +209,8 @@ void tweezers(Pic& p) {
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, x0, y0);
         cairo_curve_to(cr, x0 + dx * 0.4 + side * nx * open * 1.2, y0 + dy * 0.4 + side * ny * open * 1.2,
-                       x0 + dx * 0.8 + side * nx * open, y0 + dy * 0.8 + side * ny * open, x1 + side * nx * open * 0.35,
-                       y1 + side * ny * open * 0.35);
+                       x0 + dx * 0.8 + side * nx * open, y0 + dy * 0.8 + side * ny * open,
+                       x1 + side * nx * open * 0.35, y1 + side * ny * open * 0.35);
         setColor(cr, darker(pal::gold, 0.6));
         cairo_set_line_width(cr, 12);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -260,8 +261,8 @@ void powderPuff(Pic& p) {
     paint(cr, hex("#FFE3EC"), 3);
     Rng rng(7);
     for (int i = 0; i < 14; ++i) {
-        cairo_arc(cr, p.w / 2.0 + rng.range(-p.w * 0.35, p.w * 0.35), p.h * 0.6 + rng.range(-p.h * 0.2, p.h * 0.2), 2.5, 0,
-                  2 * M_PI);
+        cairo_arc(cr, p.w / 2.0 + rng.range(-p.w * 0.35, p.w * 0.35),
+                  p.h * 0.6 + rng.range(-p.h * 0.2, p.h * 0.2), 2.5, 0, 2 * M_PI);
         paintFlat(cr, alpha(pal::white, 0.9));
     }
     // Satin ribbon handle.
@@ -349,7 +350,8 @@ void basket(Pic& p) {
     paint(cr, hex("#E8BE84"), 3);
     setColor(cr, alpha(darker(hex("#E8BE84"), 0.7), 0.8));
     cairo_set_line_width(cr, 2.5);
-    for (double y = p.h * 0.62; y < p.h - 8; y += 12) cairo_move_to(cr, 16, y), cairo_line_to(cr, p.w - 16, y);
+    for (double y = p.h * 0.62; y < p.h - 8; y += 12)
+        cairo_move_to(cr, 16, y), cairo_line_to(cr, p.w - 16, y);
     cairo_stroke(cr);
 }
 

@@ -9,8 +9,8 @@
 namespace ag {
 namespace {
 
-void fitText(cairo_t* cr, const std::string& s, double cx, double cy, double maxW, double size, Rgba fill, Rgba line,
-             double lw) {
+void fitText(cairo_t* cr, const std::string& s, double cx, double cy, double maxW, double size, Rgba fill,
+             Rgba line, double lw) {
     const double w = textWidth(cr, s, size);
     if (w > maxW) size *= maxW / w;
     text(cr, s, cx, cy, size, fill, line, lw);
@@ -23,8 +23,10 @@ void button(Pic& p) {
     const std::string shape = p.p.str("shape", "round");
     const double m = 4, w = p.w - 2 * m, h = p.h - 2 * m;
     auto outline = [&](double inset) {
-        if (shape == "round") ellipsePath(cr, p.w / 2.0, p.h / 2.0 - 1.5, w / 2 - inset, h / 2 - inset - 1.5);
-        else roundedRect(cr, m + inset, m + inset, w - 2 * inset, h - 2 * inset - 3, std::min(w, h) * 0.26);
+        if (shape == "round")
+            ellipsePath(cr, p.w / 2.0, p.h / 2.0 - 1.5, w / 2 - inset, h / 2 - inset - 1.5);
+        else
+            roundedRect(cr, m + inset, m + inset, w - 2 * inset, h - 2 * inset - 3, std::min(w, h) * 0.26);
     };
     cairo_save(cr);
     cairo_translate(cr, 0, 3);
@@ -52,7 +54,8 @@ void button(Pic& p) {
     }
     if (!label.empty()) {
         const double ly = p.p.has("icon") ? p.h * 0.76 : p.h / 2.0;
-        fitText(cr, label, p.w / 2.0, ly, p.w - 20, p.h * (p.p.has("icon") ? 0.2 : 0.36), pal::white, darker(c, 0.55), 4);
+        fitText(cr, label, p.w / 2.0, ly, p.w - 20, p.h * (p.p.has("icon") ? 0.2 : 0.36), pal::white,
+                darker(c, 0.55), 4);
     }
 }
 
@@ -134,8 +137,8 @@ void videoBadge(Pic& p) {
     cairo_line_to(cr, p.h * 0.48, p.h / 2.0 + r * 0.55);
     cairo_close_path(cr);
     paintFlat(cr, pal::rose);
-    fitText(cr, p.p.str("label", "FREE"), p.h + (p.w - p.h) / 2.0 - 2, p.h / 2.0, p.w - p.h - 8, p.h * 0.5, pal::white,
-            darker(pal::rose, 0.6), 3);
+    fitText(cr, p.p.str("label", "FREE"), p.h + (p.w - p.h) / 2.0 - 2, p.h / 2.0, p.w - p.h - 8, p.h * 0.5,
+            pal::white, darker(pal::rose, 0.6), 3);
 }
 
 void title(Pic& p) {
@@ -148,13 +151,16 @@ void title(Pic& p) {
     cairo_curve_to(cr, cx + 100, p.h * 0.84, cx - 100, p.h * 0.84, 50, p.h * 0.94);
     cairo_close_path(cr);
     paint(cr, pal::lavender, 4);
-    fitText(cr, p.p.str("sub", "Bridal Salon"), cx, p.h * 0.81, p.w - 160, p.h * 0.15, pal::white, darker(pal::lavender, 0.6),
-            4);
-    fitText(cr, p.p.str("label", "Glamorette"), cx, p.h * 0.38, p.w - 30, p.h * 0.42, hex("#FF7FA8"), pal::white, 14);
-    fitText(cr, p.p.str("label", "Glamorette"), cx, p.h * 0.38, p.w - 30, p.h * 0.42, hex("#FF7FA8"), pal::rose, 5);
+    fitText(cr, p.p.str("sub", "Bridal Salon"), cx, p.h * 0.81, p.w - 160, p.h * 0.15, pal::white,
+            darker(pal::lavender, 0.6), 4);
+    fitText(cr, p.p.str("label", "Glamorette"), cx, p.h * 0.38, p.w - 30, p.h * 0.42, hex("#FF7FA8"),
+            pal::white, 14);
+    fitText(cr, p.p.str("label", "Glamorette"), cx, p.h * 0.38, p.w - 30, p.h * 0.42, hex("#FF7FA8"),
+            pal::rose, 5);
     heartPath(cr, cx, p.h * 0.08 + 10, 34);
     paint(cr, pal::rose, 3);
-    for (auto [x, y, r] : {std::tuple{36.0, 30.0, 16.0}, std::tuple{p.w - 40.0, 40.0, 20.0}, std::tuple{p.w - 70.0, 110.0, 10.0}}) {
+    for (auto [x, y, r] : {std::tuple{36.0, 30.0, 16.0}, std::tuple{p.w - 40.0, 40.0, 20.0},
+                           std::tuple{p.w - 70.0, 110.0, 10.0}}) {
         starPath(cr, x, y, r, r * 0.4, 4);
         paint(cr, pal::gold, 2);
     }
@@ -280,7 +286,8 @@ const Recipes kUi{
          }
          roundedRect(cr, 30, 6, p.w - 60, p.h * 0.74, 14);
          paintGradient(cr, lighter(c, 0.3), c, 0, p.h, 3);
-         fitText(cr, p.p.str("label"), p.w / 2.0, p.h * 0.42, p.w - 90, p.h * 0.44, pal::white, darker(c, 0.55), 5);
+         fitText(cr, p.p.str("label"), p.w / 2.0, p.h * 0.42, p.w - 90, p.h * 0.44, pal::white,
+                 darker(c, 0.55), 5);
      }},
 };
 
