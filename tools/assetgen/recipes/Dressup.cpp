@@ -375,10 +375,15 @@ void smallFace(cairo_t* cr, const Look& l) {
     cairo_translate(cr, -320, -568);
     bride::drawEyeWhites(cr);
     bride::drawIrises(cr, hex("#8A5A36"));
+    // The face clears its eye openings: in a group of its own they show the eyes drawn below
+    // instead of cutting through them.
+    cairo_push_group(cr);
     bride::drawBackHair(cr, l);
     bride::drawNeck(cr, l, 470);
     bride::drawFace(cr, l);
     bride::drawFrontHair(cr, l);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
     cairo_restore(cr);
 }
 
@@ -410,7 +415,7 @@ void garment(Pic& p) {
 void figure(Pic& p) {
     // The whole bride for the selection and home screens: feet at the bottom centre.
     const double k = std::min(p.w / 380.0, p.h / 960.0);
-    sceneFrame(p, 315, 130, k, 0.5, 0);
+    sceneFrame(p, 315, 130, 1 / k, 0.5, 0); // the frame takes points per pixel
     const Look l = bride::look(p.p.integer("bride", 1));
     const int d = p.p.integer("dress", 1);
     body(p.cr, l);
