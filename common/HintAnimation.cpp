@@ -41,7 +41,7 @@ bool HintAnimation::init() {
     const Size win = Director::get().getWinSize();
     menuButton = createSprite(this, "Btnmenu.png", Vec2{0, 0}, 100);
     const Size menu = menuButton->getContentSize();
-    menuButton->setPosition(menu.width * 0.6f, iGapY + win.height - menu.height * 0.6f);
+    menuButton->setPosition(topLeftCorner(menu));
     // Placed by the menu button's size, so the two corners match.
     nextButton = createSprite(
         this, "Btnnext.png",

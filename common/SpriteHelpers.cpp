@@ -1,5 +1,6 @@
 #include "common/SpriteHelpers.h"
 
+#include "app/Globals.h"
 #include "engine/core/Director.h"
 
 namespace {
@@ -18,6 +19,17 @@ eng::Sprite* place(eng::Node* parent, const std::string& file, eng::Vec2 positio
 eng::Sprite* createBackground(eng::Node* parent, const std::string& file) {
     const eng::Size win = eng::Director::get().getWinSize();
     return place(parent, file, {win.width * 0.5f, win.height * 0.5f}, 1, 1, 0);
+}
+
+eng::Sprite* createGapBackground(eng::Node* parent, const std::string& file) {
+    eng::Sprite* background = createBackground(parent, file);
+    const eng::Size picture = background->getContentSize();
+    background->setTextureRect({0, -iGapY, picture.width, picture.height + 2 * iGapY});
+    return background;
+}
+
+eng::Vec2 topLeftCorner(eng::Size size) {
+    return {size.width * 0.6f, iGapY + eng::Director::get().getWinSize().height - size.height * 0.6f};
 }
 
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position) {

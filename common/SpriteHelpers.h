@@ -8,6 +8,11 @@
 
 // At the centre of the window, scale 1.
 eng::Sprite* createBackground(eng::Node* parent, const std::string& file);
+// A background that also reaches iGapY beyond the canvas at the top and the bottom, so the
+// letterbox gaps of a tall screen show it too (its edge rows stretch there).
+eng::Sprite* createGapBackground(eng::Node* parent, const std::string& file);
+// Where a button of `size` sits in the top-left corner of the physical screen.
+eng::Vec2 topLeftCorner(eng::Size size);
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position);
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float scale);
 // So that a plain literal like 0.5 means a scale, not a z-order.

@@ -80,10 +80,7 @@ void HomeScreen::CreateItems() {
     rateButton = createSprite(this, "RateUs.png", Vec2{40 - W, iGapY + 958}, kTopZ);
     moreButton = createSprite(this, "More.png", Vec2{40 - W, iGapY + 872}, kTopZ);
 
-    background = createBackground(this, "HomeBg.jpg");
-    // Reaches iGapY beyond the canvas at the top and the bottom, to the physical screen edges.
-    const Size picture = background->getContentSize();
-    background->setTextureRect({0, -iGapY, picture.width, picture.height + 2 * iGapY});
+    background = createGapBackground(this, "HomeBg.jpg");
 
     Ptr<ParticleEmitter> stars = ParticleEmitter::create("BgStar.plist");
     stars->setPosition(W * 0.5f, H * 0.5f + 300);

@@ -57,8 +57,7 @@ bool LevelScreen::init() {
 
     const Size win = Director::get().getWinSize();
     homeButton = createSprite(this, "Home.png", Vec2{0, 0}, kTopZ);
-    const Size home = homeButton->getContentSize();
-    homeButton->setPosition(home.width * 0.6f, win.height - home.height * 0.6f + iGapY);
+    homeButton->setPosition(topLeftCorner(homeButton->getContentSize()));
 
     rightArrow = createSprite(this, "Btnnext.png", Vec2{0, kArrowY}, kTopZ);
     const Size arrow = rightArrow->getContentSize();
@@ -66,9 +65,7 @@ bool LevelScreen::init() {
     leftArrow = createSprite(this, "Btnnext.png", Vec2{arrow.width * 0.6f, kArrowY}, kTopZ);
     leftArrow->setFlippedX(true);
 
-    background = createBackground(this, "LevelBG.jpg");
-    const Size picture = background->getContentSize();
-    background->setTextureRect({0, -iGapY, picture.width, picture.height + 2 * iGapY});
+    background = createGapBackground(this, "LevelBG.jpg");
 
     Ptr<ui::PageView> pages = ui::PageView::create();
     pages->setContentSize(kPageViewSize);

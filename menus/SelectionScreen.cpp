@@ -37,14 +37,10 @@ bool SelectionScreen::init() {
     if (!GameLayer::init()) return false;
     AdHelper::CheckLoadAds();
 
-    const Size win = Director::get().getWinSize();
     homeButton = createSprite(this, "Home.png", Vec2{0, 0}, kTopZ);
-    const Size home = homeButton->getContentSize();
-    homeButton->setPosition(home.width * 0.6f, win.height - home.height * 0.6f + iGapY);
+    homeButton->setPosition(topLeftCorner(homeButton->getContentSize()));
 
-    background = createBackground(this, "HomeBg.jpg");
-    const Size picture = background->getContentSize();
-    background->setTextureRect({0, -iGapY, picture.width, picture.height + 2 * iGapY});
+    background = createGapBackground(this, "HomeBg.jpg");
 
     Ptr<ui::PageView> pages = ui::PageView::create();
     pages->setContentSize(kPageViewSize);

@@ -86,10 +86,7 @@ bool SpaView::init() {
 }
 
 void SpaView::buildFace() {
-    background = createBackground(this, "spa_bg.jpg");
-    // Taller than the canvas, so the letterbox gaps of a tall screen show background too.
-    const Size bg = background->getContentSize();
-    background->setTextureRect({0, -iGapY, bg.width, bg.height + 2 * iGapY});
+    background = createGapBackground(this, "spa_bg.jpg");
 
     eyeWhite = addPart(this, "SpaWhitePart.png", {309, 736});
     eyeBall = addPart(this, "SpaEyeBall.png", {309, 740});

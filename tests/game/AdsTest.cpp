@@ -225,12 +225,7 @@ TEST_F(Ads, WithAdsOffNothingEverLoads) {
 TEST_F(Ads, ACardCoveringTheGameKeepsTouchesFromItUntilItsCloseButtonIsPressed) {
     launchAndLoad();
     int touches = 0;
-    eng::Ptr<eng::TouchListener> listener = eng::TouchListener::create();
-    listener->onTouchBegan = [&touches](eng::Touch&) {
-        ++touches;
-        return true;
-    };
-    scene()->addEventListener(listener.get());
+    countTouchesReachingTheScene(touches);
     AdHelper::showFullAd();
     frames(2);
     // The close button (top right) shows after two seconds; before that a press there does nothing.

@@ -11,6 +11,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/input/EventListener.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "host/DesktopHost.h"
 #include "host/TestAdNetwork.h"
@@ -84,6 +85,15 @@ class FrameTest : public ::testing::Test {
     static uint64_t frame() { return eng::Director::get().getFrameCount(); }
     static std::string screen() { return RunningScreenClass(); }
     static eng::Scene* scene() { return eng::Director::get().getRunningScene(); }
+    // Counts into `touches` every touch that reaches the running scene, past whatever covers it.
+    static void countTouchesReachingTheScene(int& touches) {
+        eng::Ptr<eng::TouchListener> listener = eng::TouchListener::create();
+        listener->onTouchBegan = [&touches](eng::Touch&) {
+            ++touches;
+            return true;
+        };
+        scene()->addEventListener(listener.get());
+    }
     [[nodiscard]] const nlohmann::json& adLog() const { return ads_->log(); }
 
     // The frame of the first ad-log entry with this call or event and unit, or 0.

@@ -82,12 +82,7 @@ TEST_F(Host, AnUnknownAlertIdCallsNothingButBringsTheBannerBack) {
 TEST_F(Host, TheDialogLeavesTheGameRunningKeepsTouchesFromItAndAnswersItsButtonsByTouch) {
     launchWithBanner();
     int touches = 0;
-    eng::Ptr<eng::TouchListener> listener = eng::TouchListener::create();
-    listener->onTouchBegan = [&touches](eng::Touch&) {
-        ++touches;
-        return true;
-    };
-    scene()->addEventListener(listener.get());
+    countTouchesReachingTheScene(touches);
     std::vector<NativeAlert::ButtonType> heard;
     NativeAlert::showWithCallback("Quit", "Do you want to quit the game?", "No", "Yes", "", 7848,
                                   [&heard](int, NativeAlert::ButtonType b) { heard.push_back(b); });

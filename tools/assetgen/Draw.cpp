@@ -74,6 +74,19 @@ void sceneFrame(Pic& pic) {
     sceneFrame(pic, x, y, pic.p.num("scale", 1), ax, ay);
 }
 
+void pearl(cairo_t* cr, double x, double y, double r) {
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.35, y + r * 0.35, r * 0.1, x, y, r);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.84, 0.9);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setColor(cr, hex("#B9AFC4"));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
     cairo_new_sub_path(cr);
@@ -262,6 +275,13 @@ double Rng::next() {
     s_ ^= s_ >> 17;
     s_ ^= s_ << 5;
     return (s_ & 0xFFFFFF) / 16777216.0;
+}
+
+void fitText(cairo_t* cr, const std::string& s, double cx, double cy, double maxW, double size, Rgba fill,
+             Rgba outline, double outlineWidth) {
+    const double w = textWidth(cr, s, size);
+    if (w > maxW) size *= maxW / w;
+    text(cr, s, cx, cy, size, fill, outline, outlineWidth);
 }
 
 } // namespace ag

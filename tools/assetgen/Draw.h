@@ -67,6 +67,7 @@ void heartPath(cairo_t* cr, double cx, double cy, double size, bool yUp = false)
 void dropPath(cairo_t* cr, double cx, double cy, double r, bool yUp = false); // point at the top
 void flowerPath(cairo_t* cr, double cx, double cy, double r, int petals, double turnDeg = 0);
 void gemPath(cairo_t* cr, double cx, double cy, double r); // faceted diamond, point down in y-down
+void pearl(cairo_t* cr, double cx, double cy, double r);   // shaded, lit from the top left (y up)
 
 // Fills the current path in `fill` and strokes it with a darker outline of `line` points (the
 // house style: flat colour, soft darker outline). The path is consumed.
@@ -81,6 +82,9 @@ void setFontDir(const std::string& dir);
 void text(cairo_t* cr, const std::string& s, double cx, double cy, double size, Rgba fill,
           Rgba outline = {0, 0, 0, 0}, double outlineWidth = 0);
 double textWidth(cairo_t* cr, const std::string& s, double size);
+// Text at `size`, made smaller where it would be wider than `maxW`.
+void fitText(cairo_t* cr, const std::string& s, double cx, double cy, double maxW, double size, Rgba fill,
+             Rgba outline, double outlineWidth);
 
 // Flips y about (cx, cy) so y-down helpers can be used inside a y-up scene frame.
 class Upright {

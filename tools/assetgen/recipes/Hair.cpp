@@ -285,19 +285,6 @@ void drawFlower(cairo_t* cr, double x, double y, double r, Rgba c, double turn =
     paint(cr, pal::gold, 1.5);
 }
 
-void drawPearl(cairo_t* cr, double x, double y, double r) {
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.35, y + r * 0.35, r * 0.1, x, y, r);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.84, 0.9);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setColor(cr, hex("#B9AFC4"));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-}
-
 void sparkle(cairo_t* cr, double x, double y, double r) {
     starPath(cr, x, y, r, r * 0.28, 4);
     paintFlat(cr, alpha(pal::white, 0.95));
@@ -341,7 +328,7 @@ void style1(cairo_t* cr, int pic, Rgba c) {
     if (pic >= 17) drawBow(cr, kHx, kNape - 4, 1.0, pal::blush);
     if (pic >= 18)
         for (int i = 1; i < 9; ++i)
-            drawPearl(cr, kHx + (i % 2 ? -3 : 3), top - 20 - i * step + 18, 6);
+            pearl(cr, kHx + (i % 2 ? -3 : 3), top - 20 - i * step + 18, 6);
     if (pic >= 19) {
         for (int i = 0; i < 9; ++i) {
             const double a = M_PI * (0.12 + 0.76 * i / 8.0);
@@ -397,7 +384,7 @@ void style2(cairo_t* cr, int pic, Rgba c) {
     if (pic >= 11) {
         for (int i = 0; i < 7; ++i) {
             const double a = M_PI * (0.05 + 0.9 * i / 6.0);
-            drawPearl(cr, bunX + 96 * std::cos(a), bunY + 6 + 88 * std::sin(a), 8);
+            pearl(cr, bunX + 96 * std::cos(a), bunY + 6 + 88 * std::sin(a), 8);
         }
         drawFlower(cr, bunX - 78, bunY - 50, 22, pal::white, 10);
         drawFlower(cr, bunX - 52, bunY - 80, 16, pal::blush, 30);
@@ -559,7 +546,7 @@ void drawBackBody(cairo_t* cr, const bride::Look& l) {
         paint(cr, hex("#FBEFF5"), 1.5);
     }
     for (double y = 410; y > 250; y -= 28)
-        drawPearl(cr, kHx, y, 6);
+        pearl(cr, kHx, y, 6);
     drawBow(cr, kHx, 220, 1.1, pal::blush);
     // Arms hanging at her sides, over the dress edge.
     for (int side : {-1, 1}) {

@@ -9,13 +9,6 @@
 namespace ag {
 namespace {
 
-void fitText(cairo_t* cr, const std::string& s, double cx, double cy, double maxW, double size, Rgba fill,
-             Rgba line, double lw) {
-    const double w = textWidth(cr, s, size);
-    if (w > maxW) size *= maxW / w;
-    text(cr, s, cx, cy, size, fill, line, lw);
-}
-
 // Little scene pictograms for the level badges, drawn in a 100-point box centred at (cx, cy).
 void activityIcon(cairo_t* cr, const std::string& kind, double cx, double cy, double s) {
     const double u = s / 100;

@@ -346,19 +346,6 @@ void facetedGem(cairo_t* cr, double x, double y, double r, Rgba c) {
     paintFlat(cr, alpha(pal::white, 0.95));
 }
 
-void pearl(cairo_t* cr, double x, double y, double r) {
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.35, y + r * 0.35, r * 0.1, x, y, r);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.87, 0.84, 0.9);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setColor(cr, hex("#B4A9C2"));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-}
-
 void nailGems(Pic& p) {
     nailFrame(p);
     cairo_t* cr = p.cr;

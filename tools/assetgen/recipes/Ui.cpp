@@ -9,13 +9,6 @@
 namespace ag {
 namespace {
 
-void fitText(cairo_t* cr, const std::string& s, double cx, double cy, double maxW, double size, Rgba fill,
-             Rgba line, double lw) {
-    const double w = textWidth(cr, s, size);
-    if (w > maxW) size *= maxW / w;
-    text(cr, s, cx, cy, size, fill, line, lw);
-}
-
 // A glossy round or rounded-square button with a white pictogram and an optional label.
 void button(Pic& p) {
     cairo_t* cr = p.cr;
