@@ -13,6 +13,7 @@ struct ValidCase {
     std::string name;
     std::string utf8;
     std::u16string utf16;
+    friend void PrintTo(const ValidCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ValidText : public ::testing::TestWithParam<ValidCase> {};
@@ -41,6 +42,7 @@ struct InvalidCase {
     std::string name;
     std::string utf8;
     std::u16string utf16;
+    friend void PrintTo(const InvalidCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class InvalidUtf8 : public ::testing::TestWithParam<InvalidCase> {};
