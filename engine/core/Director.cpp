@@ -200,12 +200,17 @@ void Director::post(std::function<void()> fn) {
 void Director::deliverQueued() {
     // What arrives while delivering waits for the next frame. The lock is never held while a
     // queued item runs: it may post again.
-    std::deque<Queued> batch;
+    size_t n = 0;
     {
         const std::lock_guard<std::mutex> lock(queueMutex_);
-        batch.swap(queue_);
+        n = queue_.size();
     }
-    for (Queued& q : batch) {
+    for (; n > 0; --n) {
+        std::unique_lock<std::mutex> lock(queueMutex_);
+        if (queue_.empty()) break;
+        Queued q = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
         switch (q.kind) {
         case Queued::Kind::Touch:
             if (filterTouch && filterTouch(q.phase, q.view)) break;
