@@ -5,6 +5,8 @@
 #include "menus/IconAd.h"
 #include "menus/LevelScreen.h"
 #include "menus/SelectionScreen.h"
+#include "photo/PhotoShootLayout.h"
+#include "photo/PhotoShootView.h"
 #include "spa/SpaView.h"
 
 #include <span>
@@ -20,6 +22,9 @@ std::vector<NumberedNames> NumberedAssetFamilies() {
         LevelScreen::kLevelPictures, SelectionScreen::kBridePictures, SelectionScreen::kNamePictures,
         SpaView::kBustPictures,      SpaView::kClosedEyesPictures,    SpaView::kBrowHairPictures,
     };
+    for (const NumberedNames& photo : {PhotoShootView::kBackgroundPictures, photo::kBodyPictures,
+                                       photo::kFacePictures, photo::kFingerPictures})
+        families.push_back(photo);
     for (const auto& slots : {std::span<const LookSlot>(LookRecord::kMaintainedItemSlots),
                               std::span<const LookSlot>(LookRecord::kItemNoSlots)})
         for (const LookSlot& s : slots)
