@@ -84,6 +84,8 @@ void Dressup::buildTools() {
 
 void Dressup::CreateCharacter() {
     bride = BuildDressedBride(this, /*withCorsage=*/false);
+    for (int tool = 1; tool <= kOfferedTools; ++tool)
+        changedBy(tool)->setTag(kUntouched);
 }
 
 void Dressup::buildItemList() {

@@ -96,6 +96,8 @@ bool MakeOver::init() {
     addChild(faceHolder);
     characterLayer = faceHolder.get();
     face = BuildMakeupFace(characterLayer, NumberedName(kBridePortraits, SelectedChar));
+    for (int c = 1; c <= kCategories; ++c)
+        face.layers[static_cast<size_t>(c)]->setTag(kUntouched);
 
     LockItems();
     subPanel = createSprite(this, "MakeupSubPanel.png", {iGapX + 595.26f, 640.42f});
