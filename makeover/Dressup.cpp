@@ -16,9 +16,7 @@ namespace {
 
 constexpr int kOverlayZ = 1000;
 constexpr int kButtonZ = 100;
-constexpr int kItemListZ = 5;
 constexpr Size kItemListSize{110, 700};
-constexpr Size kButtonSize{100, 100};
 constexpr Vec2 kToolsAway{-500, 0};
 constexpr Vec2 kPanelsAway{500, 0};
 
@@ -89,42 +87,16 @@ void Dressup::CreateCharacter() {
 }
 
 void Dressup::buildItemList() {
-    Ptr<ui::ScrollView> list = ui::ScrollView::create();
-    list->setDirection(ui::ScrollView::Direction::Vertical);
-    list->setContentSize(kItemListSize);
-    list->setPosition(iGapX + 820, 295);
-    list->setBounceEnabled(false);
-    list->setTouchEnabled(false);
-    list->setInnerContainerSize(kItemListSize);
-    list->setScrollBarEnabled(false);
-    list->setSwallowTouches(false);
-    addChild(list, kItemListZ);
-    itemList = list.get();
-    RunListEntry();
-
+    BuildItemList(kItemListSize, {iGapX + 820, 295});
+    itemList->setSwallowTouches(false);
     for (int i = 1; i <= kItems; ++i) {
-        Ptr<ui::Button> button = ui::Button::create("DressupThumb.png");
-        button->setScale(1);
-        button->setTouchEnabled(true);
-        button->setTag(i);
-        button->setContentSize(kButtonSize);
-        button->setPressedActionEnabled(false);
-        button->setTouchCallback([this](ui::Button* b, ui::TouchEventType e) { SelectItem(b, e); });
-        button->setPosition(55, 145 + 125 * static_cast<float>(i - 1));
-        itemList->addChild(button);
-        itemButtons[static_cast<size_t>(i)] = button.get();
-
+        ui::Button* button = AddItemButton(i, "DressupThumb.png");
         const Size size = button->getContentSize();
         Ptr<Sprite> image = Sprite::create(ItemPicture(1, i));
         image->setPosition(size.width * 0.5f, size.height * 0.4f);
         image->setScale(kToolTable[1].thumbScale);
         button->addChild(image);
         itemImages[static_cast<size_t>(i)] = image.get();
-
-        Ptr<Sprite> badge = Sprite::create("Videos_getFree.png");
-        badge->setPosition(size.width * 0.5f, size.height * 0.15f);
-        button->addChild(badge);
-        lockIcons[static_cast<size_t>(i)] = badge.get();
     }
 }
 

@@ -21,6 +21,9 @@ constexpr float kPraiseAfter = 0.5f;
 constexpr float kItemPress = 0.2f;
 constexpr float kShareGuard = 2.5f;
 constexpr Vec2 kSlideOut{300, 0};
+constexpr int kItemListZ = 5;
+constexpr int kBadgeZ = 1;
+constexpr Size kItemButtonSize{100, 100};
 } // namespace
 
 void LookActivity::LockItems() {
@@ -73,7 +76,18 @@ void LookActivity::update(float /*dt*/) {
     unscheduleUpdate();
 }
 
-void LookActivity::RunListEntry() {
+void LookActivity::BuildItemList(Size size, Vec2 corner) {
+    Ptr<ui::ScrollView> view = ui::ScrollView::create();
+    view->setDirection(ui::ScrollView::Direction::Vertical);
+    view->setContentSize(size);
+    view->setPosition(corner);
+    view->setBounceEnabled(false);
+    view->setTouchEnabled(false);
+    view->setInnerContainerSize(size);
+    view->setScrollBarEnabled(false);
+    addChild(view, kItemListZ);
+    itemList = view.get();
+
     ui::ScrollView* list = itemList;
     list->runAction(act::sequence({
         act::delay(1.0f),
@@ -90,6 +104,23 @@ void LookActivity::RunListEntry() {
             itemsReady = true;
         }),
     }));
+}
+
+ui::Button* LookActivity::AddItemButton(int i, const std::string& picture) {
+    Ptr<ui::Button> button = ui::Button::create(picture);
+    button->setTouchEnabled(true);
+    button->setTag(i);
+    button->setContentSize(kItemButtonSize);
+    button->setPressedActionEnabled(false);
+    button->setTouchCallback([this](ui::Button* b, ui::TouchEventType e) { SelectItem(b, e); });
+    button->setPosition(kItemX, kFirstItemY + kItemSpacing * static_cast<float>(i - 1));
+    itemList->addChild(button);
+    itemButtons[static_cast<size_t>(i)] = button.get();
+
+    Ptr<Sprite> badge = Sprite::create("Videos_getFree.png");
+    button->addChild(badge, kBadgeZ);
+    lockIcons[static_cast<size_t>(i)] = badge.get();
+    return button.get();
 }
 
 void LookActivity::SlideListAround(std::function<void()> reload) {

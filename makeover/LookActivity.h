@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 class HintAnimation;
 
@@ -22,6 +23,10 @@ class LookActivity : public ActivityLayer {
   public:
     static constexpr int kItems = 5;
     static constexpr int kMaxLists = 9;
+    // Item buttons in the list: x, and y of item 1 and the steps up from there.
+    static constexpr float kItemX = 55;
+    static constexpr float kFirstItemY = 145;
+    static constexpr float kItemSpacing = 125;
     static constexpr const char* kNoVideoMessage = "Check your internet connection and try again.";
     static constexpr const char* kNoVideoTitle = "Alert";
     // Progress tags of the pictures an item changes.
@@ -67,9 +72,12 @@ class LookActivity : public ActivityLayer {
     // The badge's scale on a locked item.
     float badgeScale = 0.7f;
 
-    // The item list's first slide in: down and up again so the child sees it scrolls, then it
-    // takes touches and itemsReady comes on.
-    void RunListEntry();
+    // The item list of `size` with its lower-left corner at `corner` (off screen to the right),
+    // and its first slide in: down and up again so the child sees it scrolls, then it takes
+    // touches and itemsReady comes on.
+    void BuildItemList(eng::Size size, eng::Vec2 corner);
+    // Item button i (1 to 5) in the list, with its lock badge.
+    eng::ui::Button* AddItemButton(int i, const std::string& picture);
     // A list change: out to the right, `reload`, back in; itemsReady is off meanwhile.
     void SlideListAround(std::function<void()> reload);
     // Where a touch in this layer's coordinates hits `node` as drawn (a node at scale 0 is never hit).

@@ -18,12 +18,9 @@ namespace {
 
 constexpr int kOverlayZ = 1000;
 constexpr int kButtonZ = 100;
-constexpr int kItemListZ = 5;
 constexpr float kItemPress = 0.2f;
 constexpr Size kItemListSize{110, 1300};
 constexpr Size kButtonSize{100, 100};
-constexpr float kItemSpacing = 125;
-constexpr float kItemX = 55;
 constexpr float kBarHeight = 285;
 constexpr Vec2 kPanelsAway{500, 0};
 constexpr Vec2 kBarAway{0, -500};
@@ -116,33 +113,9 @@ bool MakeOver::init() {
 }
 
 void MakeOver::buildItemList() {
-    Ptr<ui::ScrollView> list = ui::ScrollView::create();
-    list->setDirection(ui::ScrollView::Direction::Vertical);
-    list->setContentSize(kItemListSize);
-    list->setPosition(iGapX + 820, 380);
-    list->setBounceEnabled(false);
-    list->setTouchEnabled(false);
-    list->setInnerContainerSize(kItemListSize);
-    list->setScrollBarEnabled(false);
-    addChild(list, kItemListZ);
-    itemList = list.get();
-    RunListEntry();
-
-    for (int i = 1; i <= kItems; ++i) {
-        Ptr<ui::Button> button = ui::Button::create(ThumbPicture(1, i));
-        button->setTouchEnabled(true);
-        button->setTag(i);
-        button->setContentSize(kButtonSize);
-        button->setPressedActionEnabled(false);
-        button->setTouchCallback([this](ui::Button* b, ui::TouchEventType e) { SelectItem(b, e); });
-        button->setPosition(kItemX, 145 + kItemSpacing * static_cast<float>(i - 1));
-        itemList->addChild(button);
-        itemButtons[static_cast<size_t>(i)] = button.get();
-
-        Ptr<Sprite> badge = Sprite::create("Videos_getFree.png");
-        button->addChild(badge);
-        lockIcons[static_cast<size_t>(i)] = badge.get();
-    }
+    BuildItemList(kItemListSize, {iGapX + 820, 380});
+    for (int i = 1; i <= kItems; ++i)
+        AddItemButton(i, ThumbPicture(1, i));
     unlockupdate();
 }
 

@@ -9,11 +9,6 @@
 namespace gametest {
 namespace {
 
-std::string pictureOf(const eng::Node* n) {
-    const std::string* p = n->pictureName();
-    return p ? *p : "";
-}
-
 class DressupTest : public LookTest {
   protected:
     void openAndWait() {

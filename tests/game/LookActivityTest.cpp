@@ -45,10 +45,6 @@ class LookActivityCases : public LookTest, public ::testing::WithParamInterface<
     [[nodiscard]] static eng::Sprite* changed(int list) {
         return isMakeup() ? makeover()->face.layers[static_cast<size_t>(list)] : dressup()->changedBy(list);
     }
-    [[nodiscard]] static std::string pictureOf(const eng::Node* n) {
-        const std::string* p = n->pictureName();
-        return p ? *p : "";
-    }
     [[nodiscard]] static std::vector<float> badgeScales() {
         std::vector<float> s;
         for (int i = 1; i <= LookActivity::kItems; ++i)

@@ -24,6 +24,12 @@ inline std::string lookShotDir() {
     return dir;
 }
 
+// The picture a sprite or button shows, "" for none.
+inline std::string pictureOf(const eng::Node* n) {
+    const std::string* p = n->pictureName();
+    return p ? *p : "";
+}
+
 class LookTest : public MenuTest {
   protected:
     void TearDown() override {

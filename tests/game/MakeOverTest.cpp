@@ -3,22 +3,17 @@
 // made-up face without the buttons; a failed write keeps the previous picture.
 
 #include "LookTestSupport.h"
+#include "PngPixels.h"
 
 #include "app/StoredSettings.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/render/RenderTexture.h"
 
-#include <SDL_image.h>
 #include <unistd.h>
 
 namespace gametest {
 namespace {
-
-std::string pictureOf(const eng::Node* n) {
-    const std::string* p = n->pictureName();
-    return p ? *p : "";
-}
 
 class MakeOverTest : public LookTest {
   protected:
@@ -88,29 +83,6 @@ class MakeOverShare : public MakeOverTest {
     [[nodiscard]] std::string picture() const { return dir.file("Lookbella.png"); }
 };
 
-struct Pixels {
-    explicit Pixels(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Pixels() { SDL_FreeSurface(surface); }
-    Pixels(const Pixels&) = delete;
-    Pixels& operator=(const Pixels&) = delete;
-    [[nodiscard]] eng::Color4B at(eng::Vec2 p) const {
-        const int x = static_cast<int>(p.x), y = surface->h - 1 - static_cast<int>(p.y);
-        const auto* px = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-        return {px[0], px[1], px[2], px[3]};
-    }
-    SDL_Surface* surface = nullptr;
-};
-
-bool samePixel(eng::Color4B a, eng::Color4B b) {
-    auto close = [](int u, int v) { return std::abs(u - v) <= 3; };
-    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
-}
-
 TEST_F(MakeOverShare, ThePictureShowsTheMadeUpFaceWithoutTheButtons) {
     openMakeOver(false, 2, {640, 1136}, /*draw=*/true);
     waitForItemList();
@@ -130,7 +102,7 @@ TEST_F(MakeOverShare, ThePictureShowsTheMadeUpFaceWithoutTheButtons) {
     EXPECT_EQ((*lastHostCall("share"))["file"], "Lookbella.png");
     EXPECT_EQ(m->getScaleX(), iScaleX);
 
-    const Pixels shared(picture());
+    const PngPixels shared(picture());
     ASSERT_NE(shared.surface, nullptr);
     ASSERT_EQ(shared.surface->w, 640);
     // The same face with the lipstick taken off, drawn the same way: the lips differ.
@@ -141,14 +113,14 @@ TEST_F(MakeOverShare, ThePictureShowsTheMadeUpFaceWithoutTheButtons) {
     bare->draw(m->characterLayer);
     lips->setVisible(true);
     ASSERT_TRUE(bare->saveToFile("bare.png"));
-    const Pixels without(dir.file("bare.png"));
+    const PngPixels without(dir.file("bare.png"));
     EXPECT_FALSE(samePixel(shared.at(lips->getPosition()), without.at(lips->getPosition())))
         << "the lipstick is in the picture";
     // Where the share and the menu buttons are on screen, the picture shows the background.
     eng::Ptr<eng::RenderTexture> back = eng::RenderTexture::create(640, 1136);
     back->draw(m->background);
     ASSERT_TRUE(back->saveToFile("background.png"));
-    const Pixels background(dir.file("background.png"));
+    const PngPixels background(dir.file("background.png"));
     for (const eng::Node* button : {static_cast<const eng::Node*>(m->shareButton),
                                     static_cast<const eng::Node*>(m->overlay->nextButton)}) {
         const eng::Vec2 at = button->getPosition();
