@@ -26,7 +26,6 @@ std::vector<NumberedNames> NumberedAssetFamilies() {
         SpaView::kBustPictures,
         SpaView::kClosedEyesPictures,
         SpaView::kBrowHairPictures,
-        kBridePortraits,
         kBrideHeads,
         kBrideBodies,
         kBrideFingers,

@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "common/AssetNames.h"
+#include "common/BridePictures.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
@@ -12,8 +13,7 @@
 #include <array>
 #include <string>
 
-// Per bride (SelectedChar).
-inline constexpr NumberedNames kBridePortraits{"spa_character%d.png", 1, kBrideCount};
+// Per bride (SelectedChar), with the bust of BridePictures.h.
 inline constexpr NumberedNames kBrideHeads{"spa_Face%d.png", 1, kBrideCount};
 inline constexpr NumberedNames kBrideBodies{"DressupBody%d.png", 1, kBrideCount};
 inline constexpr NumberedNames kBrideFingers{"DressupFinger%d.png", 1, kBrideCount};

@@ -92,7 +92,7 @@ bool MakeOver::init() {
     Ptr<Layer> faceHolder = Layer::create();
     addChild(faceHolder);
     characterLayer = faceHolder.get();
-    face = BuildMakeupFace(characterLayer, NumberedName(kBridePortraits, SelectedChar));
+    face = BuildMakeupFace(characterLayer, NumberedName(kBustPictures, SelectedChar));
     for (int c = 1; c <= kCategories; ++c)
         face.layers[static_cast<size_t>(c)]->setTag(kUntouched);
 
