@@ -4,6 +4,9 @@
 #include "menus/IconAd.h"
 #include "menus/LevelScreen.h"
 #include "menus/SelectionScreen.h"
+#include "nails/NailArt.h"
+#include "nails/NailHand.h"
+#include "nails/NailStudio.h"
 #include "spa/SpaView.h"
 
 std::string NumberedName(const NumberedNames& names, int n) {
@@ -16,6 +19,10 @@ std::vector<NumberedNames> NumberedAssetFamilies() {
     return {
         LevelScreen::kLevelPictures, SelectionScreen::kBridePictures, SelectionScreen::kNamePictures,
         SpaView::kBustPictures,      SpaView::kClosedEyesPictures,    SpaView::kBrowHairPictures,
+        NailHand::kRingPictures,     NailHand::kBraceletPictures,     NailHand::kStickerPictures,
+        NailArt::kNailPictures,      NailArt::kOutlinePictures,       NailArt::kShinePictures,
+        NailArt::kLayerPictures[0],  NailArt::kLayerPictures[1],      NailArt::kLayerPictures[2],
+        NailArt::kLayerPictures[3],  NailArt::kLayerPictures[4],
     };
 }
 
@@ -30,5 +37,5 @@ std::vector<std::string> BuiltAssetNames() {
 }
 
 std::vector<std::string> WrittenFileNames() {
-    return {HomeScreen::kSharePicture};
+    return {HomeScreen::kSharePicture, nails::kFinalNailFile};
 }

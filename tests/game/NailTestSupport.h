@@ -1,0 +1,172 @@
+#pragma once
+// The nail studio played in this process: the game launched on a headless driver (drawing
+// offscreen where a test looks at pixels), level 5 entered as the level screen hands over, taps
+// where the player would tap, and the pixels of the screen and of the pictures the studio writes.
+
+#include "tests/game/GameTestSupport.h"
+
+#include "common/HintAnimation.h"
+#include "common/SceneFlow.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/OffscreenContext.h"
+#include "engine/render/particles/ParticleEmitter.h"
+#include "nails/NailArt.h"
+#include "nails/NailHand.h"
+#include "nails/NailStudio.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nailtest {
+
+// Where the tests write their screenshots (build artefacts, never committed).
+inline std::string shotDir() {
+    const std::string dir = std::string(SALON_BINARY_DIR) + "/nail-shots";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+
+// A picture read back as RGBA32, origin top-left.
+class Picture {
+  public:
+    explicit Picture(SDL_Surface* surface) : surface_(surface) {}
+    static Picture load(const std::string& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) return Picture(nullptr);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        return Picture(rgba);
+    }
+    ~Picture() { SDL_FreeSurface(surface_); }
+    Picture(Picture&& o) noexcept : surface_(o.surface_) { o.surface_ = nullptr; }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    Picture& operator=(Picture&&) = delete;
+
+    [[nodiscard]] bool ok() const { return surface_ != nullptr; }
+    [[nodiscard]] int width() const { return surface_->w; }
+    [[nodiscard]] int height() const { return surface_->h; }
+    [[nodiscard]] Rgba at(int x, int y) const {
+        const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+  private:
+    SDL_Surface* surface_;
+};
+
+inline bool near(Rgba a, Rgba b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// The game's own picture of that name, as shipped.
+inline Picture shipped(const std::string& name) {
+    return Picture::load(eng::Director::get().getFileUtils().fullPathFor(name));
+}
+
+class NailTest : public gametest::FrameTest {
+  protected:
+    void TearDown() override {
+        // The scenes' textures go before the renderer that made them.
+        eng::Director::resetForTests();
+        offscreen.reset();
+        gametest::FrameTest::TearDown();
+    }
+
+    // Launches on `frame`, plays the home screen's first frames, then enters level 5 as the
+    // level screen hands over and runs the hand's first frame.
+    void openHand(eng::Size frame = {640, 1136}, bool draw = false) {
+        if (draw) offscreen = eng::OffscreenContext::create(frame);
+        launch(frame, /*ads=*/false);
+        frames(2);
+        SelectedLevel = 5;
+        ReplaceNo = 6;
+        ChangeView();
+        frames(1);
+        ASSERT_EQ(screen(), "NailHand");
+    }
+    // The hand, then its finger button, as the player opens the nail art.
+    void openArt(eng::Size frame = {640, 1136}, bool draw = false) {
+        openHand(frame, draw);
+        tap(hand()->fingerButton);
+        wait(0.6);
+        ASSERT_EQ(screen(), "NailArt");
+    }
+
+    template <class T> [[nodiscard]] static T* running() {
+        eng::Scene* s = scene();
+        if (!s || s->getChildrenCount() == 0) return nullptr;
+        return dynamic_cast<T*>(s->getChildren().front().get());
+    }
+    [[nodiscard]] static NailHand* hand() { return running<NailHand>(); }
+    [[nodiscard]] static NailArt* art() { return running<NailArt>(); }
+
+    // The middle of the node's box as it is on screen now, in view pixels.
+    [[nodiscard]] static eng::Vec2 viewPointOf(const eng::Node* node) {
+        const eng::Rect box = node->getWorldBoundingBox();
+        return eng::Director::get().designToView({box.midX(), box.midY()});
+    }
+    // A point of the running screen's layer in view pixels.
+    [[nodiscard]] static eng::Vec2 viewOfLayer(eng::Vec2 layerPoint) {
+        const eng::Node* layer = scene()->getChildren().front().get();
+        return eng::Director::get().designToView(layer->convertToWorldSpace(layerPoint));
+    }
+    // Down and up, both delivered when this returns.
+    void tapView(eng::Vec2 view) {
+        driver->tap(view);
+        frames(1);
+    }
+    void tap(const eng::Node* node) { tapView(viewPointOf(node)); }
+    void wait(double seconds) { driver->runFor(seconds); }
+
+    // Taps the finish button and waits until the hand is back.
+    void finish() {
+        tap(art()->finishButton);
+        wait(1.0);
+    }
+
+    [[nodiscard]] int timesPlayed(const std::string& file) const {
+        int n = 0;
+        for (const eng::AudioCall& c : audio.calls())
+            n += c.op == "playEffect" && c.file == file;
+        return n;
+    }
+    // The sparkle bursts of choices now on `parent`.
+    [[nodiscard]] static std::vector<const eng::ParticleEmitter*> burstsOn(const eng::Node* parent) {
+        std::vector<const eng::ParticleEmitter*> out;
+        for (const auto& c : parent->getChildren())
+            if (const auto* e = dynamic_cast<const eng::ParticleEmitter*>(c.get());
+                e && e->getFileName() == "ToolDone.plist")
+                out.push_back(e);
+        return out;
+    }
+
+    // The last frame drawn (origin top-left, view pixels); empty where nothing draws.
+    [[nodiscard]] Picture screenPixels() const {
+        if (!offscreen) return Picture(nullptr);
+        return Picture(offscreen->renderer().readPixels(nullptr));
+    }
+    [[nodiscard]] static eng::Vec2 viewOfWorld(eng::Vec2 world) {
+        return eng::Director::get().designToView(world);
+    }
+    void shot(const std::string& name) {
+        if (offscreen) offscreen->renderer().saveScreenshot(shotDir() + "/" + name + ".png");
+    }
+
+    [[nodiscard]] static std::string written(const char* file) { return nails::WrittenPath(file); }
+
+    std::unique_ptr<eng::OffscreenContext> offscreen;
+};
+
+} // namespace nailtest
