@@ -87,8 +87,14 @@ class NailTest : public gametest::FrameTest {
     // Launches on `frame`, plays the home screen's first frames, then enters level 5 as the
     // level screen hands over and runs the hand's first frame.
     void openHand(eng::Size frame = {640, 1136}, bool draw = false) {
-        if (draw) offscreen = eng::OffscreenContext::create(frame);
+        if (draw) {
+            offscreen = eng::OffscreenContext::create(frame);
+            ASSERT_TRUE(offscreen) << "offscreen GL is part of the test environment";
+        }
+        eng::Director::get().getFileUtils().setWritablePath(data.str());
         launch(frame, /*ads=*/false);
+        // Frames are drawn only where a test looks at them (screenPixels, shot).
+        eng::Director::get().setDrawEveryFrame(false);
         frames(2);
         SelectedLevel = 5;
         ReplaceNo = 6;
@@ -152,21 +158,26 @@ class NailTest : public gametest::FrameTest {
         return out;
     }
 
-    // The last frame drawn (origin top-left, view pixels); empty where nothing draws.
+    // The frame as it stands now (origin top-left, view pixels); empty where nothing draws.
     [[nodiscard]] Picture screenPixels() const {
         if (!offscreen) return Picture(nullptr);
+        eng::Director::get().drawFrame();
         return Picture(offscreen->renderer().readPixels(nullptr));
     }
     [[nodiscard]] static eng::Vec2 viewOfWorld(eng::Vec2 world) {
         return eng::Director::get().designToView(world);
     }
     void shot(const std::string& name) {
-        if (offscreen) offscreen->renderer().saveScreenshot(shotDir() + "/" + name + ".png");
+        if (!offscreen) return;
+        eng::Director::get().drawFrame();
+        offscreen->renderer().saveScreenshot(shotDir() + "/" + name + ".png");
     }
 
     [[nodiscard]] static std::string written(const char* file) { return nails::WrittenPath(file); }
 
     std::unique_ptr<eng::OffscreenContext> offscreen;
+    // The writable folder.
+    engtest::TempDir data;
 };
 
 } // namespace nailtest
