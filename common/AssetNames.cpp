@@ -1,5 +1,6 @@
 #include "common/AssetNames.h"
 
+#include "app/LookRecord.h"
 #include "menus/HomeScreen.h"
 #include "menus/IconAd.h"
 #include "menus/LevelScreen.h"
@@ -9,6 +10,8 @@
 #include "nails/NailStudio.h"
 #include "spa/SpaView.h"
 
+#include <span>
+
 std::string NumberedName(const NumberedNames& names, int n) {
     std::string name(names.pattern);
     if (const size_t at = name.find("%d"); at != std::string::npos) name.replace(at, 2, std::to_string(n));
@@ -16,7 +19,7 @@ std::string NumberedName(const NumberedNames& names, int n) {
 }
 
 std::vector<NumberedNames> NumberedAssetFamilies() {
-    return {
+    std::vector<NumberedNames> families = {
         LevelScreen::kLevelPictures, SelectionScreen::kBridePictures, SelectionScreen::kNamePictures,
         SpaView::kBustPictures,      SpaView::kClosedEyesPictures,    SpaView::kBrowHairPictures,
         NailHand::kRingPictures,     NailHand::kBraceletPictures,     NailHand::kStickerPictures,
@@ -24,6 +27,11 @@ std::vector<NumberedNames> NumberedAssetFamilies() {
         NailArt::kLayerPictures[0],  NailArt::kLayerPictures[1],      NailArt::kLayerPictures[2],
         NailArt::kLayerPictures[3],  NailArt::kLayerPictures[4],
     };
+    for (const auto& slots : {std::span<const LookSlot>(LookRecord::kMaintainedItemSlots),
+                              std::span<const LookSlot>(LookRecord::kItemNoSlots)})
+        for (const LookSlot& s : slots)
+            families.push_back({s.format, s.firstPicture, LookRecord::kItemCount});
+    return families;
 }
 
 std::vector<std::string> BuiltAssetNames() {
