@@ -6,7 +6,6 @@
 #include "menus/LevelScreen.h"
 #include "menus/SelectionScreen.h"
 #include "nails/NailArt.h"
-#include "nails/NailHand.h"
 #include "nails/NailStudio.h"
 #include "spa/SpaView.h"
 
@@ -22,10 +21,7 @@ std::vector<NumberedNames> NumberedAssetFamilies() {
     std::vector<NumberedNames> families = {
         LevelScreen::kLevelPictures, SelectionScreen::kBridePictures, SelectionScreen::kNamePictures,
         SpaView::kBustPictures,      SpaView::kClosedEyesPictures,    SpaView::kBrowHairPictures,
-        NailHand::kRingPictures,     NailHand::kBraceletPictures,     NailHand::kStickerPictures,
         NailArt::kNailPictures,      NailArt::kOutlinePictures,       NailArt::kShinePictures,
-        NailArt::kLayerPictures[0],  NailArt::kLayerPictures[1],      NailArt::kLayerPictures[2],
-        NailArt::kLayerPictures[3],  NailArt::kLayerPictures[4],
     };
     for (const auto& slots : {std::span<const LookSlot>(LookRecord::kMaintainedItemSlots),
                               std::span<const LookSlot>(LookRecord::kItemNoSlots)})

@@ -3,6 +3,7 @@
 #include "nails/NailArt.h"
 
 #include "app/Globals.h"
+#include "app/LookRecord.h"
 #include "common/HintAnimation.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
@@ -111,9 +112,11 @@ void NailArt::buildNail() {
     for (size_t f = 0; f < nailLayers.size(); ++f) {
         // The shine lies over colour, glitter and pattern, under the gems and the bow.
         if (f == 3) nailShine = createSprite(this, NumberedName(kShinePictures, SelectedNail), at);
-        const int item = ItemNo[f + 1];
+        const int slot = LookRecord::NailArtSlot(static_cast<int>(f) + 1);
+        const int item = ItemNo[slot];
+        // A layer that is off keeps item 1's picture, hidden.
         nailLayers[f] =
-            createSprite(this, NumberedName(kLayerPictures[f], item == 0 ? 1 : item), layerSpot(f));
+            createSprite(this, LookRecord::ItemNoPicture(slot, item == 0 ? 1 : item), layerSpot(f));
         nailLayers[f]->setOpacity(kLayerOpacity[f]);
         nailLayers[f]->setVisible(item != 0);
     }
@@ -160,26 +163,25 @@ bool NailArt::onTouchBegan(Touch& touch) {
 void NailArt::nextLayerItem(size_t f) {
     PlayEffect(kClick);
     ShortPressPulse(toolButtons[f]);
-    const int slot = static_cast<int>(f) + 1;
-    const int item = NextItem(ItemNo[slot]);
-    ItemNo[slot] = item;
+    const int slot = LookRecord::NailArtSlot(static_cast<int>(f) + 1);
+    const int item = LookRecord::CycleItemNo(slot);
     Sprite* layer = nailLayers[f];
-    if (item != 0) layer->setTexture(NumberedName(kLayerPictures[f], item));
+    if (item != 0) layer->setTexture(LookRecord::ItemNoPicture(slot, item));
     layer->setVisible(item != 0);
     ChoiceBurst(this, layer->getPosition());
 }
 
 void NailArt::ReShape() {
-    for (size_t f = 0; f < nailLayers.size(); ++f) {
-        ItemNo[f + 1] = 0;
-        nailLayers[f]->setVisible(false);
-    }
-    SelectedNail = NextShape(SelectedNail);
+    // A new shape starts bare.
+    LookRecord::ChangeNailShape();
+    for (Sprite* layer : nailLayers)
+        layer->setVisible(false);
     nailBase->setTexture(NumberedName(kNailPictures, SelectedNail));
     nailMask->removeFromParent();
     addNailMask();
     for (size_t f = 0; f < nailLayers.size(); ++f)
-        nailLayers[f]->setTexture(NumberedName(kLayerPictures[f], 1));
+        nailLayers[f]->setTexture(
+            LookRecord::ItemNoPicture(LookRecord::NailArtSlot(static_cast<int>(f) + 1), 1));
     nailShine->setTexture(NumberedName(kShinePictures, SelectedNail));
 
     maskOverlay->clear({0, 0, 0, 0});

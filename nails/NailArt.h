@@ -31,14 +31,6 @@ class NailArt final : public ActivityLayer {
     static constexpr NumberedNames kNailPictures{"NANail%d.png", 1, 5};
     static constexpr NumberedNames kOutlinePictures{"NANailWhite%d.png", 1, 5};
     static constexpr NumberedNames kShinePictures{"NANailShine%d.png", 1, 5};
-    // Nail layer f (1 colour .. 5 bow) with item n: "NailItem<f><n>.png".
-    static constexpr std::array<NumberedNames, 5> kLayerPictures{{
-        {"NailItem1%d.png", 1, 5},
-        {"NailItem2%d.png", 1, 5},
-        {"NailItem3%d.png", 1, 5},
-        {"NailItem4%d.png", 1, 5},
-        {"NailItem5%d.png", 1, 5},
-    }};
     static constexpr int kLayerCount = 5;
     // Where the nail's parts stand, before the iGapY shift.
     static constexpr eng::Vec2 kNailCentre{326.83f, 792};

@@ -3,6 +3,7 @@
 #include "nails/NailHand.h"
 
 #include "app/Globals.h"
+#include "app/LookRecord.h"
 #include "app/StoredSettings.h"
 #include "common/HintAnimation.h"
 #include "common/SceneFlow.h"
@@ -47,15 +48,14 @@ constexpr std::array<NailSpot, NailHand::kNailCount> kNailSpots{{
 struct AccessoryLook {
     const char* button;
     Vec2 buttonAt;
-    NumberedNames pictures;
     Vec2 at;
     // Its look-record slot.
     int slot;
 };
 constexpr std::array<AccessoryLook, NailHand::kAccessoryCount> kAccessories{{
-    {"NARing.png", {578, 460}, NailHand::kRingPictures, {314.33f, 638}, 12},
-    {"NABracelate.png", {578, 330}, NailHand::kBraceletPictures, {313.53f, 172}, 13},
-    {"NASticker.png", {578, 200}, NailHand::kStickerPictures, {320, 425}, 14},
+    {"NARing.png", {578, 460}, {314.33f, 638}, LookRecord::HandAccessorySlot(LookRecord::kRing)},
+    {"NABracelate.png", {578, 330}, {313.53f, 172}, LookRecord::HandAccessorySlot(LookRecord::kBracelet)},
+    {"NASticker.png", {578, 200}, {320, 425}, LookRecord::HandAccessorySlot(LookRecord::kSticker)},
 }};
 
 Vec2 lowered(Vec2 p) {
@@ -123,8 +123,9 @@ void NailHand::buildAccessories() {
     for (size_t k = 0; k < kAccessories.size(); ++k) {
         const AccessoryLook& look = kAccessories[k];
         const int item = ItemNo[look.slot];
+        // One that is off keeps item 1's picture, hidden.
         accessories[k] =
-            createSprite(this, NumberedName(look.pictures, item == 0 ? 1 : item), lowered(look.at));
+            createSprite(this, LookRecord::ItemNoPicture(look.slot, item == 0 ? 1 : item), lowered(look.at));
         accessories[k]->setVisible(item != 0);
     }
     for (size_t k = 0; k < kAccessories.size(); ++k)
@@ -168,10 +169,9 @@ void NailHand::nextAccessory(size_t k) {
     const AccessoryLook& look = kAccessories[k];
     PlayEffect(kClick);
     ShortPressPulse(accessoryButtons[k]);
-    const int item = NextItem(ItemNo[look.slot]);
-    ItemNo[look.slot] = item;
+    const int item = LookRecord::CycleItemNo(look.slot);
     Sprite* worn = accessories[k];
-    if (item != 0) worn->setTexture(NumberedName(look.pictures, item));
+    if (item != 0) worn->setTexture(LookRecord::ItemNoPicture(look.slot, item));
     worn->setVisible(item != 0);
     ChoiceBurst(this, worn->getPosition());
 }

@@ -7,7 +7,6 @@
 //
 // Fields are public so tests can look at what the player would see.
 
-#include "common/AssetNames.h"
 #include "common/GameLayer.h"
 
 #include "engine/core/Sprite.h"
@@ -24,10 +23,6 @@ class NailHand final : public ActivityLayer {
 
     // The bare nail, the same on every finger.
     static constexpr const char* kBareNail = "NANail1.png";
-    // Accessory a (2 ring, 3 bracelet, 4 sticker) with item n: "NAItem<a><n>.png".
-    static constexpr NumberedNames kRingPictures{"NAItem2%d.png", 1, 5};
-    static constexpr NumberedNames kBraceletPictures{"NAItem3%d.png", 1, 5};
-    static constexpr NumberedNames kStickerPictures{"NAItem4%d.png", 1, 5};
     static constexpr int kNailCount = 5;
     static constexpr int kAccessoryCount = 3;
 

@@ -8,14 +8,6 @@
 
 namespace nails {
 
-int NextItem(int item) {
-    return item < kItemsPerButton ? item + 1 : 0;
-}
-
-int NextShape(int shape) {
-    return shape < kShapeCount ? shape + 1 : 1;
-}
-
 void ShortPressPulse(eng::Node* button) {
     const float sx = button->getScaleX(), sy = button->getScaleY();
     button->runAction(

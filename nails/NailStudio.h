@@ -1,7 +1,6 @@
 #pragma once
 // What the two scenes of the nail studio share: the saved design and the temporary snapshot in
-// the writable folder, the short press of their buttons, the burst that greets a choice, and the
-// cycle every accessory and nail-layer button walks.
+// the writable folder, the short press of their buttons and the burst that greets a choice.
 
 #include "engine/core/Node.h"
 
@@ -14,15 +13,8 @@ inline constexpr const char* kFinalNailFile = "FinalNail.png";
 // The full-screen snapshot the design is cut from; the same name as every share picture.
 inline constexpr const char* kSnapshotFile = "Lookbella.png";
 inline constexpr const char* kClick = "Other button.mp3";
-inline constexpr int kItemsPerButton = 5;
-inline constexpr int kShapeCount = 5;
 // Above everything in the scene.
 inline constexpr int kBurstZ = 100000;
-
-// The next item of a button: 1, 2, ..., 5 and then 0 (off), and again.
-[[nodiscard]] int NextItem(int item);
-// The next nail shape: 1 to 5 and round again, never 0.
-[[nodiscard]] int NextShape(int shape);
 
 // Scale down by 0.1 in 0.1 s and back in 0.1 s.
 void ShortPressPulse(eng::Node* button);
