@@ -31,60 +31,9 @@ std::string pictureOf(const eng::Node* n) {
     return p ? *p : std::string{};
 }
 
-std::string numbered(const char* pattern, int n) {
-    return NumberedName({pattern, 1, 5}, n);
-}
-
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The outline of a shape, and which of its pixels are clearly inside or clearly outside (the
-// rim in between is left alone).
-struct Outline {
-    explicit Outline(int shape) : picture(shipped(numbered("NANailWhite%d.png", shape))) {}
-    [[nodiscard]] bool inside(int x, int y) const { return picture.at(x, y).a >= 247; }
-    [[nodiscard]] bool outside(int x, int y) const { return picture.at(x, y).a <= 8; }
-    // Clearly inside with every pixel within `margin` inside too.
-    [[nodiscard]] bool deepInside(int x, int y, int margin) const {
-        for (int dy = -margin; dy <= margin; ++dy)
-            for (int dx = -margin; dx <= margin; ++dx) {
-                const int u = x + dx, v = y + dy;
-                if (u < 0 || v < 0 || u >= picture.width() || v >= picture.height() || !inside(u, v))
-                    return false;
-            }
-        return true;
-    }
-    [[nodiscard]] bool farOutside(int x, int y, int margin) const {
-        for (int dy = -margin; dy <= margin; ++dy)
-            for (int dx = -margin; dx <= margin; ++dx) {
-                const int u = x + dx, v = y + dy;
-                if (u >= 0 && v >= 0 && u < picture.width() && v < picture.height() && !outside(u, v))
-                    return false;
-            }
-        return true;
-    }
-    Picture picture;
-};
-
-// Every channel of `c` within the range of the 3 x 3 pixels around (x, y), give or take `slack`.
-bool betweenNeighbours(Rgba c, const Picture& p, int x, int y, int slack) {
-    Rgba lo{255, 255, 255, 255}, hi{0, 0, 0, 0};
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const Rgba n = p.at(x + dx, y + dy);
-            lo = {std::min(lo.r, n.r), std::min(lo.g, n.g), std::min(lo.b, n.b), 0};
-            hi = {std::max(hi.r, n.r), std::max(hi.g, n.g), std::max(hi.b, n.b), 0};
-        }
-    const auto in = [slack](int v, int a, int b) { return v >= a - slack && v <= b + slack; };
-    return in(c.r, lo.r, hi.r) && in(c.g, lo.g, hi.g) && in(c.b, lo.b, hi.b);
-}
-
-// The design point under pixel (x, y) of a nail picture centred at `centre` (row 0 is the top).
-eng::Vec2 designOf(eng::Vec2 centre, const Picture& p, int x, int y) {
-    return {centre.x - static_cast<float>(p.width()) / 2 + static_cast<float>(x) + 0.5f,
-            centre.y + static_cast<float>(p.height()) / 2 - static_cast<float>(y) - 0.5f};
 }
 
 } // namespace
@@ -116,42 +65,6 @@ class ArtTest : public NailTest {
                 }
             }
         EXPECT_GT(checked, 1000);
-        return wrong;
-    }
-
-    // Compares the saved nail with the outline of `shape` and with what the screen showed at the
-    // same design points (`shown`, on a 640 x 1136 screen): transparent outside, opaque inside
-    // and the screen's colours there. Returns the points that differ.
-    [[nodiscard]] static int savedNailDiffers(int shape, eng::Vec2 centre, const Picture& shown) {
-        const Picture saved = Picture::load(written(nails::kFinalNailFile));
-        EXPECT_TRUE(saved.ok()) << "FinalNail.png is a picture";
-        const Outline outline(shape);
-        if (!saved.ok()) return -1;
-        EXPECT_EQ(saved.width(), outline.picture.width());
-        EXPECT_EQ(saved.height(), outline.picture.height());
-        if (saved.width() != outline.picture.width() || saved.height() != outline.picture.height()) return -1;
-        int wrong = 0;
-        for (int y = 0; y < saved.height(); y += 3)
-            for (int x = 0; x < saved.width(); x += 3) {
-                const Rgba s = saved.at(x, y);
-                if (outline.farOutside(x, y, 1)) {
-                    wrong += s.a > 8;
-                } else if (outline.deepInside(x, y, 3)) {
-                    // The cut is sampled a fraction of a point off the screen's pixels, so each
-                    // colour lies between those of its neighbours on screen.
-                    const eng::Vec2 d = designOf(centre, saved, x, y);
-                    const int vx = static_cast<int>(d.x), vy = 1135 - static_cast<int>(d.y);
-                    const bool matches = betweenNeighbours(s, shown, vx, vy, 3);
-                    const Rgba seen = shown.at(vx, vy);
-                    const bool differs = s.a < 247 || !matches;
-                    if (differs && wrong < 5) {
-                        ADD_FAILURE()
-                            << "saved (" << x << "," << y << ") " << s.r << "," << s.g << "," << s.b << ","
-                            << s.a << " on screen " << seen.r << "," << seen.g << "," << seen.b;
-                    }
-                    wrong += differs;
-                }
-            }
         return wrong;
     }
 };
@@ -283,23 +196,11 @@ TEST_P(FinishedNail, IsCutToTheOutlineOnScreenAndInTheSavedPictureAndShowsOnAllF
     ASSERT_TRUE(bare.ok() && coloured.ok());
 
     // On screen: outside the outline nothing changed, inside the colour shows.
-    const Outline outline(GetParam().shape);
     const eng::Vec2 centre = nailCentre();
-    int changedOutside = 0, changedInside = 0, inside = 0;
-    for (int y = 0; y < outline.picture.height(); y += 3)
-        for (int x = 0; x < outline.picture.width(); x += 3) {
-            const eng::Vec2 d = designOf(centre, outline.picture, x, y);
-            const int vx = static_cast<int>(d.x), vy = 1135 - static_cast<int>(d.y);
-            const bool changed = !near(bare.at(vx, vy), coloured.at(vx, vy), 2);
-            if (outline.farOutside(x, y, 1)) changedOutside += changed;
-            if (outline.deepInside(x, y, 3)) {
-                ++inside;
-                changedInside += changed;
-            }
-        }
-    EXPECT_EQ(changedOutside, 0);
+    const OutlineChanges changes = changesOver(GetParam().shape, centre, bare, coloured);
+    EXPECT_EQ(changes.outside, 0);
     if (GetParam().colour != 0) {
-        EXPECT_GT(changedInside, inside * 9 / 10);
+        EXPECT_GT(changes.inside, changes.insidePoints * 9 / 10);
     }
     shot("art-finished-" + GetParam().name);
 
@@ -309,7 +210,7 @@ TEST_P(FinishedNail, IsCutToTheOutlineOnScreenAndInTheSavedPictureAndShowsOnAllF
     std::filesystem::copy_file(written(nails::kFinalNailFile),
                                shotDir() + "/final-" + GetParam().name + ".png",
                                std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(savedNailDiffers(GetParam().shape, centre, coloured), 0);
+    EXPECT_EQ(savedNailDiffers(written(nails::kFinalNailFile), GetParam().shape, centre, coloured), 0);
 
     // The hand: the saved nail on every finger.
     wait(0.2);
