@@ -8,6 +8,8 @@
 #include "menus/IconAd.h"
 #include "menus/LevelScreen.h"
 #include "menus/SelectionScreen.h"
+#include "nails/NailArt.h"
+#include "nails/NailStudio.h"
 #include "spa/SpaView.h"
 
 #include <span>
@@ -26,6 +28,9 @@ std::vector<NumberedNames> NumberedAssetFamilies() {
         SpaView::kBustPictures,
         SpaView::kClosedEyesPictures,
         SpaView::kBrowHairPictures,
+        NailArt::kNailPictures,
+        NailArt::kOutlinePictures,
+        NailArt::kShinePictures,
         kBrideHeads,
         kBrideBodies,
         kBrideFingers,
@@ -52,5 +57,5 @@ std::vector<std::string> BuiltAssetNames() {
 }
 
 std::vector<std::string> WrittenFileNames() {
-    return {HomeScreen::kSharePicture};
+    return {HomeScreen::kSharePicture, nails::kFinalNailFile};
 }
