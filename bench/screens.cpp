@@ -97,7 +97,7 @@ constexpr Vec2 kFaceMiddle{310, 700};
 constexpr Vec2 kSoapProbe{0, 70};
 void pickUpSoap() {
     if (SpaView* spa = runningSpa())
-        Director::get().queueTouch(TouchPhase::Began, spaView(spa, spa->tools[spa::kSoap]->getPosition()));
+        Director::get().queueTouch(TouchPhase::Began, spaView(spa, spa->tool(spa::kSoap)->getPosition()));
 }
 void rubInCircles(int frame) {
     SpaView* spa = runningSpa();
