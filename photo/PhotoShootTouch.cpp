@@ -4,25 +4,22 @@
 
 #include "photo/PhotoShootView.h"
 
+#include "common/SharePicture.h"
 #include "common/Sound.h"
+#include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/TextureCache.h"
-#include "photo/PhotoShootLayout.h"
 #include "platform/AdHelper.h"
 
 #include <cstdint>
 
 using namespace eng;
-using namespace photo;
 
 namespace {
 
 constexpr const char* kButtonSound = "Tap Button New.mp3";
 constexpr const char* kShutterSound = "camera.mp3";
-constexpr float kHandOverDelay = 0.3f;
 constexpr float kCameraRest = 2.5f;
 constexpr float kPhotoScale = 0.48f;
 constexpr uint8_t kReady = 255;
@@ -35,13 +32,6 @@ bool Busy(const Node* button) {
 void PressPulse(Node* button) {
     const float sx = button->getScaleX(), sy = button->getScaleY();
     button->runAction(act::sequence({act::scaleTo(0.2f, sx - 0.1f, sy - 0.1f), act::scaleTo(0.2f, sx, sy)}));
-}
-
-// Pictures no sprite shows any more go, so a capture is read back from its file.
-void EmptyTextureCache() {
-    TextureCache& cache = Director::get().getTextureCache();
-    cache.removeAllTextures();
-    cache.removeUnusedTextures();
 }
 
 } // namespace
@@ -81,24 +71,7 @@ void PhotoShootView::ChangeBackground() {
     if (number > kBackgroundCount) number = 1;
     background->setTag(number);
     background->setTexture(NumberedName(kBackgroundPictures, number));
-    const Size picture = background->getTexture() ? background->getTexture()->getContentSize() : Size{};
-    background->setTextureRect({0, -iGapY, picture.width, picture.height + 2 * iGapY});
-}
-
-bool PhotoShootView::Capture(const std::function<void(RenderTexture&)>& draw) {
-    EmptyTextureCache();
-    const Size win = Director::get().getWinSize();
-    Ptr<RenderTexture> capture =
-        RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
-    capture->setPosition({win.width * 0.5f, win.height * 0.5f});
-    const float sx = getScaleX(), sy = getScaleY();
-    setScale(1);
-    capture->begin();
-    draw(*capture);
-    capture->end();
-    capture->flush();
-    setScale(sx, sy);
-    return capture->saveToFile(kPhotoFile);
+    coverScreenGaps(background);
 }
 
 void PhotoShootView::TakePhoto() {
@@ -110,21 +83,14 @@ void PhotoShootView::TakePhoto() {
     camera->setOpacity(kResting);
     camera->runAction(act::sequence({act::delay(kCameraRest), act::fadeIn(0)}));
 
-    Node* const hidden[] = {bgButton, camera, flash, overlay};
-    for (Node* n : hidden)
-        n->setVisible(false);
-    const bool saved = Capture([this](RenderTexture& capture) {
-        capture.draw(background);
-        for (int n = 1; n <= kLastPartBeforeFace; ++n)
-            capture.draw(parts[static_cast<size_t>(n)]);
-        capture.draw(faceLayer);
-        for (int n = kFirstPartAfterFace; n <= kPartCount; ++n)
-            capture.draw(parts[static_cast<size_t>(n)]);
-    });
-    for (Node* n : hidden)
-        n->setVisible(true);
+    const DressedBride& b = bride;
+    const bool saved =
+        SaveSharePicture(this,
+                         {background, b.backLayer, b.body, b.garments[1], b.garments[2], b.garments[3],
+                          b.faceLayer, b.garments[4], b.garments[5], b.garments[6], b.garments[7], b.finger},
+                         {bgButton, camera, flash, overlay});
 
-    const std::string fullPath = Director::get().getFileUtils().getWritablePath() + kPhotoFile;
+    const std::string fullPath = Director::get().getFileUtils().getWritablePath() + kSharePicture;
     scheduleOnce(
         [this, fullPath, saved](float) {
             if (saved) ShowPhoto(fullPath);
@@ -132,7 +98,7 @@ void PhotoShootView::TakePhoto() {
             camera->setVisible(false);
             bgButton->setVisible(false);
         },
-        kHandOverDelay, "ShowPhoto");
+        kShareAfterSave, "ShowPhoto");
     overlay->nextButton->setScale(1);
 }
 
@@ -147,10 +113,5 @@ void PhotoShootView::ShowPhoto(const std::string& fullPath) {
 }
 
 void PhotoShootView::ShareFrame() {
-    closeButton->setVisible(false);
-    shareButton->setVisible(false);
-    Capture([this](RenderTexture& capture) { capture.draw(photoFrame); });
-    closeButton->setVisible(true);
-    shareButton->setVisible(true);
-    scheduleOnce([](float) { AdHelper::OpenShare(kPhotoFile); }, kHandOverDelay, "OpenShare");
+    ShareScene(this, {photoFrame}, {closeButton, shareButton});
 }

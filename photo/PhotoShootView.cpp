@@ -3,14 +3,11 @@
 
 #include "photo/PhotoShootView.h"
 
-#include "app/LookRecord.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "photo/PhotoShootLayout.h"
 
 using namespace eng;
-using namespace photo;
 
 namespace {
 
@@ -21,18 +18,6 @@ constexpr int kFrameZ = 1000;
 constexpr int kFlashZ = 500;
 constexpr float kCameraY = 300;
 constexpr float kBgButtonBelowMenu = 100;
-
-std::string PartPicture(const Part& part) {
-    switch (part.source) {
-    case Source::Fixed:
-        return std::string(part.picture);
-    case Source::Bride:
-        return NumberedName({part.picture, 1, kBrideCount}, SelectedChar);
-    case Source::Slot:
-        return LookRecord::CurrentPicture(part.slot);
-    }
-    return {};
-}
 
 } // namespace
 
@@ -84,24 +69,5 @@ bool PhotoShootView::init() {
 }
 
 void PhotoShootView::CreateCharacter() {
-    Ptr<Layer> face = Layer::create();
-    face->setScale(kFaceScale);
-    face->setPosition(kFacePosition);
-    faceLayer = face.get();
-
-    for (int n = 1; n <= kPartCount; ++n) {
-        const Part& part = kParts[static_cast<size_t>(n - 1)];
-        Node* parent = part.parent == Parent::Face ? static_cast<Node*>(faceLayer) : this;
-        parts[static_cast<size_t>(n)] = createSprite(parent, PartPicture(part), part.position);
-        if (n == kLastPartBeforeFace) {
-            if (isDress) {
-                parts[kUpperPart]->setVisible(false);
-                parts[kLowerPart]->setVisible(false);
-            } else {
-                parts[kDressPart]->setVisible(false);
-            }
-            addChild(face);
-        }
-    }
-    parts[kBackLayerPart]->setVisible(LookRecord::BackLayerShown());
+    bride = BuildDressedBride(this, /*withCorsage=*/true);
 }

@@ -8,26 +8,17 @@
 // with its photo shown; camera and background button hidden).
 
 #include "common/AssetNames.h"
+#include "common/BrideLook.h"
 #include "common/GameLayer.h"
 #include "common/HintAnimation.h"
 
 #include "engine/core/Sprite.h"
 
-#include <array>
-#include <functional>
 #include <string>
-
-namespace eng {
-class RenderTexture;
-}
 
 class PhotoShootView final : public ActivityLayer {
   public:
-    // The saved capture, in the writable folder; both the photo and the shared frame use it.
-    static constexpr const char* kPhotoFile = "Lookbella.png";
     static constexpr int kBackgroundCount = 5;
-    // Parts of the bride, numbered as drawn (1 to 21); 6 to 16 sit in faceLayer.
-    static constexpr int kPartCount = 21;
     static constexpr NumberedNames kBackgroundPictures{"PS%d.jpg", 1, kBackgroundCount};
 
     static eng::Ptr<eng::Scene> createScene();
@@ -48,9 +39,9 @@ class PhotoShootView final : public ActivityLayer {
     eng::Sprite* shareButton = nullptr;
     // The last photo, a child of photoFrame; null before the first.
     eng::Sprite* photo = nullptr;
-    eng::Layer* faceLayer = nullptr;
-    // Entry n is part n; entry 0 is unused.
-    std::array<eng::Sprite*, kPartCount + 1> parts{};
+    // Back to front: back layer, body, outfit, small made-up face, bouquet, shoes, corsage,
+    // headpiece, hand.
+    DressedBride bride;
 
   protected:
     bool onTouchBegan(eng::Touch& touch) override;
@@ -60,7 +51,4 @@ class PhotoShootView final : public ActivityLayer {
     void TakePhoto();
     void ShowPhoto(const std::string& fullPath);
     void ShareFrame();
-    // The layer at scale 1 while `draw` fills a fresh window-size capture, which is then saved
-    // under kPhotoFile; answers whether the save worked.
-    bool Capture(const std::function<void(eng::RenderTexture&)>& draw);
 };

@@ -4,6 +4,7 @@
 #include "tests/game/ActivityTestSupport.h"
 
 #include "app/LookRecord.h"
+#include "common/SharePicture.h"
 #include "engine/io/FileUtils.h"
 #include "photo/PhotoShootView.h"
 
@@ -63,7 +64,7 @@ class PhotoShoot : public ActivityTest<PhotoShootView> {
     PhotoShootView& view() { return *activity(); }
     engtest::TempDir files;
     [[nodiscard]] static std::string photoPath() {
-        return eng::Director::get().getFileUtils().getWritablePath() + PhotoShootView::kPhotoFile;
+        return eng::Director::get().getFileUtils().getWritablePath() + kSharePicture;
     }
     // A node's centre in the activity layer's points.
     Vec2 layerOf(eng::Node* n) {
@@ -82,7 +83,7 @@ class PhotoShoot : public ActivityTest<PhotoShootView> {
     [[nodiscard]] int shareCalls() const {
         int n = 0;
         for (const auto& c : host->log())
-            n += c["call"] == "share" && c.value("file", "") == PhotoShootView::kPhotoFile;
+            n += c["call"] == "share" && c.value("file", "") == kSharePicture;
         return n;
     }
 };
@@ -159,11 +160,11 @@ TEST_P(PhotoBackLayer, ShowsOnlyBehindTheTwoPieceOutfitsSecondSkirt) {
     isDress = c.dress;
     MaintainedItem[LookRecord::GarmentSlot(LookRecord::kLowerPart)] = c.lowerPart;
     reopen();
-    EXPECT_EQ(view().parts[1]->isVisible(), c.backLayer);
-    EXPECT_EQ(view().parts[3]->isVisible(), c.dress) << "the one-piece dress";
-    EXPECT_EQ(view().parts[4]->isVisible(), !c.dress) << "the upper part";
-    EXPECT_EQ(view().parts[5]->isVisible(), !c.dress) << "the lower part";
-    EXPECT_EQ(view().parts[5]->getTexture()->getName(),
+    EXPECT_EQ(view().bride.backLayer->isVisible(), c.backLayer);
+    EXPECT_EQ(view().bride.garments[1]->isVisible(), c.dress) << "the one-piece dress";
+    EXPECT_EQ(view().bride.garments[2]->isVisible(), !c.dress) << "the upper part";
+    EXPECT_EQ(view().bride.garments[3]->isVisible(), !c.dress) << "the lower part";
+    EXPECT_EQ(view().bride.garments[3]->getTexture()->getName(),
               "DressupDress3" + std::to_string(c.lowerPart) + ".png");
 }
 
