@@ -34,9 +34,19 @@ class FileUtils {
     [[nodiscard]] std::optional<std::string> readText(const std::string& name) const;
 
     // Writes `bytes` to `path` through a temporary file and a rename, so a reader sees either the
-    // old file or the whole new one. Returns false (and leaves any old file) on failure.
-    static bool writeFileAtomically(const std::string& path, const std::string& bytes);
+    // old file or the whole new one. Only a new name or a regular file is replaced: a link, a
+    // folder, a device or a pipe at `path` is left alone. Returns false (and leaves any old file)
+    // on failure, with the reason in `error` when given.
+    static bool writeFileAtomically(const std::string& path, const std::string& bytes,
+                                    std::string* error = nullptr);
     static std::optional<std::string> readFile(const std::string& path);
+    // Reads `path` only when it is a regular file (never blocks on a pipe or a device); nullopt
+    // with the reason in `error` otherwise.
+    static std::optional<std::string> readRegularFile(const std::string& path, std::string& error);
+    // Empty when `path` is free or a regular file; otherwise what stands there ("a folder").
+    static std::string notRegularFile(const std::string& path);
+    // Removes "<path>.tmp-<pid>" files that a killed writer left behind (never this process's own).
+    static void removeStaleTemporaries(const std::string& path);
 
   private:
     std::vector<std::string> roots_;
