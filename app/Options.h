@@ -21,6 +21,7 @@ struct SalonOptions {
     std::string scriptPath;
     std::string recordPath;
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {

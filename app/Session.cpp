@@ -197,8 +197,17 @@ void Session::shutDownScene() {
 }
 
 void Session::finish() {
-    if (input_ && !eng::FileUtils::writeFileAtomically(options_.recordPath, input_->text()))
-        eng::logLine("cannot write the recording \"" + options_.recordPath + "\"");
+    std::string why;
+    if (input_ && !eng::FileUtils::writeFileAtomically(options_.recordPath, input_->text(), &why))
+        eng::logLine("cannot write the recording \"" + options_.recordPath + "\": " + why);
+}
+
+int Session::scriptStatus(const ScriptRunner& runner) {
+    if (runner.failedSteps() == 0) return 0;
+    std::fprintf(stderr, "salon: %d script step%s could not do what %s (see the lines above)\n",
+                 runner.failedSteps(), runner.failedSteps() == 1 ? "" : "s",
+                 runner.failedSteps() == 1 ? "it says" : "they say");
+    return kExitFailedSteps;
 }
 
 int Session::run() {
@@ -228,6 +237,7 @@ int Session::runHeadless() {
     eng::HeadlessDriver driver(options_.screen);
     if (!driver.launch(app_)) return 1;
     afterLaunch();
+    int status = 0;
     if (hasScript_) {
         ScriptRunner runner(script_, *this);
         // Commands that take no frame still run after the game ended itself (a last dump); the
@@ -236,11 +246,12 @@ int Session::runHeadless() {
             director.mainLoopStep();
             afterFrame();
         }
+        status = scriptStatus(runner);
     }
     finish();
     // The scene's textures go before the renderer that made them.
     shutDownScene();
-    return 0;
+    return status;
 }
 
 int Session::runWindow() {
@@ -276,8 +287,9 @@ int Session::runWindow() {
     std::unique_ptr<ScriptRunner> runner;
     if (hasScript_) runner = std::make_unique<ScriptRunner>(script_, static_cast<ScriptTarget&>(*this));
     // After the script the player goes on playing.
+    bool scriptPlaying = hasScript_;
     while (true) {
-        if (runner && !runner->beforeFrame()) runner.reset();
+        if (scriptPlaying) scriptPlaying = runner->beforeFrame();
         if (!driver.step()) break;
         afterFrame();
     }
@@ -286,45 +298,50 @@ int Session::runWindow() {
     shutDownScene();
     renderer_ = nullptr;
     director.setRenderer(nullptr);
-    return 0;
+    return runner ? scriptStatus(*runner) : 0;
 }
 
-void Session::enterBackground() {
+std::string Session::enterBackground() {
     if (input_) input_->commandBetweenFrames("background");
     app_.applicationDidEnterBackground();
+    return {};
 }
 
-void Session::enterForeground() {
+std::string Session::enterForeground() {
     if (input_) input_->commandBetweenFrames("foreground");
     app_.applicationWillEnterForeground();
+    return {};
 }
 
-void Session::dismissDialog(int buttonIndex) {
-    if (!desktop_->dismissTop(buttonIndex))
-        eng::logLine("dialog " + std::to_string(buttonIndex) + ": no dialog is open");
+std::string Session::dismissDialog(int buttonIndex) {
+    if (!desktop_->dismissTop(buttonIndex)) return "dialog " + std::to_string(buttonIndex) + ": no dialog is open";
+    return {};
 }
 
-void Session::closeAd() {
-    if (!network_->isCovering()) eng::logLine("ad close: no test ad is showing");
+std::string Session::closeAd() {
+    const bool covering = network_->isCovering();
     network_->closeFullScreen();
+    return covering ? std::string{} : "ad close: no test ad is showing";
 }
 
-void Session::rewardAd() {
-    if (!network_->isCovering()) eng::logLine("ad reward: no test ad is showing");
+std::string Session::rewardAd() {
+    const bool covering = network_->isCovering();
     network_->runToReward();
+    return covering ? std::string{} : "ad reward: no test ad is showing";
 }
 
-void Session::writeShot(const std::string& file) {
-    if (!renderer_) {
-        eng::logLine("shot " + file + ": nothing is drawn in this run (no offscreen drawing here)");
-        return;
-    }
+std::string Session::writeShot(const std::string& file) {
+    const std::string label = "shot " + ScriptExcerpt(file);
+    if (!renderer_) return label + ": nothing is drawn in this run (no offscreen drawing here)";
+    if (const std::string kind = eng::FileUtils::notRegularFile(file); !kind.empty())
+        return label + ": the path is " + kind + ", not a regular file; left as it is";
     // Headless frames are drawn only for their picture; a window has drawn this one already.
     if (options_.headless) eng::Director::get().drawFrame();
-    if (!renderer_->saveScreenshot(file)) eng::logLine("shot " + file + ": cannot write the picture");
+    if (!renderer_->saveScreenshot(file)) return label + ": cannot write the picture";
+    return {};
 }
 
-void Session::writeDump(const std::string& file) {
+std::string Session::writeDump(const std::string& file) {
     noticeEnd();
     DumpLogs logs;
     logs.sounds = audio_->toJson();
@@ -334,8 +351,10 @@ void Session::writeDump(const std::string& file) {
     if (file == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
-        return;
+        return {};
     }
-    if (!eng::FileUtils::writeFileAtomically(file, text))
-        eng::logLine("dump " + file + ": cannot write the file");
+    std::string why;
+    if (!eng::FileUtils::writeFileAtomically(file, text, &why))
+        return "dump " + ScriptExcerpt(file) + ": cannot write the file (" + why + ")";
+    return {};
 }

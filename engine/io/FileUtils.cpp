@@ -33,6 +33,9 @@ void FileUtils::setSearchPaths(std::vector<std::string> folders) {
 std::string FileUtils::fullPathFor(const std::string& name) const {
     if (name.empty()) return {};
     if (name.front() == '/') return fs::is_regular_file(name) ? name : std::string{};
+    // A resource name never climbs out of the folders it is looked up in.
+    for (const auto& part : fs::path(name))
+        if (part == "..") return {};
     if (auto it = found_.find(name); it != found_.end()) return it->second;
     for (const auto& folder : folders_) {
         for (const auto& root : roots_) {

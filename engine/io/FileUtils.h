@@ -21,7 +21,8 @@ class FileUtils {
     [[nodiscard]] const std::vector<std::string>& getSearchPaths() const { return folders_; }
 
     // The full path of `name`, or empty when no folder holds it. A name with a '/' at its start
-    // is taken as an absolute path (files the game wrote itself).
+    // is taken as an absolute path (files the game wrote itself); a name with a ".." part finds
+    // nothing, so lookups stay inside the folders.
     [[nodiscard]] std::string fullPathFor(const std::string& name) const;
     [[nodiscard]] bool exists(const std::string& name) const { return !fullPathFor(name).empty(); }
 
