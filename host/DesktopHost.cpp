@@ -84,11 +84,14 @@ void DesktopHost::saveImage(const std::string& fileName) {
     // a full disk never leaves a cut-off or empty picture behind.
     const fs::path tmp = dir / ("." + fileName + ".tmp-" + std::to_string(::getpid()));
     fs::remove(tmp, ec);
-    fs::copy_file(source, tmp, fs::copy_options::none, ec);
-    if (ec) {
-        const std::error_code copyError = ec;
-        fs::remove(tmp, ec);
-        shareFailed(source, dir, copyError);
+    std::string readError;
+    const std::optional<std::string> bytes = eng::FileUtils::readRegularFile(source.string(), readError);
+    if (!bytes) {
+        eng::logLine("cannot share \"" + source.string() + "\": " + readError);
+        return;
+    }
+    if (!eng::FileUtils::writeNewFile(tmp.string(), *bytes, ec)) {
+        shareFailed(source, dir, ec);
         return;
     }
     // A new name every time: an earlier shared picture is never overwritten; taken names, links

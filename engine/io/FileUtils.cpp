@@ -121,6 +121,24 @@ std::string FileUtils::notRegularFile(const std::string& path) {
     return S_ISREG(st.st_mode) ? std::string{} : kindOf(st.st_mode);
 }
 
+bool FileUtils::writeNewFile(const std::string& path, const std::string& bytes, std::error_code& ec) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        ec.assign(errno, std::generic_category());
+        return false;
+    }
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok) return true;
+    ::unlink(path.c_str());
+    ec.assign(error, std::generic_category());
+    return false;
+}
+
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
     auto fail = [error](std::string why) {
         if (error) *error = std::move(why);
@@ -131,22 +149,13 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
     const std::string tmp = path + kTemporaryMark + std::to_string(::getpid());
     // A temporary left by an earlier process with our pid goes; a link there is never followed.
     ::unlink(tmp.c_str());
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(std::strerror(errno));
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        savedErrno = errno;
-    }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        savedErrno = errno;
-    }
-    if (ok) return true;
+    std::error_code ec;
+    if (!writeNewFile(tmp, bytes, ec)) return fail(ec.message());
+    if (std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    const int renameError = errno;
     ::unlink(tmp.c_str());
-    errno = savedErrno;
-    return fail(std::strerror(savedErrno));
+    errno = renameError;
+    return fail(std::strerror(renameError));
 }
 
 std::optional<std::string> FileUtils::readRegularFile(const std::string& path, std::string& error) {

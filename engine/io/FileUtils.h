@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,9 @@ class FileUtils {
     static bool writeFileAtomically(const std::string& path, const std::string& bytes,
                                     std::string* error = nullptr);
     static std::optional<std::string> readFile(const std::string& path);
+    // Makes `path`, which must not exist yet (not even as a link), holding `bytes` on the disk;
+    // on failure nothing is left there and `ec` says why (ENOSPC for a full disk).
+    static bool writeNewFile(const std::string& path, const std::string& bytes, std::error_code& ec);
     // Reads `path` only when it is a regular file (never blocks on a pipe or a device); nullopt
     // with the reason in `error` otherwise.
     static std::optional<std::string> readRegularFile(const std::string& path, std::string& error);
