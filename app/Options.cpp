@@ -60,6 +60,9 @@ std::string UsageText() {
            "  --seed N             seed every random draw, so a run repeats\n"
            "  --script FILE        play the commands in FILE ('-': standard input)\n"
            "  --record FILE        write the player's input as a script\n"
+           "  --monkey N           with --headless: play N random taps, drags, back keys, app\n"
+           "                       switches and ad events (after the script, if any); --seed\n"
+           "                       repeats a run, and the seed is printed\n"
            "  --help               this text\n"
            "  --version            the game's name and version\n"
            "every option that takes a value also takes it as --name=value\n"
@@ -143,6 +146,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             if (v != "-" && std::filesystem::is_directory(v, ec))
                 r.error = "--script takes a file, and \"" + v + "\" is a folder";
             o.scriptPath = v;
+        } else if (arg == "--monkey") {
+            if (!value(v)) return r;
+            if (!parseWhole(v, o.monkeyEvents) || o.monkeyEvents < 1)
+                r.error = "--monkey takes a positive whole number of events";
         } else if (arg == "--record") {
             if (!value(v)) return r;
             o.recordPath = v;
@@ -151,6 +158,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         }
         if (r.error.empty() && inlineValue) r.error = arg + " takes no value";
         if (!r.error.empty()) return r;
+    }
+    if (o.monkeyEvents > 0 && !o.headless) {
+        r.error = "--monkey plays only with --headless";
+        return r;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return r;

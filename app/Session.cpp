@@ -3,6 +3,8 @@
 #include "app/AdRecorder.h"
 #include "app/Dump.h"
 #include "app/HostRecorder.h"
+#include "app/Monkey.h"
+#include "app/StoredSettings.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
@@ -27,6 +29,8 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -238,7 +242,7 @@ int Session::runHeadless() {
     if (!driver.launch(app_)) return 1;
     afterLaunch();
     int status = 0;
-    if (hasScript_) {
+    if (hasScript_ || options_.monkeyEvents > 0) {
         ScriptRunner runner(script_, *this);
         // Commands that take no frame still run after the game ended itself (a last dump); the
         // next frame does not.
@@ -247,11 +251,47 @@ int Session::runHeadless() {
             afterFrame();
         }
         status = scriptStatus(runner);
+        if (status == 0 && options_.monkeyEvents > 0) status = runMonkey(runner);
     }
     finish();
     // The scene's textures go before the renderer that made them.
     shutDownScene();
     return status;
+}
+
+int Session::runMonkey(ScriptRunner& runner) {
+    eng::Director& director = eng::Director::get();
+    // Not the game's own seed when none was given: each unseeded run tries new ground.
+    const uint32_t seed = options_.seed ? *options_.seed : std::random_device{}();
+    std::fprintf(stderr, "salon: monkey: %ld events with seed %u (replay: salon --headless --monkey %ld --seed %u)\n",
+                 options_.monkeyEvents, seed, options_.monkeyEvents, seed);
+    Monkey monkey(seed, options_.screen);
+    std::map<std::string, long> screens; // frames on each screen: how much ground the run covered
+    for (long event = 0; event < options_.monkeyEvents && !director.hasEnded(); ++event) {
+        runner.append(monkey.next({desktop_->hasOpenDialog(), network_->isCovering()}));
+        while (runner.beforeFrame() && !director.hasEnded()) {
+            director.mainLoopStep();
+            afterFrame();
+            ++screens[RunningScreenClass()];
+        }
+    }
+    std::string visited;
+    for (const auto& [name, frames] : screens)
+        visited += " " + name + " " + std::to_string(frames);
+    std::fprintf(stderr, "salon: monkey: frames on each screen:%s\n", visited.c_str());
+    // A child never ends the game by accident: the quit dialog is always answered "No".
+    std::string wrong;
+    if (director.hasEnded()) wrong = "the game ended itself";
+    // And whatever she did, the stored progress is whole.
+    const eng::Settings& store = director.getSettings();
+    for (const char* key : {settings_key::kIsFirstTime, settings_key::kRemoveAds, settings_key::kUnlockLevel,
+                            settings_key::kNewOpenLevel})
+        if (!store.has(key)) wrong = std::string("the stored key \"") + key + "\" is missing";
+    const int32_t level = store.getInt(settings_key::kUnlockLevel);
+    if (level < 1 || level > 8) wrong = "the stored level is " + std::to_string(level);
+    if (wrong.empty()) return 0;
+    std::fprintf(stderr, "salon: monkey: %s (seed %u)\n", wrong.c_str(), seed);
+    return kExitFailedSteps;
 }
 
 int Session::runWindow() {

@@ -54,6 +54,8 @@ class Session final : private ScriptTarget {
     // Writes the game's own end into the host log, once.
     void noticeEnd();
     int runHeadless();
+    // Plays the monkey's events into `runner` after whatever it has played.
+    int runMonkey(ScriptRunner& runner);
     int runWindow();
     void finish();
     // Tears the scenes down while the renderer that drew them still exists.
