@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0 xvfb xauth xfonts-base
   espeak-ng lame fonts-liberation
+  openjdk-17-jdk-headless
   clang libclang-rt-14-dev
 )
 missing=()
