@@ -63,6 +63,9 @@ std::string UsageText() {
            "  --monkey N           with --headless: play N random taps, drags, back keys, app\n"
            "                       switches and ad events (after the script, if any); --seed\n"
            "                       repeats a run, and the seed is printed\n"
+           "  --demo               the game plays itself from launch to a shared photo, in the window\n"
+           "                       or with --headless, and names the folder of its screenshots and\n"
+           "                       contact sheet (DIR/demo/screens); its progress is its own\n"
            "  --help               this text\n"
            "  --version            the game's name and version\n"
            "every option that takes a value also takes it as --name=value\n"
@@ -105,9 +108,12 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--demo") {
+            o.demo = true;
         } else if (arg == "--screen") {
             if (!value(v)) return r;
-            if (!parseScreen(v, o.screen)) r.error = "--screen takes WxH in whole pixels up to 8192 a side, e.g. 1080x2340";
+            if (!parseScreen(v, o.screen))
+                r.error = "--screen takes WxH in whole pixels up to 8192 a side, e.g. 1080x2340";
         } else if (arg == "--zoom") {
             if (!value(v)) return r;
             if (!parsePositive(v, o.zoom)) r.error = "--zoom takes a positive number";
@@ -161,6 +167,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     }
     if (o.monkeyEvents > 0 && !o.headless) {
         r.error = "--monkey plays only with --headless";
+        return r;
+    }
+    if (o.demo && (!o.scriptPath.empty() || !o.recordPath.empty() || o.monkeyEvents > 0)) {
+        r.error = "--demo plays by itself, without --script, --record or --monkey";
         return r;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();

@@ -22,6 +22,8 @@ struct SalonOptions {
     std::string recordPath;
     // Headless only: this many random commands (the monkey) after the script, if any.
     long monkeyEvents = 0;
+    // The game plays itself from launch to a shared photo (app/Demo.h), then ends.
+    bool demo = false;
     bool help = false;
     bool version = false;
 };

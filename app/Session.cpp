@@ -41,6 +41,9 @@ constexpr const char* kSettingsFile = "settings.txt";
 constexpr const char* kWritableFolder = "files";
 // Where a headless run's shared pictures go, inside the data folder.
 constexpr const char* kSharedPicturesFolder = "Pictures";
+// The demo's data folder inside the data folder, and its screenshots inside that.
+constexpr const char* kDemoFolder = "demo";
+constexpr const char* kDemoScreens = "screens";
 
 bool displayLikely() {
     for (const char* v : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -216,7 +219,50 @@ int Session::scriptStatus(const ScriptRunner& runner) {
 
 int Session::run() {
     if (!loadScript()) return 2;
+    if (!options_.headless && !displayLikely() && !hasScript_ && options_.recordPath.empty()) {
+        // Nothing to open a window on: show what the game is instead of failing.
+        std::fprintf(stderr, "salon: no display to open a window on; playing the demo headless instead\n");
+        options_.headless = true;
+        options_.demo = true;
+    }
+    if (options_.demo) prepareDemo();
     return options_.headless ? runHeadless() : runWindow();
+}
+
+void Session::prepareDemo() {
+    const fs::path folder = fs::path(options_.dataDir) / kDemoFolder;
+    std::error_code ec;
+    fs::remove(folder / kSettingsFile, ec);
+    fs::remove_all(folder / kWritableFolder, ec);
+    fs::remove_all(folder / kDemoScreens, ec);
+    options_.dataDir = folder.string();
+    Demo::Desk desk;
+    desk.adCovering = [this] { return network_ && network_->isCovering(); };
+    desk.dialogOpen = [this] { return desktop_ && desktop_->hasOpenDialog(); };
+    demo_ = std::make_unique<Demo>((folder / kDemoScreens).string(), std::move(desk));
+}
+
+bool Session::demoBeforeFrame(ScriptRunner& runner) {
+    // A step may take no frame at all (a shot, an answered dialog): the next one follows at once.
+    while (!runner.beforeFrame()) {
+        if (demo_->finished()) return false;
+        std::vector<ScriptCommand> step = demo_->next();
+        if (step.empty()) return false;
+        for (ScriptCommand& c : step)
+            runner.append(std::move(c));
+    }
+    return true;
+}
+
+int Session::finishDemo(const ScriptRunner& runner) {
+    const std::string sheet = demo_->writeContactSheet();
+    std::fprintf(stderr, "salon: demo: %zu screenshots%s in %s\n", demo_->shots().size(),
+                 sheet.empty() ? "" : " and their contact sheet", demo_->folder().c_str());
+    if (!demo_->completed()) {
+        std::fprintf(stderr, "salon: demo: the play-through did not reach the shared photo\n");
+        return kExitFailedSteps;
+    }
+    return scriptStatus(runner);
 }
 
 int Session::runHeadless() {
@@ -242,7 +288,14 @@ int Session::runHeadless() {
     if (!driver.launch(app_)) return 1;
     afterLaunch();
     int status = 0;
-    if (hasScript_ || options_.monkeyEvents > 0) {
+    if (demo_) {
+        ScriptRunner runner({}, *this);
+        while (demoBeforeFrame(runner) && !director.hasEnded()) {
+            director.mainLoopStep();
+            afterFrame();
+        }
+        status = finishDemo(runner);
+    } else if (hasScript_ || options_.monkeyEvents > 0) {
         ScriptRunner runner(script_, *this);
         // Commands that take no frame still run after the game ended itself (a last dump); the
         // next frame does not.
@@ -263,7 +316,8 @@ int Session::runMonkey(ScriptRunner& runner) {
     eng::Director& director = eng::Director::get();
     // Not the game's own seed when none was given: each unseeded run tries new ground.
     const uint32_t seed = options_.seed ? *options_.seed : std::random_device{}();
-    std::fprintf(stderr, "salon: monkey: %ld events with seed %u (replay: salon --headless --monkey %ld --seed %u)\n",
+    std::fprintf(stderr,
+                 "salon: monkey: %ld events with seed %u (replay: salon --headless --monkey %ld --seed %u)\n",
                  options_.monkeyEvents, seed, options_.monkeyEvents, seed);
     Monkey monkey(seed, options_.screen);
     std::map<std::string, long> screens; // frames on each screen: how much ground the run covered
@@ -313,9 +367,9 @@ int Session::runWindow() {
     window.zoom = options_.zoom;
     window.title = kViewName;
     // Keeping every frame costs a copy a frame, so only a script that takes pictures pays for it.
-    window.keepFrame = std::any_of(script_.begin(), script_.end(), [](const ScriptCommand& c) {
-        return c.kind == ScriptCommand::Kind::Shot;
-    });
+    window.keepFrame = demo_ || std::any_of(script_.begin(), script_.end(), [](const ScriptCommand& c) {
+                           return c.kind == ScriptCommand::Kind::Shot;
+                       });
     eng::SdlWindowDriver driver(window);
     RecordedLifecycle lifecycle(app_, input_.get());
     if (!driver.start(lifecycle)) {
@@ -325,11 +379,13 @@ int Session::runWindow() {
     renderer_ = driver.renderer();
     afterLaunch();
     std::unique_ptr<ScriptRunner> runner;
-    if (hasScript_) runner = std::make_unique<ScriptRunner>(script_, static_cast<ScriptTarget&>(*this));
-    // After the script the player goes on playing.
-    bool scriptPlaying = hasScript_;
+    if (hasScript_ || demo_)
+        runner = std::make_unique<ScriptRunner>(script_, static_cast<ScriptTarget&>(*this));
+    // After the script the player goes on playing; after the demo the window closes.
+    bool scriptPlaying = hasScript_ || demo_;
     while (true) {
-        if (scriptPlaying) scriptPlaying = runner->beforeFrame();
+        if (scriptPlaying) scriptPlaying = demo_ ? demoBeforeFrame(*runner) : runner->beforeFrame();
+        if (demo_ && !scriptPlaying) break;
         if (!driver.step()) break;
         afterFrame();
     }
@@ -338,6 +394,7 @@ int Session::runWindow() {
     shutDownScene();
     renderer_ = nullptr;
     director.setRenderer(nullptr);
+    if (demo_) return finishDemo(*runner);
     return runner ? scriptStatus(*runner) : 0;
 }
 
@@ -354,7 +411,8 @@ std::string Session::enterForeground() {
 }
 
 std::string Session::dismissDialog(int buttonIndex) {
-    if (!desktop_->dismissTop(buttonIndex)) return "dialog " + std::to_string(buttonIndex) + ": no dialog is open";
+    if (!desktop_->dismissTop(buttonIndex))
+        return "dialog " + std::to_string(buttonIndex) + ": no dialog is open";
     return {};
 }
 

@@ -3,6 +3,7 @@
 // data folder, the test ad network and the desktop host, each behind its recorder, and either a
 // window or the headless driver, with a script played into it where one is given.
 
+#include "app/Demo.h"
 #include "app/InputRecorder.h"
 #include "app/Options.h"
 #include "app/SalonApp.h"
@@ -57,6 +58,13 @@ class Session final : private ScriptTarget {
     // Plays the monkey's events into `runner` after whatever it has played.
     int runMonkey(ScriptRunner& runner);
     int runWindow();
+    // The demo's own data folder, fresh for every run, so it starts as a fresh install and never
+    // touches the player's progress.
+    void prepareDemo();
+    // Hands the demo's next steps to the runner; true while the demo wants frames.
+    bool demoBeforeFrame(ScriptRunner& runner);
+    // The contact sheet and where the pictures are; the exit status.
+    int finishDemo(const ScriptRunner& runner);
     void finish();
     // Tears the scenes down while the renderer that drew them still exists.
     void shutDownScene();
@@ -87,4 +95,5 @@ class Session final : private ScriptTarget {
     eng::Renderer* renderer_ = nullptr;
     std::unique_ptr<InputRecorder> input_;
     bool endNoticed_ = false;
+    std::unique_ptr<Demo> demo_;
 };
