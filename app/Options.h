@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 struct SalonOptions {
@@ -24,6 +25,12 @@ struct SalonOptions {
     long monkeyEvents = 0;
     // The game plays itself from launch to a shared photo (app/Demo.h), then ends.
     bool demo = false;
+    // Where the game's assets are (see AssetRoots.h); empty: found by themselves.
+    std::string assetsDir;
+    // The installed asset folder relative to the program's folder (set by the program itself).
+    std::string installedAssets;
+    // The options the command line gave (by name, "--seed"), as against their defaults.
+    std::set<std::string> given;
     bool help = false;
     bool version = false;
 };
