@@ -59,5 +59,6 @@ std::vector<std::string> BuiltAssetNames() {
 }
 
 std::vector<std::string> WrittenFileNames() {
-    return {HomeScreen::kSharePicture, nails::kFinalNailFile};
+    // The last is the contact sheet `salon --demo` makes of its screenshots (app/Demo.cpp).
+    return {HomeScreen::kSharePicture, nails::kFinalNailFile, "contact-sheet.png"};
 }
