@@ -1,12 +1,16 @@
 #include "common/AssetNames.h"
 
 #include "app/LookRecord.h"
+#include "common/BrideLook.h"
+#include "makeover/Dressup.h"
+#include "makeover/MakeOver.h"
 #include "menus/HomeScreen.h"
 #include "menus/IconAd.h"
 #include "menus/LevelScreen.h"
 #include "menus/SelectionScreen.h"
 #include "nails/NailArt.h"
 #include "nails/NailStudio.h"
+#include "photo/PhotoShootView.h"
 #include "spa/SpaView.h"
 
 #include <span>
@@ -19,10 +23,24 @@ std::string NumberedName(const NumberedNames& names, int n) {
 
 std::vector<NumberedNames> NumberedAssetFamilies() {
     std::vector<NumberedNames> families = {
-        LevelScreen::kLevelPictures, SelectionScreen::kBridePictures, SelectionScreen::kNamePictures,
-        SpaView::kBustPictures,      SpaView::kClosedEyesPictures,    SpaView::kBrowHairPictures,
-        NailArt::kNailPictures,      NailArt::kOutlinePictures,       NailArt::kShinePictures,
+        LevelScreen::kLevelPictures,
+        SelectionScreen::kBridePictures,
+        SelectionScreen::kNamePictures,
+        SpaView::kBustPictures,
+        SpaView::kClosedEyesPictures,
+        SpaView::kBrowHairPictures,
+        NailArt::kNailPictures,
+        NailArt::kOutlinePictures,
+        NailArt::kShinePictures,
+        kBrideHeads,
+        kBrideBodies,
+        kBrideFingers,
+        MakeOver::kCategoryPictures,
+        Dressup::kToolPictures,
+        PhotoShootView::kBackgroundPictures,
     };
+    for (size_t c = 1; c < MakeOver::kThumbPictures.size(); ++c)
+        families.push_back(MakeOver::kThumbPictures[c]);
     for (const auto& slots : {std::span<const LookSlot>(LookRecord::kMaintainedItemSlots),
                               std::span<const LookSlot>(LookRecord::kItemNoSlots)})
         for (const LookSlot& s : slots)
