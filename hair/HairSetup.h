@@ -12,6 +12,7 @@
 // Fields are public so tests can look at what the player would see.
 
 #include "common/GameLayer.h"
+#include "common/RubSound.h"
 #include "engine/core/Sprite.h"
 #include "hair/TraceBrush.h"
 
@@ -57,7 +58,8 @@ class HairSetup final : public ActivityLayer {
 
     unsigned loopSoundId = 0;
     bool drawing = false;
-    bool rubSoundBusy = false;
+    // The comb sound, started again at most every 0.7 s while the comb moves.
+    RubSound strokeSound;
     int arrowKind = 1;
     int strokeNumber = 1;
     // In the arrow's space: the touch, and the previous and current points of the stroke.
@@ -79,7 +81,6 @@ class HairSetup final : public ActivityLayer {
     void convert(const eng::Touch& touch);
     [[nodiscard]] bool probeOnPath() const;
     [[nodiscard]] bool probeAtGoal() const;
-    void playStrokeSound();
 
     std::unique_ptr<TraceBrush> brush_;
 };

@@ -5,7 +5,6 @@
 #include "hair/HairSetup.h"
 
 #include "common/Sound.h"
-#include "engine/actions/Actions.h"
 #include "engine/render/RenderTexture.h"
 #include "hair/HairLayout.h"
 
@@ -75,15 +74,8 @@ bool HairSetup::probeAtGoal() const {
     return probe->getPositionY() < kStraightGoalBelowY;
 }
 
-void HairSetup::playStrokeSound() {
-    if (rubSoundBusy) return;
-    rubSoundBusy = true;
-    loopSoundId = PlayEffect("towel11.mp3");
-    runAction(act::sequence({act::delay(kStrokeSoundGate), act::call([this] { rubSoundBusy = false; })}));
-}
-
 void HairSetup::DrawStart() {
-    playStrokeSound();
+    strokeSound.play(*this, "towel11.mp3", kStrokeSoundGate, loopSoundId);
     const bool moved = lastPoint.distance(strokePoint) > 0;
     stampCount += brush_->stampAlong(trace, lastPoint, strokePoint);
     if (moved) probe->setPosition(arrowTouchPoint);

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 using namespace hairtest;
 
 namespace {
@@ -28,7 +30,34 @@ const std::vector<StyleCase> kStyles = {
     {"ponytail", 5, {1, 1, 4, 5, 6, 7, 8}},
 };
 
+struct Screen {
+    std::string name;
+    eng::Size frame;
+};
+const std::vector<Screen> kScreens = {
+    {"canvas", {640, 1136}}, {"tall", {1080, 2340}}, {"wide", {1536, 2048}}};
+
+struct VisitCase {
+    std::string name;
+    StyleCase style;
+    Screen screen;
+};
+
+std::vector<VisitCase> visits() {
+    std::vector<VisitCase> all;
+    for (const StyleCase& s : kStyles)
+        for (const Screen& screen : kScreens)
+            all.push_back({s.name + "_" + screen.name, s, screen});
+    return all;
+}
+
 constexpr int kFps = 60;
+
+std::string scriptDir() {
+    const std::string dir = std::string(SALON_BINARY_DIR) + "/hair-scripts";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
 
 std::string pictureOf(const eng::Node* n) {
     const std::string* p = n->pictureName();
@@ -37,11 +66,11 @@ std::string pictureOf(const eng::Node* n) {
 
 } // namespace
 
-class HairVisit : public HairTest, public ::testing::WithParamInterface<StyleCase> {};
+class HairVisit : public HairTest, public ::testing::WithParamInterface<VisitCase> {};
 
 TEST_P(HairVisit, EveryStrokeAlongItsArrowToTheNextButton) {
-    const StyleCase& c = GetParam();
-    openSetup(c.style);
+    const StyleCase& c = GetParam().style;
+    openSetup(c.style, GetParam().screen.frame);
     HairSetup* s = setup();
     const std::string prefix = "HSHair_" + std::to_string(c.style) + "_";
     EXPECT_EQ(pictureOf(s->hair), prefix + "1.png");
@@ -79,6 +108,9 @@ TEST_P(HairVisit, EveryStrokeAlongItsArrowToTheNextButton) {
     EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 1);
     EXPECT_FALSE(s->arrow->isVisible());
 
+    // What was played, as a script to replay by hand (under xvfb-run, with a mouse).
+    gametest::writeText(scriptDir() + "/" + GetParam().name + ".txt", script.str());
+
     // It leaves to the level screen through the ad loading screen; level 5 is open.
     const eng::Sprite* next = overlay->nextButton;
     down(view(next->getParent(), next->getPosition()));
@@ -87,4 +119,4 @@ TEST_P(HairVisit, EveryStrokeAlongItsArrowToTheNextButton) {
     EXPECT_EQ(eng::Director::get().getSettings().getInt(settings_key::kUnlockLevel), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, HairVisit, ::testing::ValuesIn(kStyles), gametest::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Styles, HairVisit, ::testing::ValuesIn(visits()), gametest::CaseName{});
