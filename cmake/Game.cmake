@@ -6,6 +6,8 @@ foreach(dir ${GAME_DIRS})
   list(APPEND GAME_SOURCES ${_src})
 endforeach()
 list(FILTER GAME_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+# The JNI bridge builds only where there is a JDK (cmake/Jni.cmake).
+list(FILTER GAME_SOURCES EXCLUDE REGEX "/platform/jni/")
 if(GAME_SOURCES)
   add_library(salon_game STATIC ${GAME_SOURCES})
   target_include_directories(salon_game PUBLIC ${PROJECT_SOURCE_DIR})
