@@ -5,6 +5,8 @@
 #include "menus/IconAd.h"
 #include "menus/LevelScreen.h"
 #include "menus/SelectionScreen.h"
+#include "nails/NailArt.h"
+#include "nails/NailStudio.h"
 #include "spa/SpaView.h"
 
 #include <span>
@@ -19,6 +21,7 @@ std::vector<NumberedNames> NumberedAssetFamilies() {
     std::vector<NumberedNames> families = {
         LevelScreen::kLevelPictures, SelectionScreen::kBridePictures, SelectionScreen::kNamePictures,
         SpaView::kBustPictures,      SpaView::kClosedEyesPictures,    SpaView::kBrowHairPictures,
+        NailArt::kNailPictures,      NailArt::kOutlinePictures,       NailArt::kShinePictures,
     };
     for (const auto& slots : {std::span<const LookSlot>(LookRecord::kMaintainedItemSlots),
                               std::span<const LookSlot>(LookRecord::kItemNoSlots)})
@@ -38,5 +41,5 @@ std::vector<std::string> BuiltAssetNames() {
 }
 
 std::vector<std::string> WrittenFileNames() {
-    return {HomeScreen::kSharePicture};
+    return {HomeScreen::kSharePicture, nails::kFinalNailFile};
 }
