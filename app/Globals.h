@@ -3,6 +3,7 @@
 // not through parameters; they are touched only from the main thread and never saved, so every
 // process starts from the values in Globals.cpp.
 
+#include "app/ScreenNumbers.h"
 #include "engine/core/Geometry.h"
 
 #include <cstdint>
@@ -35,7 +36,7 @@ extern int32_t MaintainedItem[kMaintainedItemCount];
 extern int32_t SelectedHair;
 // The look record's second table, used by the nail scenes.
 extern int32_t ItemNo[kItemNoCount];
-// Number of the next screen for ChangeView: 0 home, 1 level screen, 2..8 levels 1..7, 100 brides.
+// Number of the next screen for ChangeView, one of screen::Number (app/ScreenNumbers.h).
 extern int32_t ReplaceNo;
 // The nail art has saved a finished nail for the hand scene; never cleared.
 extern bool isFromNailArt;

@@ -8,7 +8,8 @@
 
 namespace spa {
 
-// The sixteen panel tools, by their index in SpaView::tools.
+// The sixteen panel tools, by their index in SpaView::tools. The soap dish never goes into the
+// hand, so its index doubles as "no tool" (nothing held, nothing under the finger).
 enum Tool : int {
     kNoTool = 0,
     kSoapDish = 0,

@@ -161,7 +161,7 @@ void SpaView::completeRubbing() {
 
     const int h = heldTool;
     snapshotPending = true;
-    heldTool = 0;
+    heldTool = kNoTool;
     showToolLater(h);
 
     if (h == kShower) {

@@ -80,7 +80,7 @@ void SpaView::completeSteam() {
             },
             kCelebrateAfter, "Celebrate");
     }
-    heldTool = 0;
+    heldTool = kNoTool;
     showToolLater(h);
     returnInHand(h, act::sequence({
                         act::call([this] {
@@ -122,7 +122,7 @@ void SpaView::PimpleAction() {
     TouchMethod(kStepBlock);
     setIdle(heldTool);
     const int h = heldTool;
-    heldTool = 0;
+    heldTool = kNoTool;
     showToolLater(h);
     returnInHand(kPimpleRemover, act::call([this] { setReady(kTweezers); }));
 }
@@ -156,7 +156,7 @@ void SpaView::TwizzerAction() {
     TouchMethod(kStepBlock);
     setIdle(heldTool);
     const int held = heldTool;
-    heldTool = 0;
+    heldTool = kNoTool;
     showToolLater(held);
     returnInHand(kTweezers, act::call([this] {
                      snapshotPending = true;
@@ -184,7 +184,7 @@ void SpaView::LemonAction() {
     // Each slice is laid once: its panel sprite stays hidden for the rest of the visit.
     inHand[static_cast<size_t>(heldTool)]->setPosition(kParked);
     target->setVisible(true);
-    heldTool = 0;
+    heldTool = kNoTool;
 
     if (eyeSliceLeft->isVisible() && eyeSliceRight->isVisible()) layClock();
 }

@@ -24,7 +24,7 @@ int SpaView::toolUnder(Vec2 point) const {
         const Sprite* t = tool(k);
         if (t->getBoundingBox().containsPoint(point) && t->getOpacity() == kReady && t->isVisible()) return k;
     }
-    return -1;
+    return kNoTool;
 }
 
 Vec2 SpaView::probeFor(int k, Vec2 finger) const {
@@ -94,7 +94,7 @@ void SpaView::stopSteamerCalls() {
 bool SpaView::onTouchBegan(Touch& touch) {
     touchPoint = lastPoint = toLayer(touch);
     int k = toolUnder(touchPoint);
-    if (k < 0) return true;
+    if (k == kNoTool) return true;
 
     PlayEffect(kPickUpSound);
     // A mask bowl hands over its brush.
@@ -228,13 +228,13 @@ void SpaView::onTouchMoved(Touch& touch) {
 
 void SpaView::onTouchEnded(Touch& touch) {
     touchPoint = toLayer(touch);
-    if (heldTool == 0) return;
+    if (heldTool == kNoTool) return;
 
     openEyes();
     GameAudio().stopEffect(loopSoundId);
     TouchMethod(kPutDownBlock);
     const int c = heldTool;
-    heldTool = 0;
+    heldTool = kNoTool;
     showToolLater(c);
     returnInHand(c);
 

@@ -64,7 +64,7 @@ class SpaView final : public ActivityLayer {
     eng::Sprite* probe = nullptr;
     eng::Sprite* handHint = nullptr;
     int phase = 1;
-    int heldTool = 0;
+    int heldTool = spa::kNoTool;
     int doneCount = 0;
     bool snapshotPending = true;
     std::array<eng::Sprite*, spa::kToolCount> inHand{};

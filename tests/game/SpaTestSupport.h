@@ -45,7 +45,7 @@ class SpaTest : public gametest::FrameTest {
         frames(2);
         SelectedChar = 1;
         SelectedLevel = 1;
-        ReplaceNo = 2;
+        ReplaceNo = screen::kSpa;
         ChangeView();
         frames(1);
         ASSERT_EQ(screen(), "SpaView");
