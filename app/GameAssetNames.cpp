@@ -1,16 +1,24 @@
 #include "app/GameAssetNames.h"
 
+#include "app/LookRecord.h"
 #include "menus/HomeScreen.h"
 #include "menus/IconAd.h"
 #include "menus/LevelScreen.h"
 #include "menus/SelectionScreen.h"
 #include "spa/SpaView.h"
 
+#include <span>
+
 std::vector<NumberedNames> NumberedAssetFamilies() {
-    return {
+    std::vector<NumberedNames> families = {
         LevelScreen::kLevelPictures, SelectionScreen::kBridePictures, SelectionScreen::kNamePictures,
         SpaView::kBustPictures,      SpaView::kClosedEyesPictures,    SpaView::kBrowHairPictures,
     };
+    for (const auto& slots : {std::span<const LookSlot>(LookRecord::kMaintainedItemSlots),
+                              std::span<const LookSlot>(LookRecord::kItemNoSlots)})
+        for (const LookSlot& s : slots)
+            families.push_back({s.format, s.firstPicture, LookRecord::kItemCount});
+    return families;
 }
 
 std::vector<std::string> BuiltAssetNames() {

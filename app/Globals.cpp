@@ -1,24 +1,16 @@
 #include "app/Globals.h"
 
-#include <algorithm>
-#include <iterator>
-
 bool isFirst = true;
 bool isFirstSelection = true;
 int32_t isGdpr = 3;
-int32_t SelectedNail = 1;
 int32_t SelectedChar = 1;
 bool music = true;
-bool isDress = true;
 float iScaleX = 1.0f;
 float iScaleY = 1.0f;
 float SceneScale = 1.0f;
 bool isCheckUnlock = false;
-int32_t MaintainedItem[kMaintainedItemCount] = {};
 int32_t SelectedHair = 0;
-int32_t ItemNo[kItemNoCount] = {};
 int32_t ReplaceNo = 0;
-bool isFromNailArt = false;
 float iGapX = 0.0f;
 float iGapY = 0.0f;
 int32_t SelectedLevel = 0;
@@ -28,21 +20,17 @@ void ResetGlobalsForTests() {
     isFirst = true;
     isFirstSelection = true;
     isGdpr = 3;
-    SelectedNail = 1;
     SelectedChar = 1;
     music = true;
-    isDress = true;
     iScaleX = 1.0f;
     iScaleY = 1.0f;
     SceneScale = 1.0f;
     isCheckUnlock = false;
-    std::fill(std::begin(MaintainedItem), std::end(MaintainedItem), 0);
     SelectedHair = 0;
-    std::fill(std::begin(ItemNo), std::end(ItemNo), 0);
     ReplaceNo = 0;
-    isFromNailArt = false;
     iGapX = 0.0f;
     iGapY = 0.0f;
     SelectedLevel = 0;
     Screen_Size = {0, 0};
+    LookRecord::ResetForTests();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The game's process-wide state. Screens hand everything over through these plain variables,
-// not through parameters; they are touched only from the main thread and never saved, so every
-// process starts from the values in Globals.cpp.
+// not through parameters (the look record, with its own globals, is in LookRecord.h); they are touched only
+// from the main thread and never saved, so every process starts from the values in Globals.cpp.
 
+#include "app/LookRecord.h"
 #include "app/ScreenNumbers.h"
 #include "engine/core/Geometry.h"
 
@@ -13,14 +14,11 @@ extern bool isFirst;
 extern bool isFirstSelection;
 // Consent value handed over by the host (setGDPR).
 extern int32_t isGdpr;
-extern int32_t SelectedNail;
 // The chosen bride: the tag of the bride button picked on the selection screen, 1 to kBrideCount.
 inline constexpr int kBrideCount = 5;
 extern int32_t SelectedChar;
 // The home screen's sound switch: true plays music and effects at volume 1, false at 0.
 extern bool music;
-// The one-piece dress is worn (dress-up, photo shoot).
-extern bool isDress;
 // Screen adaptation: every scene's root layer is scaled by these about its centre.
 extern float iScaleX;
 extern float iScaleY;
@@ -29,17 +27,9 @@ extern float SceneScale;
 // A rewarded video has paid out; the makeup and dress-up scenes poll and clear it.
 extern bool isCheckUnlock;
 
-inline constexpr int kMaintainedItemCount = 50;
-inline constexpr int kItemNoCount = 20;
-// The look record: items chosen in the makeup and dress-up scenes (0 = nothing chosen).
-extern int32_t MaintainedItem[kMaintainedItemCount];
 extern int32_t SelectedHair;
-// The look record's second table, used by the nail scenes.
-extern int32_t ItemNo[kItemNoCount];
 // Number of the next screen for ChangeView, one of screen::Number (app/ScreenNumbers.h).
 extern int32_t ReplaceNo;
-// The nail art has saved a finished nail for the hand scene; never cleared.
-extern bool isFromNailArt;
 // Half the extra extent the screen shows beyond the canvas, in the scaled layer's points.
 extern float iGapX;
 extern float iGapY;

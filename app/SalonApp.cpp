@@ -39,19 +39,6 @@ ScreenAdaptation AdaptToScreen(eng::Size frame) {
     return a;
 }
 
-void ResetLookRecord() {
-    for (int slot = 11; slot <= 19; ++slot)
-        MaintainedItem[slot] = 0;
-    for (int slot = 21; slot <= 25; ++slot)
-        MaintainedItem[slot] = 0;
-    MaintainedItem[26] = 1;
-    MaintainedItem[27] = 1;
-    for (int slot = 1; slot <= 5; ++slot)
-        ItemNo[slot] = 0;
-    for (int slot = 12; slot <= 14; ++slot)
-        ItemNo[slot] = 0;
-}
-
 eng::SurfaceAttributes SalonApp::surfaceAttributes() {
     eng::SurfaceAttributes a;
     a.red = a.green = a.blue = a.alpha = 8;
@@ -88,7 +75,7 @@ bool SalonApp::applicationDidFinishLaunching() {
     eng::FileUtils& files = director.getFileUtils();
     UseResourceFolders(files);
 
-    ResetLookRecord();
+    LookRecord::ResetAtStartUp();
     WriteFirstRunDefaults();
 
     InstallGameScreens();

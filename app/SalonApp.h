@@ -40,6 +40,3 @@ class FileUtils;
 // Sets up `files` to find the game's files: the roots (unless already set) and kResourceFolders
 // behind the default location.
 void UseResourceFolders(eng::FileUtils& files);
-
-// Resets the look record's slots that a new visit starts from.
-void ResetLookRecord();
