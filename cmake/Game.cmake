@@ -18,6 +18,7 @@ foreach(name ${SALON_STATE_FILES})
 endforeach()
 salon_layer(salon_state SOURCES ${_state_sources} PUBLISH ${_state_headers} LINKS engine)
 
+# (platform/jni, the phone's JNI bridge, builds on its own where there is a JDK: cmake/Jni.cmake.)
 file(GLOB _platform_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/*.cpp)
 salon_layer(salon_platform SOURCES ${_platform_sources} PUBLISH platform LINKS salon_state)
 

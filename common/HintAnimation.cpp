@@ -87,6 +87,7 @@ Vec2 HintAnimation::OffsetOf(int offsetType) {
 
 void HintAnimation::BlinkHint(Vec2 position, float /*f*/) {
     hintHand->stopAllActions();
+    hintHand->setVisible(true);
     hintHand->setPosition(position);
     hintHand->runAction(act::repeatForever(
         act::sequence({act::fadeIn(0.15f), act::delay(0.7f), act::fadeOut(0), act::delay(0.2f)})));
@@ -98,6 +99,7 @@ void HintAnimation::StartHandLoop(bool backAgain, Vec2 from, Vec2 to, float rota
     hintHand->stopAllActions();
     hintHand->setRotation(rotation);
     hintHand->setOpacity(255);
+    hintHand->setVisible(true);
     Sprite* hand = hintHand;
     hintTimer->runAction(
         act::sequence({act::delay(delay), act::call([hand, from, to, moveTime, backAgain] {
@@ -132,6 +134,39 @@ void HintAnimation::HideHint() {
     hintHand->stopAllActions();
     hintTimer->stopAllActions();
     hintHand->setPosition(kParked);
+}
+
+void HintAnimation::PathHint(Vec2 start, const HandPath& path) {
+    hintHand->stopAllActions();
+    hintHand->setVisible(true);
+    hintHand->setOpacity(255);
+    std::vector<act::ActionPtr> pass = {
+        act::rotateTo(0, 0),
+        act::place(start),
+        act::delay(path.wait),
+        act::spawn({act::jumpTo(path.jumpTime, path.jumpTo, path.jumpHeight, 1),
+                    act::rotateTo(path.jumpTime, path.tilt)}),
+    };
+    for (Vec2 to : path.steps)
+        pass.push_back(act::moveTo(path.stepTime, to));
+    pass.push_back(act::place(start));
+    hintHand->runAction(act::repeatForever(act::sequence(std::move(pass))));
+}
+
+void HintAnimation::PauseHint() {
+    hintHand->setVisible(false);
+}
+
+void HintAnimation::StepDone(Vec2 at) {
+    ResetParticle(false, at, 0);
+    Appriciations(0);
+}
+
+void HintAnimation::ActivityDone() {
+    const Size win = Director::get().getWinSize();
+    nextButton->setScale(1);
+    ShowNextButton(0);
+    ResetParticle(true, {win.width / 2, win.height / 2}, 0);
 }
 
 void HintAnimation::HideArrowHint() {

@@ -7,6 +7,20 @@
 #include "common/GameLayer.h"
 #include "engine/core/Sprite.h"
 
+#include <span>
+
+// A demonstration over the bride: from its start the hand waits, jumps onto the first point while
+// tilting, then moves from point to point, and starts again.
+struct HandPath {
+    float wait;
+    eng::Vec2 jumpTo;
+    float jumpTime;
+    float jumpHeight;
+    float tilt;
+    std::span<const eng::Vec2> steps;
+    float stepTime;
+};
+
 class HintAnimation : public GameLayer {
   public:
     // Nudge directions of ArrowHint.
@@ -29,6 +43,14 @@ class HintAnimation : public GameLayer {
     // After `delay` the second hand nudges from `position` in a direction, over and over.
     void ArrowHint(eng::Vec2 position, int rotation, int offsetType, float delay);
     void HideHint();
+    // The hand starts at `start` and follows `path` for ever (shown, whatever hid it).
+    void PathHint(eng::Vec2 start, const HandPath& path);
+    // Hides the hand where it is, its demonstration still running, until the next hint shows it.
+    void PauseHint();
+    // One step done: a burst at `at` and a praise.
+    void StepDone(eng::Vec2 at);
+    // The whole activity done: the next button and the full celebration at the window centre.
+    void ActivityDone();
     void HideArrowHint();
     // After `delay`: replaces the previous burst with a new one and its sound. `full` celebrates
     // the whole activity, otherwise one step.

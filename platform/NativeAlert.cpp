@@ -29,7 +29,8 @@ void NativeAlert::showWithCallback(const std::string& title, const std::string& 
     // The host takes the buttons in the order other, return, cancel.
     const std::string id =
         host->showNativeAlert(title, message, otherButtonTitle, returnButtonTitle, cancelButtonTitle);
-    if (callback) pending()[id] = Pending{tag, std::move(callback)};
+    // No id: the host could not show the dialog, so no dismissal will ever come for it.
+    if (callback && !id.empty()) pending()[id] = Pending{tag, std::move(callback)};
 }
 
 void NativeAlert::alertDidDismiss(const std::string& alertId, int buttonIndex) {

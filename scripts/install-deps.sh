@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0 xvfb xauth xfonts-base
   espeak-ng lame sox fonts-liberation
+  openjdk-17-jdk-headless
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,10 @@
 // Where everything of the spa facial stands and which picture it shows: the tools, the face parts
 // and the fixed spots on the face. All in design points of the spa layer.
 
+#include "common/ActivityProgress.h"
+#include "common/HintAnimation.h"
+#include "common/RubToReveal.h"
+#include "common/ToolPanel.h"
 #include "engine/core/Geometry.h"
 
 #include <array>
@@ -9,7 +13,7 @@
 namespace spa {
 
 // The sixteen panel tools, by their index in SpaView::tools. The soap dish never goes into the
-// hand, so its index doubles as "no tool" (nothing held, nothing under the finger).
+// hand, so its index doubles as "no tool" in the hand.
 enum Tool : int {
     kNoTool = 0,
     kSoapDish = 0,
@@ -32,36 +36,116 @@ enum Tool : int {
 inline constexpr int kToolCount = 16;
 
 // Tool state lives in the panel sprite's opacity; both look alike.
-inline constexpr uint8_t kReady = 255;
-inline constexpr uint8_t kIdle = 254;
+inline constexpr uint8_t kReady = ToolPanel::kReady;
+inline constexpr uint8_t kIdle = ToolPanel::kIdle;
 
 // Out of sight and out of reach.
-inline constexpr eng::Vec2 kParked{10000, 10000};
+inline constexpr eng::Vec2 kParked = ToolPanel::kParked;
 
-struct ToolLook {
-    const char* panelPicture;
-    eng::Vec2 home;
-    const char* inHandPicture; // nullptr: the tool is never held as itself
-};
-
-inline constexpr std::array<ToolLook, kToolCount> kTools = {{
-    {"spa_soapplate.png", {150, 370}, nullptr},
-    {"spa_soap.png", {150, 355}, "spa_soap.png"},
-    {"spa_panelshower.png", {480, 350}, "spa_showeruse.png"},
-    {"spa_maskbox1.png", {130, 375}, nullptr},
-    {"spa_brush1.png", {220, 325}, "spa_brushUse1.png"},
-    {"spa_steamer.png", {100, 370}, "spa_steameruse.png"},
-    {"spa_panelpimpleremover.png", {300, 370}, "spa_pimpleremover.png"},
-    {"spa_paneltweezer.png", {535, 350}, "spa_Tweezer1.png"},
-    {"spa_maskbox2.png", {100, 375}, nullptr},
-    {"spa_brush2.png", {190, 325}, "spa_brushUse2.png"},
-    {"spa_lemonplate.png", {350, 360}, nullptr},
-    {"spa_lemonsmall.png", {320, 340}, "spa_lemonbig.png"},
-    {"spa_lemonsmall.png", {395, 340}, "spa_lemonbig.png"},
-    {"spa_cream.png", {225, 350}, nullptr},
-    {"spa_panelpowder.png", {280, 380}, nullptr},
-    {"spa_powderuse.png", {380, 340}, "spa_powderuse.png"},
+// The panel: picture, home, in-hand picture, where that picture stands from the finger at touch
+// down and on a move, the probe from the finger (plus a share of the in-hand picture's height),
+// and the in-hand picture's anchor. A bowl hands over its brush.
+inline constexpr std::array<ToolSpec, kToolCount> kTools = {{
+    {"spa_soapplate.png", {150, 370}},
+    {"spa_soap.png", {150, 355}, "spa_soap.png", {0, 70}, {0, 70}, {0, 70}},
+    {"spa_panelshower.png",
+     {480, 350},
+     "spa_showeruse.png",
+     {0, 70},
+     {0, 70},
+     {-60, 200},
+     0,
+     true,
+     {0.97f, 0.83f}},
+    {"spa_maskbox1.png", {130, 375}, nullptr, {}, {}, {}, 0, true, {0.5f, 0.5f}, kMaskBrush1},
+    {"spa_brush1.png", {220, 325}, "spa_brushUse1.png", {35, 90}, {0, 0}, {0, 0}, 0.9f, true, {0.5f, 0}},
+    {"spa_steamer.png", {100, 370}, "spa_steameruse.png", {0, 100}, {0, 0}, {0, 0}, 0.75f, true, {0.5f, 0}},
+    {"spa_panelpimpleremover.png", {300, 370}, "spa_pimpleremover.png", {-70, 100}, {-70, 70}, {-125, 125}},
+    {"spa_paneltweezer.png",
+     {535, 350},
+     "spa_Tweezer1.png",
+     {-10, 100},
+     {0, 0},
+     {42, 0},
+     0.7f,
+     true,
+     {0.3f, 0.25f}},
+    {"spa_maskbox2.png", {100, 375}, nullptr, {}, {}, {}, 0, true, {0.5f, 0.5f}, kMaskBrush2},
+    {"spa_brush2.png", {190, 325}, "spa_brushUse2.png", {35, 90}, {0, 0}, {0, 0}, 0.9f, true, {0.5f, 0}},
+    {"spa_lemonplate.png", {350, 360}},
+    {"spa_lemonsmall.png", {320, 340}, "spa_lemonbig.png", {0, 100}, {0, 50}, {0, 50}},
+    {"spa_lemonsmall.png", {395, 340}, "spa_lemonbig.png", {0, 100}, {0, 50}, {0, 50}},
+    // Never shown: created parked, only its x ever changes.
+    {"spa_cream.png", {225, 350}, nullptr, {}, {}, {}, 0, true, {0.5f, 0.5f}, -1, kParked},
+    {"spa_panelpowder.png", {280, 380}},
+    {"spa_powderuse.png", {380, 340}, "spa_powderuse.png", {0, 100}, {0, 0}, {0, 0}},
 }};
+inline constexpr float kSlideTime = 1.0f;
+
+// The visit, group by group: the change that ends group n is row n - 1. Every change slides the
+// old group out in 1.0 s and the new one in over the next 1.0 s; the new group's first tools
+// become ready, and the hand shows them, when it has arrived.
+inline constexpr std::array<GroupChange, 4> kGroupChanges = {{
+    {.out = Tools({kSoapDish, kSoap, kShower}),
+     .comeBack = Tools({kShower}),
+     .in = Tools({kMaskBowl1, kMaskBrush1, kShower}),
+     .inAfter = kSlideTime,
+     .ready = Tools({kMaskBowl1, kMaskBrush1}),
+     .readyOnArrival = true,
+     .hint = {249, 299}},
+    // The shower waits off the right edge for group 4, which it joins beside the slices.
+    {.out = Tools({kMaskBowl1, kMaskBrush1, kShower}),
+     .comeBack = Tools({kShower}),
+     .comeBackShift = 75,
+     .in = Tools({kSteamer, kPimpleRemover, kTweezers}),
+     .inAfter = kSlideTime,
+     .ready = Tools({kSteamer}),
+     .readyOnArrival = true,
+     .hint = {127, 312}},
+    {.out = Tools({kSteamer, kPimpleRemover, kTweezers}),
+     .in = Tools({kMaskBowl2, kMaskBrush2, kSlicePlate, kSliceLeftTool, kSliceRightTool, kShower}),
+     .inAfter = kSlideTime,
+     .ready = Tools({kMaskBowl2, kMaskBrush2}),
+     .readyOnArrival = true,
+     .hint = {210, 310}},
+    {.out = Tools({kMaskBowl2, kMaskBrush2, kSlicePlate, kSliceLeftTool, kSliceRightTool, kShower}),
+     .in = Tools({kPowderBox, kPowderPuff}),
+     .inAfter = kSlideTime,
+     .ready = Tools({kPowderPuff}),
+     .readyOnArrival = true,
+     .hint = {407, 310}},
+}};
+
+// What the end of each step leaves idle and makes ready; a step that ends its group calls the
+// next change instead.
+struct StepEnd {
+    int tool;
+    ToolSet idle;
+    ToolSet ready;
+    bool endsGroup;
+};
+inline constexpr std::array<StepEnd, 8> kStepEnds = {{
+    {kSoap, Tools({kSoap}), Tools({kShower}), false},
+    {kShower, Tools({kShower}), 0, true},
+    {kMaskBrush1, Tools({kMaskBowl1, kMaskBrush1}), Tools({kShower}), false},
+    {kSteamer, Tools({kSteamer}), Tools({kPimpleRemover}), false},
+    {kPimpleRemover, Tools({kPimpleRemover}), Tools({kTweezers}), false},
+    {kTweezers, Tools({kTweezers}), 0, true},
+    {kMaskBrush2, Tools({kMaskBowl2, kMaskBrush2}), Tools({kSliceLeftTool, kSliceRightTool}), false},
+    // The powder ends the visit; the remover it readies stands off screen by then.
+    {kPowderPuff, Tools({kPowderPuff}), Tools({kPimpleRemover}), false},
+}};
+constexpr const StepEnd& StepEndOf(int tool) {
+    for (const StepEnd& e : kStepEnds)
+        if (e.tool == tool) return e;
+    return kStepEnds[0];
+}
+
+// The eraser of every rubbing stroke, turned 150 to 360 degrees.
+inline constexpr EraserSpec kEraser{"Paint_brush2.png", 1, 150, 211};
+
+inline constexpr ProgressSpec kProgress{
+    "Spa_progressBarBack.png", "Spa_progressBarFront.png", {580, 850}, 0.7f, 1200, {60, 318}};
 
 // In phase 4 the shower stands this far right of its home, beside the slices.
 inline constexpr float kShowerPhase4Shift = 75;
@@ -128,20 +212,16 @@ inline constexpr std::array<eng::Vec2, 50> kFacePoints = {{
 inline constexpr size_t kPointsLeftWhenDone = 3;
 
 // The demonstration hand's path over the face.
-inline constexpr eng::Vec2 kHandJumpTarget{244, 790};
-inline constexpr std::array<eng::Vec2, 5> kHandPath = {{
+inline constexpr std::array<eng::Vec2, 5> kHandSteps = {{
     {373, 790},
     {232, 630},
     {400, 630},
     {247, 530},
     {388, 530},
 }};
-// Where the hand starts for each group: near the tool to pick up.
+inline constexpr HandPath kHandPath{0.5f, {244, 790}, 0.8f, 100, 30, kHandSteps, 0.4f};
+// Where the hand starts at first, near the soap (the groups' own starts are in kGroupChanges).
 inline constexpr eng::Vec2 kHandAtSoap{225, 299};
-inline constexpr eng::Vec2 kHandAtMask1{249, 299};
-inline constexpr eng::Vec2 kHandAtSteamer{127, 312};
-inline constexpr eng::Vec2 kHandAtMask2{210, 310};
-inline constexpr eng::Vec2 kHandAtPowder{407, 310};
 
 // Steam and powder progress, in tenths of a percentage point so the threshold is exact.
 inline constexpr int kProgressPerFrame = 3;    // 0.3 %

@@ -7,94 +7,62 @@
 #include "common/HintAnimation.h"
 #include "common/Sound.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
-#include "engine/core/Random.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/particles/ParticleEmitter.h"
 
-#include <algorithm>
+#include <vector>
 
 using namespace eng;
 using namespace spa;
 
 namespace {
-constexpr float kReturnTime = 0.3f;
 constexpr float kShowAgainAfter = 0.3f;
 constexpr float kDropsStay = 1.5f;
 constexpr float kDropsFade = 0.5f;
 constexpr float kNextGroupAfterShower = 1.0f;
 } // namespace
 
-void SpaView::closeEyes() {
-    closedEyes->setVisible(true);
-    eyeLashes->setVisible(false);
-}
-
-void SpaView::openEyes() {
-    closedEyes->setVisible(false);
-    eyeLashes->setVisible(true);
-}
-
 void SpaView::praise() {
-    overlay->ResetParticle(false, foamMask->getPosition(), 0);
-    overlay->Appriciations(0);
+    overlay->StepDone(foamMask->getPosition());
 }
 
-void SpaView::showToolLater(int k) {
-    tool(k)->runAction(act::sequence({act::delay(kShowAgainAfter), act::show()}));
-}
-
-void SpaView::returnInHand(int k, Ptr<Action> then) {
-    Sprite* held = inHand[static_cast<size_t>(k)];
-    if (!held) return;
-    // Back to the tool's home, where the panel keeps its place (in group 4 the shower itself
-    // stands 75 points right of it).
-    std::vector<act::ActionPtr> steps = {act::moveTo(kReturnTime, toolHome[static_cast<size_t>(k)]),
-                                         act::place(kParked)};
-    if (then) steps.push_back(then);
-    held->runAction(act::sequence(std::move(steps)));
+int SpaView::finishHeld(Ptr<Action> then) {
+    return panel_.putBack(kShowAgainAfter, std::move(then));
 }
 
 void SpaView::addDummyPoint() {
-    dummyPoints.clear();
-    dummyPoints.assign(kFacePoints.begin(), kFacePoints.end());
+    rubbing_.setPoints(kFacePoints, kPointsLeftWhenDone, [this] { completeRubbing(); });
 }
 
 void SpaView::visitCharacter() {
-    probe->setScale(1);
+    probe()->setScale(1);
     addDummyPoint();
-    // Drawn in design points, whatever the screen adaptation.
-    setScale(1);
-    snapshot->begin();
-    for (Node* part : std::initializer_list<Node*>{character, eyeLashes, towel, lips, eyebrows})
-        snapshot->draw(part);
-    const auto drawAll = [this](const std::vector<Ptr<Sprite>>& parts) {
-        for (const Ptr<Sprite>& p : parts)
-            snapshot->draw(p.get());
+    std::vector<Node*> parts = {character, eyeLashes, towel, lips, eyebrows};
+    const auto addAll = [&parts](const std::vector<Ptr<Sprite>>& more) {
+        for (const Ptr<Sprite>& p : more)
+            parts.push_back(p.get());
     };
-    switch (heldTool) {
+    const int held = heldTool();
+    switch (held) {
     case kSoap:
-        snapshot->draw(dirt);
-        snapshot->draw(dirtMask);
-        drawAll(browHairs);
-        drawAll(pimples);
+        parts.push_back(dirt);
+        parts.push_back(dirtMask);
+        addAll(browHairs);
+        addAll(pimples);
         break;
     case kShower:
-        snapshot->draw(foamMask);
+        parts.push_back(foamMask);
         break;
     case kMaskBrush1:
-        snapshot->draw(dirt);
-        drawAll(browHairs);
-        drawAll(pimples);
+        parts.push_back(dirt);
+        addAll(browHairs);
+        addAll(pimples);
         break;
     default:
         break;
     }
-    snapshot->end();
-    snapshot->flush();
-    setScale(iScaleX, iScaleY);
+    rubbing_.capture(this, parts);
 
-    switch (heldTool) {
+    switch (held) {
     case kSoap:
         foamMask->setVisible(true);
         break;
@@ -116,32 +84,14 @@ void SpaView::visitCharacter() {
 }
 
 void SpaView::MaskAction() {
-    snapshot->begin();
-    const float d = lastPoint.distance(strokePoint);
-    if (d > 0) {
-        Random& random = Director::get().getRandom();
-        // One stamp on every whole point of the way, the first on lastPoint: no gaps however fast.
-        for (float n = 0; n < d; n += 1) {
-            handHint->setVisible(false);
-            eraser_->setRotation(static_cast<float>(150 + random.next32() % 211));
-            eraser_->setPosition(probeFor(heldTool, lastPoint.lerp(strokePoint, n / d)));
-            snapshot->draw(eraser_.get());
-            ++stampCount;
-        }
-    }
-    snapshot->end();
-    snapshot->flush();
+    const int held = heldTool();
+    rubbing_.stroke(lastPoint, strokePoint, probeOffset(held));
     lastPoint = strokePoint;
 
-    const Rect reach = probe->getBoundingBox();
-    const auto hit =
-        std::find_if(dummyPoints.begin(), dummyPoints.end(), [&](Vec2 p) { return reach.containsPoint(p); });
-    if (hit != dummyPoints.end()) {
-        dummyPoints.erase(hit);
-        if (dummyPoints.size() <= kPointsLeftWhenDone) completeRubbing();
-    }
+    const Rect reach = probe()->getBoundingBox();
+    rubbing_.takePointIn(reach);
 
-    if (heldTool == kShower) {
+    if (heldTool() == kShower) {
         for (const Ptr<Sprite>& drop : waterDrops) {
             if (drop->getOpacity() == 0 && reach.containsPoint(drop->getPosition())) {
                 drop->setOpacity(255);
@@ -154,37 +104,24 @@ void SpaView::MaskAction() {
 void SpaView::completeRubbing() {
     openEyes();
     GameAudio().stopEffect(loopSoundId);
-    dummyPoints.clear();
-    snapshot->clear({0, 0, 0, 0});
+    rubbing_.clearPoints();
+    rubbing_.clear();
     praise();
     dirtMask->setOpacity(0);
-
-    const int h = heldTool;
     snapshotPending = true;
-    heldTool = kNoTool;
-    showToolLater(h);
 
-    if (h == kShower) {
-        openEyes();
+    const StepEnd& end = StepEndOf(heldTool());
+    panel_.setIdle(end.idle);
+    panel_.setReady(end.ready);
+
+    if (end.endsGroup) {
         for (const Ptr<Sprite>& drop : waterDrops) {
             drop->setOpacity(255);
             drop->runAction(act::sequence({act::delay(kDropsStay), act::fadeOut(kDropsFade)}));
         }
-        setIdle(kShower);
         showerSpray->setVisible(false);
-        returnInHand(kShower,
-                     act::sequence({act::delay(kNextGroupAfterShower), act::call([this] { nextTools(); })}));
+        finishHeld(act::sequence({act::delay(kNextGroupAfterShower), act::call([this] { nextTools(); })}));
         return;
     }
-
-    if (h == kMaskBrush1) setIdle(kMaskBowl1);
-    setIdle(h);
-    if (h == kMaskBrush2) setIdle(kMaskBowl2);
-    if (h == kSoap || h == kMaskBrush1) setReady(kShower);
-    if (h == kMaskBrush2) {
-        setReady(kSliceLeftTool);
-        setReady(kSliceRightTool);
-    }
-    openEyes();
-    returnInHand(h);
+    finishHeld();
 }

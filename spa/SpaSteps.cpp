@@ -29,21 +29,18 @@ constexpr float kClockRun = 4.0f;
 constexpr float kWakeAfterClockStart = 4.2f;
 } // namespace
 
-void SpaView::setProgress(int tenths) {
-    progressTenths = tenths;
-    progressBar->setPercentage(static_cast<float>(tenths) / 10.0f);
-}
-
 void SpaView::SteamerAction() {
-    if (heldTool != kSteamer && heldTool != kPowderPuff) return;
-    if (!faceRect.containsPoint(probe->getPosition())) return;
-    if (progressTenths > kProgressDoneAbove && tool(heldTool)->getOpacity() == kReady) {
+    const int held = heldTool();
+    if (held != kSteamer && held != kPowderPuff) return;
+    if (!faceRect.containsPoint(probe()->getPosition())) return;
+    if (progress_.tenths() > kProgressDoneAbove && panel_.isReady(held)) {
         completeSteam();
         return;
     }
-    handHint->setVisible(false);
-    setProgress(progressTenths + kProgressPerFrame);
-    if (heldTool == kSteamer) {
+    overlay->PauseHint();
+    progress_.setTenths(progress_.tenths() + kProgressPerFrame);
+    const int progressTenths = progress_.tenths();
+    if (held == kSteamer) {
         // Droplets come out in two waves: every other one first, then the rest.
         const bool firstWave = progressTenths > 500 && progressTenths < 550;
         const bool secondWave = progressTenths > 750 && progressTenths < 800;
@@ -52,53 +49,42 @@ void SpaView::SteamerAction() {
             if (drop->getOpacity() != 0) continue;
             if ((firstWave && i % 2 == 0) || secondWave) drop->setOpacity(255);
         }
-    } else if (!rubSoundBusy) {
-        rubSoundBusy = true;
-        loopSoundId = PlayEffect("Spa_powder.mp3");
-        scheduleOnce([this](float) { rubSoundBusy = false; }, kPowderGate, "RubSoundGate");
+    } else {
+        rubSound_.play(*this, "Spa_powder.mp3", kPowderGate, loopSoundId);
     }
 }
 
 void SpaView::completeSteam() {
-    probe->setScale(0.5f);
+    probe()->setScale(0.5f);
     openEyes();
     GameAudio().stopEffect(loopSoundId);
     stopSteamerCalls();
-    setIdle(heldTool);
-    setProgress(1000);
+    const int h = heldTool();
+    const StepEnd& end = StepEndOf(h);
+    panel_.setIdle(end.idle);
+    progress_.setTenths(1000);
     praise();
     TouchMethod(kStepBlock);
 
-    const int h = heldTool;
-    if (h == kPowderPuff) {
-        scheduleOnce(
-            [this](float) {
-                const Size win = Director::get().getWinSize();
-                overlay->nextButton->setScale(1);
-                overlay->ShowNextButton(0);
-                overlay->ResetParticle(true, {win.width / 2, win.height / 2}, 0);
-            },
-            kCelebrateAfter, "Celebrate");
-    }
-    heldTool = kNoTool;
-    showToolLater(h);
-    returnInHand(h, act::sequence({
-                        act::call([this] {
-                            setReady(kPimpleRemover);
-                            progressBack->setVisible(false);
-                        }),
-                        act::delay(kProgressResetAfter),
-                        act::call([this, h] {
-                            setProgress(0);
-                            if (h != kSteamer) return;
-                            for (const Ptr<Sprite>& drop : waterDrops)
-                                drop->runAction(act::fadeOut(kFadeTime));
-                        }),
-                    }));
+    if (h == kPowderPuff)
+        scheduleOnce([this](float) { overlay->ActivityDone(); }, kCelebrateAfter, "Celebrate");
+    finishHeld(act::sequence({
+        act::call([this, ready = end.ready] {
+            panel_.setReady(ready);
+            progressBack()->setVisible(false);
+        }),
+        act::delay(kProgressResetAfter),
+        act::call([this, h] {
+            progress_.setTenths(0);
+            if (h != kSteamer) return;
+            for (const Ptr<Sprite>& drop : waterDrops)
+                drop->runAction(act::fadeOut(kFadeTime));
+        }),
+    }));
 }
 
 void SpaView::PimpleAction() {
-    const Rect reach = probe->getBoundingBox();
+    const Rect reach = probe()->getBoundingBox();
     size_t i = 0;
     while (i < pimples.size() &&
            !(pimples[i]->getOpacity() == 255 && reach.containsPoint(pimples[i]->getPosition())))
@@ -120,15 +106,13 @@ void SpaView::PimpleAction() {
     praise();
     doneCount = 0;
     TouchMethod(kStepBlock);
-    setIdle(heldTool);
-    const int h = heldTool;
-    heldTool = kNoTool;
-    showToolLater(h);
-    returnInHand(kPimpleRemover, act::call([this] { setReady(kTweezers); }));
+    const StepEnd& end = StepEndOf(kPimpleRemover);
+    panel_.setIdle(end.idle);
+    finishHeld(act::call([this, ready = end.ready] { panel_.setReady(ready); }));
 }
 
 void SpaView::TwizzerAction() {
-    const Rect reach = probe->getBoundingBox();
+    const Rect reach = probe()->getBoundingBox();
     size_t j = 0;
     // A hair is taken where its ring stands, not where its picture hangs.
     while (j < browHairs.size() &&
@@ -143,7 +127,7 @@ void SpaView::TwizzerAction() {
     browHairs[j]->setOpacity(254);
     browHairs[j]->runAction(act::moveBy(kFallTime, {0, -h}));
 
-    Sprite* tweezers = inHand[kTweezers];
+    Sprite* tweezers = inHand(kTweezers);
     tweezers->stopAllActions();
     tweezers->runAction(act::animate({"spa_Tweezer_2.png", "spa_Tweezer1.png"}, kPluckFrame));
     PlayEffect("Spa_twizzer.mp3");
@@ -154,18 +138,15 @@ void SpaView::TwizzerAction() {
     praise();
     doneCount = 0;
     TouchMethod(kStepBlock);
-    setIdle(heldTool);
-    const int held = heldTool;
-    heldTool = kNoTool;
-    showToolLater(held);
-    returnInHand(kTweezers, act::call([this] {
-                     snapshotPending = true;
-                     nextTools();
-                 }));
+    panel_.setIdle(StepEndOf(kTweezers).idle);
+    finishHeld(act::call([this] {
+        snapshotPending = true;
+        nextTools();
+    }));
 }
 
 void SpaView::LemonAction() {
-    const Vec2 at = probe->getPosition();
+    const Vec2 at = probe()->getPosition();
     Sprite* target = nullptr;
     size_t ring = 0;
     if (eyeSliceLeft->getBoundingBox().containsPoint(at) && !eyeSliceLeft->isVisible()) {
@@ -182,9 +163,8 @@ void SpaView::LemonAction() {
     rings[1]->setVisible(false);
     rings[2]->setVisible(false);
     // Each slice is laid once: its panel sprite stays hidden for the rest of the visit.
-    inHand[static_cast<size_t>(heldTool)]->setPosition(kParked);
+    inHand(panel_.release())->setPosition(kParked);
     target->setVisible(true);
-    heldTool = kNoTool;
 
     if (eyeSliceLeft->isVisible() && eyeSliceRight->isVisible()) layClock();
 }
@@ -205,7 +185,7 @@ void SpaView::layClock() {
                     eyeSliceLeft->runAction(act::moveBy(kFallTime, {0, -h}));
                     eyeSliceRight->runAction(act::moveBy(kFallTime, {0, -h}));
                     snapshotPending = true;
-                    setReady(kShower);
+                    panel_.setReady(kShower);
                 }),
             }));
             hourHand->runAction(act::sequence(

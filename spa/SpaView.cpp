@@ -22,9 +22,7 @@ namespace {
 
 constexpr int kOverlayZ = 110;
 constexpr int kRingZ = 100;
-constexpr int kHandZ = 100;
 constexpr int kProbeZ = -100;
-constexpr int kProgressZ = 1200;
 constexpr int kClockZ = 50;
 constexpr Color3B kRingRed{255, 0, 0};
 constexpr float kFirstHintDelay = 1.5f;
@@ -46,6 +44,8 @@ Ptr<ParticleEmitter> addEmitter(Node* parent, const char* plist, Vec2 at, int z 
 }
 
 } // namespace
+
+SpaView::SpaView() : panel_(kNoTool) {}
 
 Ptr<Scene> SpaView::createScene() {
     return MakeScene<SpaView>();
@@ -78,8 +78,7 @@ bool SpaView::init() {
     buildInHandTools();
     buildProgressAndClock();
 
-    handHint->runAction(
-        act::sequence({act::delay(kFirstHintDelay), act::call([this] { HandHint(kHandAtSoap, 0); })}));
+    runAction(act::sequence({act::delay(kFirstHintDelay), act::call([this] { HandHint(kHandAtSoap, 0); })}));
 
     FinishSkeleton();
     return true;
@@ -130,15 +129,14 @@ void SpaView::buildPimplesAndRings() {
 }
 
 void SpaView::buildSnapshotAndEyes() {
-    const Size win = Director::get().getWinSize();
-    Ptr<RenderTexture> rt = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
-    rt->setPosition(win.width / 2, win.height / 2);
-    addChild(rt);
-    snapshot = rt.get();
+    rubbing_.build(this, 0, kEraser);
+    // The first stamp of a stroke hides the demonstration until the next one.
+    rubbing_.onStamp = [this] { overlay->PauseHint(); };
 
     closedEyes = addPart(this, NumberedName(kClosedEyesPictures, SelectedChar), {309, 735});
     closedEyes->setVisible(false);
     eyeLashes->setVisible(true);
+    eyes_ = {closedEyes, eyeLashes};
 
     darkCircleRight = addPart(this, "spa_eyedark.png", {386.18f, 741});
     darkCircleLeft = addPart(this, "spa_eyedark.png", {234.95f, 738});
@@ -148,11 +146,7 @@ void SpaView::buildSnapshotAndEyes() {
     eyeSliceRight = addPart(this, "spa_lemonbig.png", {385.38f, 736.44f});
     eyeSliceRight->setVisible(false);
 
-    probe = createSprite(this, "Paint_brush2.png", kParked, kProbeZ);
-    handHint = createSprite(this, "HandIndication.png", kParked, kHandZ);
-
-    eraser_ = Sprite::create("Paint_brush2.png");
-    eraser_->setBlendFunc({gl::kZero, gl::kOneMinusSrcAlpha});
+    panel_.makeProbe(this, "Paint_brush2.png", kProbeZ, 1);
 }
 
 void SpaView::buildWaterDrops() {
@@ -176,9 +170,6 @@ void SpaView::buildWaterDrops() {
 }
 
 void SpaView::buildPanelAndTools() {
-    for (int k = 0; k < kToolCount; ++k)
-        toolHome[static_cast<size_t>(k)] = kTools[static_cast<size_t>(k)].home;
-
     panel = addPart(this, "spa_panel.png", {0, 0});
     const float h = panel->getContentSize().height;
     panel->setAnchorPoint({0.5f, 1});
@@ -187,76 +178,33 @@ void SpaView::buildPanelAndTools() {
     const float minY = panel->getBoundingBox().minY();
     panel->setTextureRect({0, 0, 852, h + (iGapY + minY) / iScaleY});
 
+    panel_.build(this, kTools, 0, 0, kSlideTime);
+    // Groups 2 to 5 wait off the right edge.
     const float w = Director::get().getWinSize().width;
-    for (int k = 0; k < kToolCount; ++k) {
-        const ToolLook& look = kTools[static_cast<size_t>(k)];
-        tools.emplace_back(createSprite(this, look.panelPicture, k == kCream ? kParked : look.home));
-    }
-    for (int k = 0; k < kToolCount; ++k) {
-        setIdle(k);
-        if (k >= kMaskBowl1) tool(k)->setPositionX(toolHome[static_cast<size_t>(k)].x + 2 * w);
-    }
-    setReady(kSoap);
+    for (int k = kMaskBowl1; k < kToolCount; ++k)
+        tool(k)->setPositionX(toolHome(k).x + 2 * w);
+    panel_.setReady(kSoap);
 }
 
 void SpaView::buildInHandTools() {
-    for (int k = 0; k < kToolCount; ++k) {
-        const char* picture = kTools[static_cast<size_t>(k)].inHandPicture;
-        if (!picture) continue;
-        Sprite* held = createSprite(this, picture, kParked);
-        inHand[static_cast<size_t>(k)] = held;
-        const Size s = held->getContentSize();
-        switch (k) {
-        case kSoap:
-            soapBubbles = addEmitter(held, "soapBubbles.plist", {s.width / 2, s.height / 2}).get();
-            break;
-        case kShower:
-            held->setOpacity(kIdle);
-            held->setAnchorPoint({0.97f, 0.83f});
-            showerSpray =
-                addEmitter(held, "showerParticle.plist", {0.88f * s.width, 0.94f * s.height}, 1).get();
-            // It sprays only while the shower is in the hand.
-            showerSpray->setVisible(false);
-            break;
-        case kMaskBrush1:
-        case kMaskBrush2:
-            held->setAnchorPoint({0.5f, 0});
-            break;
-        case kSteamer:
-            held->setAnchorPoint({0.5f, 0});
-            steamPuff = addEmitter(held, "drier.plist", {80, 80}).get();
-            break;
-        case kPimpleRemover: {
-            Ptr<ParticleEmitter> burst = ParticleEmitter::create("Pimple.plist");
-            burst->setPosition(kParked);
-            addChild(burst);
-            pimpleBurst = burst.get();
-            break;
-        }
-        case kTweezers:
-            held->setAnchorPoint({0.3f, 0.25f});
-            break;
-        case kPowderPuff:
-            powderStars = addEmitter(held, "ToolStar.plist", {s.width / 2, s.height / 2}, -1).get();
-            break;
-        default:
-            break;
-        }
-    }
+    const auto size = [this](int k) { return inHand(k)->getContentSize(); };
+    soapBubbles =
+        addEmitter(inHand(kSoap), "soapBubbles.plist", {size(kSoap).width / 2, size(kSoap).height / 2}).get();
+    inHand(kShower)->setOpacity(kIdle);
+    showerSpray = addEmitter(inHand(kShower), "showerParticle.plist",
+                             {0.88f * size(kShower).width, 0.94f * size(kShower).height}, 1)
+                      .get();
+    // It sprays only while the shower is in the hand.
+    showerSpray->setVisible(false);
+    steamPuff = addEmitter(inHand(kSteamer), "drier.plist", {80, 80}).get();
+    pimpleBurst = addEmitter(this, "Pimple.plist", kParked).get();
+    powderStars = addEmitter(inHand(kPowderPuff), "ToolStar.plist",
+                             {size(kPowderPuff).width / 2, size(kPowderPuff).height / 2}, -1)
+                      .get();
 }
 
 void SpaView::buildProgressAndClock() {
-    progressBack = createSprite(this, "Spa_progressBarBack.png", Vec2{580, 850}, kProgressZ);
-    progressBack->setScale(0.7f);
-    progressBack->setVisible(false);
-    Ptr<ProgressTimer> bar = ProgressTimer::create("Spa_progressBarFront.png");
-    bar->setType(ProgressTimer::Type::Bar);
-    bar->setMidpoint({0, 0});
-    bar->setBarChangeRate({0, 1});
-    bar->setPercentage(0);
-    bar->setPosition(60, 318);
-    progressBack->addChild(bar);
-    progressBar = bar.get();
+    progress_.build(this, kProgress);
 
     Ptr<Layer> clock = Layer::create();
     clock->setScale(0.3f);

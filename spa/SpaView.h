@@ -5,12 +5,15 @@
 // the finger puts the tool back. Soap, shower and mask brushes rub away a snapshot of the face
 // "before" that lies over the live face "after".
 //
-// The panel tool's opacity is its state: 255 ready, 254 idle. Fields are public so tests can
-// look at what the player would see.
+// The panel, the rubbing and the progress bar come from the activity kit (common/); the spa keeps
+// its tables (SpaLayout.h) and its own steps: pimples, hairs, slices and the clock.
 
 #include "app/Globals.h"
 #include "common/AssetNames.h"
+#include "common/BridePictures.h"
+#include "common/Eyes.h"
 #include "common/GameLayer.h"
+#include "common/RubSound.h"
 #include "spa/SpaLayout.h"
 
 #include "engine/core/Geometry.h"
@@ -29,14 +32,15 @@ class RenderTexture;
 
 class SpaView final : public ActivityLayer {
   public:
+    SpaView();
     static eng::Ptr<eng::Scene> createScene();
     static eng::Ptr<SpaView> create();
     [[nodiscard]] const char* className() const override { return "SpaView"; }
     bool init() override;
 
     // Per bride (SelectedChar): the bust with see-through eye openings, and her closed eyelids.
-    static constexpr NumberedNames kBustPictures{"spa_character%d.png", 1, kBrideCount};
-    static constexpr NumberedNames kClosedEyesPictures{"Spa_Eyeblink%d.png", 1, kBrideCount};
+    static constexpr NumberedNames kBustPictures = ::kBustPictures;
+    static constexpr NumberedNames kClosedEyesPictures = ::kClosedEyesPictures;
     // Stray brow hair n, standing at kHairPictures[n - 1].
     static constexpr NumberedNames kBrowHairPictures{"spa_eyebrow%d.png", 1,
                                                      static_cast<int>(spa::kHairPictures.size())};
@@ -44,7 +48,7 @@ class SpaView final : public ActivityLayer {
     // --- The visit ---
     // Ends the running group (1 to 4) and slides the next one in; nothing in group 5.
     void nextTools();
-    // The scene's own hand shows the next tool; type 0 is the only gesture.
+    // The overlay's hand shows the next tool; type 0 is the only gesture.
     void HandHint(eng::Vec2 position, int type);
     // Takes the face snapshot for the held rubbing tool and lays the "after" picture under it.
     void visitCharacter();
@@ -57,34 +61,42 @@ class SpaView final : public ActivityLayer {
     void TwizzerAction();
     void LemonAction();
 
+    // --- What the player sees, for tests ---
+    [[nodiscard]] eng::Sprite* tool(int k) const { return panel_.tool(k); }
+    [[nodiscard]] eng::Sprite* inHand(int k) const { return panel_.inHand(k); }
+    [[nodiscard]] eng::Vec2 toolHome(int k) const { return panel_.home(k); }
+    // 0 while nothing is held.
+    [[nodiscard]] int heldTool() const { return panel_.heldTool(); }
+    [[nodiscard]] eng::Sprite* probe() const { return panel_.probe(); }
+    [[nodiscard]] eng::Vec2 probeOffset(int k) const { return panel_.probeOffset(k); }
+    [[nodiscard]] eng::Sprite* handHint() const { return overlay->hintHand; }
+    [[nodiscard]] eng::RenderTexture* snapshot() const { return rubbing_.snapshot(); }
+    [[nodiscard]] const std::vector<eng::Vec2>& dummyPoints() const { return rubbing_.points(); }
+    [[nodiscard]] long stampCount() const { return rubbing_.stampCount(); }
+    // The steam or powder progress in tenths of a percentage point (the bar shows it).
+    [[nodiscard]] int progressTenths() const { return progress_.tenths(); }
+    [[nodiscard]] eng::ProgressTimer* progressBar() const { return progress_.bar(); }
+    [[nodiscard]] eng::Sprite* progressBack() const { return progress_.back(); }
+
     // --- State ---
     eng::Rect faceRect;
     HintAnimation* overlay = nullptr;
     eng::Sprite* background = nullptr;
-    eng::Sprite* probe = nullptr;
-    eng::Sprite* handHint = nullptr;
     int phase = 1;
-    int heldTool = spa::kNoTool;
     int doneCount = 0;
     bool snapshotPending = true;
-    std::array<eng::Sprite*, spa::kToolCount> inHand{};
-    std::array<eng::Vec2, spa::kToolCount> toolHome{};
     eng::ParticleEmitter* soapBubbles = nullptr;
     eng::ParticleEmitter* showerSpray = nullptr;
     eng::ParticleEmitter* steamPuff = nullptr;
     eng::ParticleEmitter* pimpleBurst = nullptr;
     eng::ParticleEmitter* powderStars = nullptr;
-    eng::ProgressTimer* progressBar = nullptr;
-    eng::Sprite* progressBack = nullptr;
     eng::Sprite* panel = nullptr;
-    std::vector<eng::Ptr<eng::Sprite>> tools;
     eng::Layer* clockLayer = nullptr;
     eng::Sprite* clockFace = nullptr;
     eng::Sprite* minuteHand = nullptr;
     eng::Sprite* hourHand = nullptr;
     eng::Sprite* clockCentre = nullptr;
     unsigned loopSoundId = 0;
-    bool rubSoundBusy = false;
 
     eng::Sprite* eyeWhite = nullptr;
     eng::Sprite* eyeBall = nullptr;
@@ -106,15 +118,8 @@ class SpaView final : public ActivityLayer {
     std::vector<eng::Ptr<eng::Sprite>> rings;
     std::vector<eng::Ptr<eng::Sprite>> browHairs;
 
-    eng::RenderTexture* snapshot = nullptr;
-    std::vector<eng::Vec2> dummyPoints;
     eng::Vec2 lastPoint;
     eng::Vec2 strokePoint;
-
-    // The steam or powder progress in tenths of a percentage point (the bar shows it).
-    int progressTenths = 0;
-    // Eraser stamps drawn into the snapshot since the scene started (tests count them).
-    long stampCount = 0;
 
   protected:
     bool onTouchBegan(eng::Touch& touch) override;
@@ -132,31 +137,24 @@ class SpaView final : public ActivityLayer {
     void buildProgressAndClock();
 
     // Touch helpers.
-    [[nodiscard]] int toolUnder(eng::Vec2 point) const;
     void pickUp(int tool);
-    void placeOnMove(int tool, eng::Vec2 finger);
-    [[nodiscard]] eng::Vec2 probeFor(int tool, eng::Vec2 finger) const;
-    void playGatedRub(const char* sound, float gate);
     void startSteamerCalls();
     void stopSteamerCalls();
 
     // Shared by the step endings.
-    void closeEyes();
-    void openEyes();
+    void closeEyes() { eyes_.close(); }
+    void openEyes() { eyes_.open(); }
     void praise();
-    void showToolLater(int tool);
-    // The in-hand picture flies back to its panel tool, is parked, then `then` runs.
-    void returnInHand(int tool, eng::Ptr<eng::Action> then = nullptr);
+    // Takes the held tool out of the hand at the end of its step: the panel tool shows again and
+    // its picture flies home, then `then` runs. Returns the tool.
+    int finishHeld(eng::Ptr<eng::Action> then = nullptr);
     void completeRubbing();
     void completeSteam();
     void layClock();
-    void setProgress(int tenths);
 
-    void slide(int tool, float delay, eng::Ptr<eng::Action> then = nullptr);
-    void setReady(int tool) { tools[static_cast<size_t>(tool)]->setOpacity(spa::kReady); }
-    void setIdle(int tool) { tools[static_cast<size_t>(tool)]->setOpacity(spa::kIdle); }
-    [[nodiscard]] eng::Sprite* tool(int k) const { return tools[static_cast<size_t>(k)].get(); }
-
-    // One eraser kept off the scene and drawn at every stamp.
-    eng::Ptr<eng::Sprite> eraser_;
+    ToolPanel panel_;
+    RubToReveal rubbing_;
+    RubSound rubSound_;
+    ActivityProgress progress_;
+    Eyes eyes_;
 };

@@ -185,20 +185,32 @@ void Director::stepFrameWork(float dt) {
 }
 
 void Director::queueTouch(TouchPhase phase, Vec2 viewPoint) {
+    const std::lock_guard<std::mutex> lock(queueMutex_);
     queue_.push_back(Queued{Queued::Kind::Touch, phase, viewPoint, 0, {}});
 }
 void Director::queueKeyReleased(int keyCode) {
+    const std::lock_guard<std::mutex> lock(queueMutex_);
     queue_.push_back(Queued{Queued::Kind::Key, {}, {}, keyCode, {}});
 }
 void Director::post(std::function<void()> fn) {
+    const std::lock_guard<std::mutex> lock(queueMutex_);
     queue_.push_back(Queued{Queued::Kind::Call, {}, {}, 0, std::move(fn)});
 }
 
 void Director::deliverQueued() {
-    // What arrives while delivering waits for the next frame.
-    for (size_t n = queue_.size(); n > 0 && !queue_.empty(); --n) {
+    // What arrives while delivering waits for the next frame. The lock is never held while a
+    // queued item runs: it may post again.
+    size_t n = 0;
+    {
+        const std::lock_guard<std::mutex> lock(queueMutex_);
+        n = queue_.size();
+    }
+    for (; n > 0; --n) {
+        std::unique_lock<std::mutex> lock(queueMutex_);
+        if (queue_.empty()) break;
         Queued q = std::move(queue_.front());
         queue_.pop_front();
+        lock.unlock();
         switch (q.kind) {
         case Queued::Kind::Touch:
             if (filterTouch && filterTouch(q.phase, q.view)) break;

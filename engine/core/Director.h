@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace eng {
@@ -88,7 +89,8 @@ class Director {
     // --- Input (delivered at the start of the next frame, in order) ---
     void queueTouch(TouchPhase phase, Vec2 viewPoint);
     void queueKeyReleased(int keyCode);
-    // Anything from outside the game loop (ad network, host) comes back to it through here.
+    // Anything from outside the game loop (ad network, host) comes back to it through here. Safe
+    // to call from any thread: the call runs on the thread that runs the frames.
     void post(std::function<void()> fn);
     // Runs queued input and posted callbacks now; mainLoopStep calls it first.
     void deliverQueued();
@@ -143,6 +145,8 @@ class Director {
     bool paused_ = false;
     bool ended_ = false;
 
+    // Guards queue_ only: posts may come from the host's or the ad network's own threads.
+    std::mutex queueMutex_;
     std::deque<Queued> queue_;
     EventDispatcher dispatcher_;
     std::vector<Ptr<Node>> busy_;

@@ -79,10 +79,10 @@ TEST_P(SpaStroke, StampsOnEveryWholePointFromTheStart) {
     openQuiet();
     SpaView* s = spa();
     pickUp(kSoap);
-    ASSERT_EQ(s->heldTool, kSoap);
-    const long before = s->stampCount;
+    ASSERT_EQ(s->heldTool(), kSoap);
+    const long before = s->stampCount();
     move(toolAt(kSoap) + eng::Vec2{GetParam().length, 0});
-    EXPECT_EQ(s->stampCount - before, GetParam().stamps);
+    EXPECT_EQ(s->stampCount() - before, GetParam().stamps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, SpaStroke,
@@ -129,12 +129,12 @@ TEST_F(SpaCase, StampsEraseTheSnapshotWithoutGapsAndSurviveAPutDown) {
                                                               erased.begin());
     EXPECT_GE(snapshotAlphaAt(control), 250);
 
-    const size_t pointsLeft = s->dummyPoints.size();
+    const size_t pointsLeft = s->dummyPoints().size();
     up({toX, lineY});
     wait(kAfterPutDown);
     pickUp(kSoap);
-    EXPECT_EQ(s->heldTool, kSoap);
-    EXPECT_EQ(s->dummyPoints.size(), pointsLeft);
+    EXPECT_EQ(s->heldTool(), kSoap);
+    EXPECT_EQ(s->dummyPoints().size(), pointsLeft);
     EXPECT_LE(maxOf(snapshotAlphaAt(stampLine(fromX))), 8);
     EXPECT_LE(snapshotAlphaAt(start), 8);
 }
@@ -157,36 +157,36 @@ TEST_P(SpaRubbing, EndsAfterFortySevenPointsOnlyWhereTheProbePassed) {
     SpaView* s = spa();
     playUpTo(c.step);
     pickUp(c.touch);
-    ASSERT_EQ(s->heldTool, c.held);
-    ASSERT_EQ(s->dummyPoints.size(), kFacePoints.size());
-    EXPECT_FLOAT_EQ(s->probe->getScale(), 1);
+    ASSERT_EQ(s->heldTool(), c.held);
+    ASSERT_EQ(s->dummyPoints().size(), kFacePoints.size());
+    EXPECT_FLOAT_EQ(s->probe()->getScale(), 1);
 
     // The first three forehead points lie under one probe; one move takes only the first.
     probeTo({209, 815});
-    ASSERT_EQ(s->dummyPoints.size(), 49u);
-    EXPECT_EQ(s->dummyPoints.front(), kFacePoints[1]);
+    ASSERT_EQ(s->dummyPoints().size(), 49u);
+    EXPECT_EQ(s->dummyPoints().front(), kFacePoints[1]);
 
-    while (s->dummyPoints.size() > kPointsLeftWhenDone + 1)
-        probeTo(s->dummyPoints.front());
-    EXPECT_EQ(s->heldTool, c.held) << "46 points do not end the step";
+    while (s->dummyPoints().size() > kPointsLeftWhenDone + 1)
+        probeTo(s->dummyPoints().front());
+    EXPECT_EQ(s->heldTool(), c.held) << "46 points do not end the step";
 
     // The four left are on the lower cheeks; rubbing the forehead for long does not take them.
     for (int i = 0; i < 120; ++i)
         probeTo({220 + static_cast<float>(i % 12) * 16, 830});
-    EXPECT_EQ(s->dummyPoints.size(), 4u);
-    EXPECT_EQ(s->heldTool, c.held);
+    EXPECT_EQ(s->dummyPoints().size(), 4u);
+    EXPECT_EQ(s->heldTool(), c.held);
 
     // Put down and taken up again, the step goes on where it was.
     up(s->touchPoint);
     wait(kAfterPutDown);
     pickUp(c.touch);
-    ASSERT_EQ(s->heldTool, c.held);
-    EXPECT_EQ(s->dummyPoints.size(), 4u);
+    ASSERT_EQ(s->heldTool(), c.held);
+    EXPECT_EQ(s->dummyPoints().size(), 4u);
     EXPECT_FALSE(s->snapshotPending);
 
-    probeTo(s->dummyPoints.front());
-    EXPECT_EQ(s->heldTool, 0);
-    EXPECT_THAT(s->dummyPoints, IsEmpty());
+    probeTo(s->dummyPoints().front());
+    EXPECT_EQ(s->heldTool(), 0);
+    EXPECT_THAT(s->dummyPoints(), IsEmpty());
     EXPECT_TRUE(s->snapshotPending);
     wait(kAfterPutDown);
     EXPECT_EQ(burstFile(), "ToolDone.plist");
@@ -223,16 +223,16 @@ TEST_P(SpaIdleTouch, DoesNothingAndPlaysNothing) {
     up(p + eng::Vec2{60, 0});
     wait(0.5);
 
-    EXPECT_EQ(s->heldTool, 0);
+    EXPECT_EQ(s->heldTool(), 0);
     EXPECT_THAT(effectsPlayed(), IsEmpty());
     for (int k = 0; k < kToolCount; ++k) {
-        EXPECT_TRUE(s->tools[static_cast<size_t>(k)]->isVisible()) << k;
-        const eng::Sprite* held = s->inHand[static_cast<size_t>(k)];
+        EXPECT_TRUE(s->tool(k)->isVisible()) << k;
+        const eng::Sprite* held = s->inHand(k);
         EXPECT_TRUE(!held || parked(held)) << k;
     }
-    EXPECT_TRUE(parked(s->probe));
+    EXPECT_TRUE(parked(s->probe()));
     EXPECT_TRUE(s->snapshotPending);
-    EXPECT_THAT(s->dummyPoints, IsEmpty());
+    EXPECT_THAT(s->dummyPoints(), IsEmpty());
     EXPECT_TRUE(s->touchListener->isEnabled());
     EXPECT_THAT(readyTools(), ElementsAre(kSoap));
 }
@@ -265,19 +265,19 @@ TEST_P(SpaMaskBowl, PicksUpTheBrushWhichComesBackAfterThePutDown) {
     audio.clearCalls();
     const eng::Vec2 at = toolAt(c.touch);
     down(at);
-    EXPECT_EQ(s->heldTool, c.brush);
-    EXPECT_FALSE(s->tools[static_cast<size_t>(c.brush)]->isVisible());
-    EXPECT_TRUE(s->tools[static_cast<size_t>(c.bowl)]->isVisible());
-    EXPECT_EQ(s->inHand[static_cast<size_t>(c.brush)]->getPosition(), (at + eng::Vec2{35, 90}));
+    EXPECT_EQ(s->heldTool(), c.brush);
+    EXPECT_FALSE(s->tool(c.brush)->isVisible());
+    EXPECT_TRUE(s->tool(c.bowl)->isVisible());
+    EXPECT_EQ(s->inHand(c.brush)->getPosition(), (at + eng::Vec2{35, 90}));
     EXPECT_THAT(effectsPlayed(), ElementsAre("Tap Button New.mp3"));
 
     up(at);
-    EXPECT_EQ(s->heldTool, 0);
+    EXPECT_EQ(s->heldTool(), 0);
     wait(0.2);
-    EXPECT_FALSE(s->tools[static_cast<size_t>(c.brush)]->isVisible());
+    EXPECT_FALSE(s->tool(c.brush)->isVisible());
     wait(0.2);
-    EXPECT_TRUE(s->tools[static_cast<size_t>(c.brush)]->isVisible());
-    EXPECT_TRUE(parked(s->inHand[static_cast<size_t>(c.brush)]));
+    EXPECT_TRUE(s->tool(c.brush)->isVisible());
+    EXPECT_TRUE(parked(s->inHand(c.brush)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bowls, SpaMaskBowl,
@@ -305,12 +305,12 @@ TEST_P(SpaRubSound, PlaysOncePerGate) {
     SpaView* s = spa();
     playUpTo(c.step);
     pickUp(c.tool);
-    ASSERT_EQ(s->heldTool, c.tool);
+    ASSERT_EQ(s->heldTool(), c.tool);
     audio.clearCalls();
     // A move every frame for 4 s.
     for (int i = 0; i < 4 * kFps; ++i)
         probeTo(c.probeAt + eng::Vec2{static_cast<float>(i % 2) * 6, 0});
-    ASSERT_EQ(s->heldTool, c.tool);
+    ASSERT_EQ(s->heldTool(), c.tool);
     const std::vector<uint64_t> at = framesPlayed(c.sound);
     ASSERT_GE(at.size(), 3u);
     const auto gateFrames = static_cast<uint64_t>(std::ceil(c.gate * kFps));
@@ -369,8 +369,8 @@ TEST_P(SpaSteam, CountsOnlyOverTheFaceAndEndsOnThe262ndCountingFrame) {
     ASSERT_THAT(readyTools(), ::testing::Contains(c.tool));
     audio.clearCalls();
     pickUp(c.tool);
-    ASSERT_EQ(s->heldTool, c.tool);
-    EXPECT_TRUE(s->progressBack->isVisible());
+    ASSERT_EQ(s->heldTool(), c.tool);
+    EXPECT_TRUE(s->progressBack()->isVisible());
     std::optional<unsigned> loopId;
     if (!c.loopSound.empty()) {
         loopId = idOf(c.loopSound);
@@ -380,43 +380,43 @@ TEST_P(SpaSteam, CountsOnlyOverTheFaceAndEndsOnThe262ndCountingFrame) {
 
     // Beside the face (left of the face area): nothing counts.
     probeTo({150, 700});
-    const int outside = s->progressTenths;
+    const int outside = s->progressTenths();
     frames(120);
-    EXPECT_EQ(s->progressTenths, outside);
+    EXPECT_EQ(s->progressTenths(), outside);
     EXPECT_EQ(outside, 0);
-    EXPECT_TRUE(s->handHint->isVisible()) << "the demonstration goes on until something counts";
+    EXPECT_TRUE(s->handHint()->isVisible()) << "the demonstration goes on until something counts";
 
     // Over the face for 100 frames, then put down: the progress stays.
     probeTo(kFaceMiddle);
     frames(99);
-    const int afterHundred = s->progressTenths;
+    const int afterHundred = s->progressTenths();
     EXPECT_EQ(afterHundred, outside + 100 * kProgressPerFrame);
-    EXPECT_FALSE(s->handHint->isVisible());
+    EXPECT_FALSE(s->handHint()->isVisible());
     up(s->touchPoint);
     EXPECT_TRUE(!loopId || stopped(*loopId));
     wait(1.0);
-    EXPECT_EQ(s->progressTenths, afterHundred);
-    EXPECT_TRUE(s->progressBack->isVisible());
+    EXPECT_EQ(s->progressTenths(), afterHundred);
+    EXPECT_TRUE(s->progressBack()->isVisible());
 
     // Taken up again, it goes on; the step ends on the frame after 261 counting frames.
     pickUp(c.tool);
-    ASSERT_EQ(s->heldTool, c.tool);
+    ASSERT_EQ(s->heldTool(), c.tool);
     probeTo(kFaceMiddle);
-    int last = s->progressTenths;
-    for (int i = 0; i < 400 && s->heldTool == c.tool; ++i) {
-        last = s->progressTenths;
+    int last = s->progressTenths();
+    for (int i = 0; i < 400 && s->heldTool() == c.tool; ++i) {
+        last = s->progressTenths();
         frames(1);
     }
-    EXPECT_EQ(s->heldTool, 0);
+    EXPECT_EQ(s->heldTool(), 0);
     EXPECT_EQ(last, 261 * kProgressPerFrame) << "the last count before the end";
-    EXPECT_FLOAT_EQ(s->progressBar->getPercentage(), 100);
-    EXPECT_EQ(s->tools[static_cast<size_t>(c.tool)]->getOpacity(), kIdle);
-    EXPECT_FLOAT_EQ(s->probe->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(s->progressBar()->getPercentage(), 100);
+    EXPECT_EQ(s->tool(c.tool)->getOpacity(), kIdle);
+    EXPECT_FLOAT_EQ(s->probe()->getScale(), 0.5f);
     wait(0.4);
     EXPECT_EQ(burstFile(), "ToolDone.plist");
-    EXPECT_FALSE(s->progressBack->isVisible());
+    EXPECT_FALSE(s->progressBack()->isVisible());
     wait(1.0);
-    EXPECT_FLOAT_EQ(s->progressBar->getPercentage(), 0);
+    EXPECT_FLOAT_EQ(s->progressBar()->getPercentage(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, SpaSteam,
@@ -445,7 +445,7 @@ TEST_F(SpaCase, PimplesGoOnePerMoveInListOrderUnderTheHalfSizeProbe) {
     ASSERT_TRUE(pair.has_value());
     SpaView* s = spa();
     playUpTo(6);
-    ASSERT_FLOAT_EQ(s->probe->getScale(), 0.5f);
+    ASSERT_FLOAT_EQ(s->probe()->getScale(), 0.5f);
     audio.clearCalls();
     pickUp(kPimpleRemover);
     for (size_t i = 0; i < kPimpleCount; ++i)
@@ -482,8 +482,8 @@ TEST_F(SpaCase, PimplesGoOnePerMoveInListOrderUnderTheHalfSizeProbe) {
     EXPECT_EQ(timesPlayed("Tap Button New.mp3"), 3) << "the pick-up and one for each pimple";
 
     for (const eng::Ptr<eng::Sprite>& p : s->pimples)
-        if (p->getOpacity() == 255 && s->heldTool == kPimpleRemover) probeTo(p->getPosition());
-    EXPECT_EQ(s->heldTool, 0);
+        if (p->getOpacity() == 255 && s->heldTool() == kPimpleRemover) probeTo(p->getPosition());
+    EXPECT_EQ(s->heldTool(), 0);
     EXPECT_EQ(s->doneCount, 0);
     for (size_t j = 0; j < kHairSpots.size(); ++j)
         EXPECT_EQ(s->rings[j]->getPosition(), kHairSpots[j]) << j;
@@ -533,7 +533,7 @@ TEST_F(SpaCase, HairsGoOnePerMoveWhereTheirRingsStand) {
     probeTo(kHairSpots[3]);
     probeTo(kHairSpots[2]);
     probeTo(kHairSpots[5]);
-    EXPECT_EQ(s->heldTool, 0);
+    EXPECT_EQ(s->heldTool(), 0);
     EXPECT_EQ(s->doneCount, 0);
     EXPECT_EQ(s->rings[1]->getPosition(), s->eyeSliceLeft->getPosition());
     EXPECT_EQ(s->rings[2]->getPosition(), s->eyeSliceRight->getPosition());
@@ -556,11 +556,11 @@ TEST_F(SpaCase, SlicesGoOnlyOnAnEmptyEyeAndTheClockKeepsItsTimeline) {
     EXPECT_TRUE(s->rings[1]->isVisible());
     EXPECT_TRUE(s->rings[2]->isVisible());
     probeTo({300, 620});
-    EXPECT_EQ(s->heldTool, kSliceLeftTool);
+    EXPECT_EQ(s->heldTool(), kSliceLeftTool);
     up(s->touchPoint);
     EXPECT_FALSE(s->rings[1]->isVisible());
     wait(kAfterPutDown);
-    EXPECT_TRUE(s->tools[kSliceLeftTool]->isVisible());
+    EXPECT_TRUE(s->tool(kSliceLeftTool)->isVisible());
     EXPECT_FALSE(s->eyeSliceLeft->isVisible());
 
     // On the left eye: laid, and the panel slice stays away.
@@ -568,12 +568,12 @@ TEST_F(SpaCase, SlicesGoOnlyOnAnEmptyEyeAndTheClockKeepsItsTimeline) {
     pickUp(kSliceLeftTool);
     probeTo(s->eyeSliceLeft->getPosition());
     EXPECT_TRUE(s->eyeSliceLeft->isVisible());
-    EXPECT_EQ(s->heldTool, 0);
+    EXPECT_EQ(s->heldTool(), 0);
     EXPECT_EQ(timesPlayed("Spa_cucumber.mp3"), 1);
-    EXPECT_TRUE(parked(s->inHand[kSliceLeftTool]));
+    EXPECT_TRUE(parked(s->inHand(kSliceLeftTool)));
     up(s->touchPoint);
     wait(kAfterPutDown);
-    EXPECT_FALSE(s->tools[kSliceLeftTool]->isVisible());
+    EXPECT_FALSE(s->tool(kSliceLeftTool)->isVisible());
     EXPECT_TRUE(s->closedEyes->isVisible()) << "eyes stay closed under a slice";
 
     // The second slice on the eye that has one: nothing; then on the empty eye.
@@ -581,7 +581,7 @@ TEST_F(SpaCase, SlicesGoOnlyOnAnEmptyEyeAndTheClockKeepsItsTimeline) {
     EXPECT_FALSE(s->rings[1]->isVisible());
     EXPECT_TRUE(s->rings[2]->isVisible());
     probeTo(s->eyeSliceLeft->getPosition());
-    EXPECT_EQ(s->heldTool, kSliceRightTool);
+    EXPECT_EQ(s->heldTool(), kSliceRightTool);
     EXPECT_EQ(timesPlayed("Spa_cucumber.mp3"), 1);
     audio.clearCalls();
     probeTo(s->eyeSliceRight->getPosition());
@@ -638,8 +638,10 @@ TEST_F(SpaCase, NextToolsInTheLastGroupChangesNothing) {
     };
     const auto looks = [s] {
         std::vector<Look> l;
-        for (const eng::Ptr<eng::Sprite>& t : s->tools)
+        for (int k = 0; k < kToolCount; ++k) {
+            const eng::Sprite* t = s->tool(k);
             l.push_back({t->getPosition(), t->getOpacity(), t->isVisible()});
+        }
         return l;
     };
     const std::vector<Look> before = looks();

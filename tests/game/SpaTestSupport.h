@@ -81,9 +81,7 @@ class SpaTest : public gametest::FrameTest {
     }
     void wait(double seconds) { driver->runFor(seconds); }
 
-    [[nodiscard]] eng::Vec2 toolAt(int k) const {
-        return spa()->tools[static_cast<size_t>(k)]->getPosition();
-    }
+    [[nodiscard]] eng::Vec2 toolAt(int k) const { return spa()->tool(k)->getPosition(); }
 
     // Picks tool k up where it stands on the panel.
     void pickUp(int k) { down(toolAt(k)); }
@@ -100,12 +98,12 @@ class SpaTest : public gametest::FrameTest {
     // pass, until the step ends or `maxPasses` runs out. Returns the last finger point.
     eng::Vec2 rubFace(eng::Vec2 start, int maxPasses = 4) {
         SpaView* s = spa();
-        const int held = s->heldTool;
+        const int held = s->heldTool();
         const eng::Vec2 offset = probeOffset(held);
         eng::Vec2 at = start;
-        for (int pass = 0; pass < maxPasses && s->heldTool == held; ++pass) {
+        for (int pass = 0; pass < maxPasses && s->heldTool() == held; ++pass) {
             for (eng::Vec2 p : spa::kFacePoints) {
-                if (s->heldTool != held) break;
+                if (s->heldTool() != held) break;
                 const eng::Vec2 finger = p - offset;
                 glide(at, finger);
                 at = finger;
@@ -117,7 +115,7 @@ class SpaTest : public gametest::FrameTest {
     // Where the probe stands relative to the finger for a held tool, as the scene places it.
     [[nodiscard]] static eng::Vec2 probeOffset(int held) {
         SpaView* s = spa();
-        const auto h = [s](int k) { return s->inHand[static_cast<size_t>(k)]->getContentSize().height; };
+        const auto h = [s](int k) { return s->inHand(k)->getContentSize().height; };
         switch (held) {
         case spa::kSoap:
             return {0, 70};
@@ -147,7 +145,7 @@ class SpaTest : public gametest::FrameTest {
         const eng::Size win = eng::Director::get().getWinSize();
         const eng::Rect window{0, 0, win.width, win.height};
         for (int k = 0; k < spa::kToolCount; ++k) {
-            const eng::Rect box = s->tools[static_cast<size_t>(k)]->getWorldBoundingBox();
+            const eng::Rect box = s->tool(k)->getWorldBoundingBox();
             if (window.containsPoint({box.midX(), box.midY()})) on.push_back(k);
         }
         return on;
@@ -155,8 +153,7 @@ class SpaTest : public gametest::FrameTest {
     [[nodiscard]] static std::vector<int> readyTools() {
         std::vector<int> ready;
         for (int k = 0; k < spa::kToolCount; ++k)
-            if (spa()->tools[static_cast<size_t>(k)]->getOpacity() == spa::kReady &&
-                spa()->tools[static_cast<size_t>(k)]->isVisible())
+            if (spa()->tool(k)->getOpacity() == spa::kReady && spa()->tool(k)->isVisible())
                 ready.push_back(k);
         return ready;
     }
@@ -185,7 +182,7 @@ class SpaTest : public gametest::FrameTest {
     [[nodiscard]] std::vector<int> snapshotAlphaAt(const std::vector<eng::Vec2>& points) const {
         std::vector<int> alpha(points.size(), -1);
         if (!offscreen) return alpha;
-        SDL_Surface* px = offscreen->renderer().readPixels(spa()->snapshot->getTexture());
+        SDL_Surface* px = offscreen->renderer().readPixels(spa()->snapshot()->getTexture());
         if (!px) return alpha;
         for (size_t i = 0; i < points.size(); ++i) {
             // The picture is upright: row 0 is the top.
@@ -207,12 +204,12 @@ class SpaTest : public gametest::FrameTest {
     // point a move, until the step ends.
     void rubToEnd() {
         SpaView* s = spa();
-        const int held = s->heldTool;
-        for (int i = 0; i < 60 && s->heldTool == held && !s->dummyPoints.empty(); ++i)
-            move(s->dummyPoints.front() - probeOffset(held));
+        const int held = s->heldTool();
+        for (int i = 0; i < 60 && s->heldTool() == held && !s->dummyPoints().empty(); ++i)
+            move(s->dummyPoints().front() - probeOffset(held));
     }
     // Moves the held tool so that its probe lands on `target` (layer points).
-    void probeTo(eng::Vec2 target) { move(target - probeOffset(spa()->heldTool)); }
+    void probeTo(eng::Vec2 target) { move(target - probeOffset(spa()->heldTool())); }
 
     void playRubbing(int k) {
         pickUp(k);
@@ -223,7 +220,7 @@ class SpaTest : public gametest::FrameTest {
     void playSteam(int k) {
         pickUp(k);
         probeTo(kFaceMiddle);
-        for (int i = 0; i < 400 && spa()->heldTool == k; ++i)
+        for (int i = 0; i < 400 && spa()->heldTool() == k; ++i)
             frames(1);
         up(spa()->touchPoint);
         wait(kAfterPutDown);
@@ -231,9 +228,9 @@ class SpaTest : public gametest::FrameTest {
     // Takes pimples or hairs until the held tool's step ends; `targets` gives the spots to visit.
     void playTakes(int k, const std::function<std::vector<eng::Vec2>()>& targets) {
         pickUp(k);
-        for (int pass = 0; pass < 3 && spa()->heldTool == k; ++pass)
+        for (int pass = 0; pass < 3 && spa()->heldTool() == k; ++pass)
             for (eng::Vec2 t : targets())
-                if (spa()->heldTool == k) probeTo(t);
+                if (spa()->heldTool() == k) probeTo(t);
         up(spa()->touchPoint);
         wait(kAfterPutDown);
     }

@@ -42,7 +42,7 @@ class SpaVisit : public SpaTest, public ::testing::WithParamInterface<Screen> {
         pickUp(k);
         const eng::Vec2 finger = eng::Vec2{310, 700} - probeOffset(k);
         move(finger);
-        for (int i = 0; i < 400 && spa()->heldTool == k; ++i) {
+        for (int i = 0; i < 400 && spa()->heldTool() == k; ++i) {
             frames(1);
             if (i == 130 && !midShot.empty()) shot(prefix() + midShot);
         }
@@ -75,11 +75,11 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     shot(prefix() + "00-start");
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kSoapDish, kSoap, kShower));
     EXPECT_THAT(readyTools(), ElementsAre(kSoap));
-    EXPECT_TRUE(s->handHint->isVisible());
+    EXPECT_TRUE(s->handHint()->isVisible());
 
     // 1. Soap: halfway, the snapshot shows the foam where the soap went and the face elsewhere.
     pickUp(kSoap);
-    EXPECT_EQ(s->heldTool, kSoap);
+    EXPECT_EQ(s->heldTool(), kSoap);
     EXPECT_TRUE(s->closedEyes->isVisible());
     EXPECT_FALSE(s->eyeLashes->isVisible());
     eng::Vec2 at = toolAt(kSoap);
@@ -88,12 +88,12 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
         glide(at, finger);
         at = finger;
     }
-    EXPECT_FALSE(s->handHint->isVisible());
-    EXPECT_EQ(s->heldTool, kSoap);
+    EXPECT_FALSE(s->handHint()->isVisible());
+    EXPECT_EQ(s->heldTool(), kSoap);
     shot(prefix() + "01-soap-half");
     at = rubFace(at);
     up(at);
-    EXPECT_EQ(s->heldTool, 0);
+    EXPECT_EQ(s->heldTool(), 0);
     EXPECT_TRUE(s->foamMask->isVisible());
     EXPECT_EQ(*picture(s->foamMask), "spa_bubblemask.png");
     EXPECT_EQ(s->dirtMask->getOpacity(), 0);
@@ -139,14 +139,14 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
 
     // 5. Steamer: the bar fills, drops come out, the probe shrinks to half.
     holdOverFace(kSteamer, "07-steam-half");
-    EXPECT_EQ(s->heldTool, 0);
-    EXPECT_FLOAT_EQ(s->probe->getScale(), 0.5f);
+    EXPECT_EQ(s->heldTool(), 0);
+    EXPECT_FLOAT_EQ(s->probe()->getScale(), 0.5f);
     EXPECT_EQ(s->waterDrops[1]->getOpacity(), 255);
     wait(kAfterBlock);
-    EXPECT_FALSE(s->progressBack->isVisible());
+    EXPECT_FALSE(s->progressBack()->isVisible());
     EXPECT_THAT(readyTools(), ElementsAre(kPimpleRemover));
     wait(1.0);
-    EXPECT_FLOAT_EQ(s->progressBar->getPercentage(), 0);
+    EXPECT_FLOAT_EQ(s->progressBar()->getPercentage(), 0);
 
     // 6. Pimples, one per move.
     pickUp(kPimpleRemover);
@@ -161,7 +161,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
         if (i == 1) shot(prefix() + "08a-pimples-half");
     }
     up(at);
-    EXPECT_EQ(s->heldTool, 0);
+    EXPECT_EQ(s->heldTool(), 0);
     wait(kAfterBlock);
     for (const eng::Ptr<eng::Sprite>& p : s->pimples)
         EXPECT_EQ(p->getOpacity(), 0);
@@ -177,7 +177,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
         if (j == 2) shot(prefix() + "08b-tweezers-half");
     }
     up(at);
-    EXPECT_EQ(s->heldTool, 0);
+    EXPECT_EQ(s->heldTool(), 0);
     for (const eng::Ptr<eng::Sprite>& h : s->browHairs)
         EXPECT_EQ(h->getOpacity(), 254);
     shot(prefix() + "09-hairs-done");
@@ -193,7 +193,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     rubWith(kMaskBowl2);
     EXPECT_EQ(*picture(s->foamMask), "spa_mask2.png");
     EXPECT_THAT(readyTools(), ElementsAre(kSliceLeftTool, kSliceRightTool));
-    EXPECT_FLOAT_EQ(s->probe->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(s->probe()->getScale(), 1.0f);
 
     // 9. Slices on both eyes, the clock runs, the shower comes ready.
     wait(kAfterBlock);
@@ -222,7 +222,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     // 11. Powder, then the next button and the full celebration.
     audio.clearCalls();
     holdOverFace(kPowderPuff, "12-powder-half");
-    EXPECT_EQ(s->heldTool, 0);
+    EXPECT_EQ(s->heldTool(), 0);
     EXPECT_EQ(s->overlay->nextButton->getScale(), 0);
     wait(2.1);
     EXPECT_EQ(s->overlay->menuButton->getScale(), 0);

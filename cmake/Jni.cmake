@@ -1,0 +1,20 @@
+# The phone's JNI bridge (platform/jni) and its tests against a real JVM (tests/jni), built where
+# a JDK is installed. Without one nothing here is built and the desktop game is the same.
+find_package(Java 17 COMPONENTS Development QUIET)
+if(Java_JAVAC_EXECUTABLE AND NOT DEFINED ENV{JAVA_HOME})
+  # Debian's JDK is not on FindJNI's list unless default-jdk is installed: look beside javac.
+  get_filename_component(_javac "${Java_JAVAC_EXECUTABLE}" REALPATH)
+  get_filename_component(_jdk "${_javac}" DIRECTORY)
+  get_filename_component(_jdk "${_jdk}" DIRECTORY)
+  set(ENV{JAVA_HOME} "${_jdk}")
+endif()
+find_package(JNI QUIET)
+if(NOT JNI_FOUND OR NOT TARGET salon_game)
+  message(STATUS "No JDK found: the JNI bridge and its tests are left out")
+  return()
+endif()
+message(STATUS "JNI bridge: ${JAVA_INCLUDE_PATH}")
+add_subdirectory(${PROJECT_SOURCE_DIR}/platform/jni ${PROJECT_BINARY_DIR}/platform/jni)
+if(SALON_TESTS AND Java_JAVAC_EXECUTABLE)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/tests/jni ${PROJECT_BINARY_DIR}/tests/jni)
+endif()

@@ -1,0 +1,10 @@
+#include "common/RubSound.h"
+
+#include "common/Sound.h"
+
+void RubSound::play(eng::Node& owner, const char* file, float gate, unsigned& soundId) {
+    if (busy_) return;
+    busy_ = true;
+    soundId = PlayEffect(file);
+    owner.scheduleOnce([this](float) { busy_ = false; }, gate, "RubSoundGate");
+}
