@@ -59,7 +59,7 @@ if(TARGET salon_assets)
 endif()
 
 # Each layer sees what is below it and nothing above or beside it (tests "Layers.<library>").
-if(SALON_TESTS)
+if(BUILD_TESTING)
   salon_layer_check(engine SEES engine/core/Node.h HIDES app/Globals.h platform/AdHelper.h)
   salon_layer_check(salon_state SEES app/Globals.h engine/core/Node.h
     HIDES app/SalonApp.h platform/AdHelper.h common/GameLayer.h)

@@ -118,7 +118,7 @@ TEST_P(LockedLevel, TakesThePressButNothingPlaysAndNothingChanges) {
     EXPECT_TRUE(levels()->pageView->isTouchEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(FreshInstall, LockedLevel, ::testing::Values(2, 4, 5, 7));
+INSTANTIATE_TEST_SUITE_P(FreshInstall, LockedLevel, ::testing::Values(2, 4, 5, 7), NumberCase{"level"});
 
 TEST_F(LevelScreenTest, OnlyTheArrowToTheOtherPageShowsAndAHiddenOneCannotBeTapped) {
     launch({640, 1136}, /*ads=*/false);

@@ -75,7 +75,7 @@ TEST_P(SelectionReturn, ALaterVisitOpensOnTheChosenBride) {
 }
 
 // Bride 1 is what a process starts with when none was picked yet.
-INSTANTIATE_TEST_SUITE_P(Brides, SelectionReturn, ::testing::Values(1, 3, 5));
+INSTANTIATE_TEST_SUITE_P(Brides, SelectionReturn, ::testing::Values(1, 3, 5), NumberCase{"bride"});
 
 TEST_F(SelectionTest, ANeighbourPeekingInDoesNothingAndSwipingToHerThenTappingPicksHer) {
     launch({640, 1136}, /*ads=*/false);

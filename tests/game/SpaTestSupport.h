@@ -174,6 +174,7 @@ class SpaTest : public gametest::FrameTest {
 
     void shot(const std::string& name) {
         if (!offscreen) return;
+        eng::Director::get().drawFrame();
         offscreen->renderer().saveScreenshot(shotDir() + "/" + name + ".png");
     }
 
