@@ -1,19 +1,38 @@
 #include "app/GameAssetNames.h"
 
 #include "app/LookRecord.h"
+#include "common/BrideLook.h"
+#include "makeover/Dressup.h"
+#include "makeover/MakeOver.h"
 #include "menus/HomeScreen.h"
 #include "menus/IconAd.h"
 #include "menus/LevelScreen.h"
 #include "menus/SelectionScreen.h"
+#include "nails/NailArt.h"
+#include "nails/NailStudio.h"
 #include "spa/SpaView.h"
 
 #include <span>
 
 std::vector<NumberedNames> NumberedAssetFamilies() {
     std::vector<NumberedNames> families = {
-        LevelScreen::kLevelPictures, SelectionScreen::kBridePictures, SelectionScreen::kNamePictures,
-        SpaView::kBustPictures,      SpaView::kClosedEyesPictures,    SpaView::kBrowHairPictures,
+        LevelScreen::kLevelPictures,
+        SelectionScreen::kBridePictures,
+        SelectionScreen::kNamePictures,
+        SpaView::kBustPictures,
+        SpaView::kClosedEyesPictures,
+        SpaView::kBrowHairPictures,
+        NailArt::kNailPictures,
+        NailArt::kOutlinePictures,
+        NailArt::kShinePictures,
+        kBrideHeads,
+        kBrideBodies,
+        kBrideFingers,
+        MakeOver::kCategoryPictures,
+        Dressup::kToolPictures,
     };
+    for (size_t c = 1; c < MakeOver::kThumbPictures.size(); ++c)
+        families.push_back(MakeOver::kThumbPictures[c]);
     for (const auto& slots : {std::span<const LookSlot>(LookRecord::kMaintainedItemSlots),
                               std::span<const LookSlot>(LookRecord::kItemNoSlots)})
         for (const LookSlot& s : slots)
@@ -32,5 +51,5 @@ std::vector<std::string> BuiltAssetNames() {
 }
 
 std::vector<std::string> WrittenFileNames() {
-    return {HomeScreen::kSharePicture};
+    return {HomeScreen::kSharePicture, nails::kFinalNailFile};
 }

@@ -45,7 +45,7 @@ Ptr<ParticleEmitter> addEmitter(Node* parent, const char* plist, Vec2 at, int z 
 
 } // namespace
 
-SpaView::SpaView() : panel_(kNoTool) {}
+SpaView::SpaView() : ToolActivity(kNoTool) {}
 
 Ptr<Scene> SpaView::createScene() {
     return MakeScene<SpaView>();

@@ -14,6 +14,7 @@
 #include "common/Eyes.h"
 #include "common/GameLayer.h"
 #include "common/RubSound.h"
+#include "common/ToolActivity.h"
 #include "spa/SpaLayout.h"
 
 #include "engine/core/Geometry.h"
@@ -30,7 +31,7 @@ class ProgressTimer;
 class RenderTexture;
 } // namespace eng
 
-class SpaView final : public ActivityLayer {
+class SpaView final : public ToolActivity {
   public:
     SpaView();
     static eng::Ptr<eng::Scene> createScene();
@@ -62,17 +63,7 @@ class SpaView final : public ActivityLayer {
     void LemonAction();
 
     // --- What the player sees, for tests ---
-    [[nodiscard]] eng::Sprite* tool(int k) const { return panel_.tool(k); }
-    [[nodiscard]] eng::Sprite* inHand(int k) const { return panel_.inHand(k); }
-    [[nodiscard]] eng::Vec2 toolHome(int k) const { return panel_.home(k); }
-    // 0 while nothing is held.
-    [[nodiscard]] int heldTool() const { return panel_.heldTool(); }
-    [[nodiscard]] eng::Sprite* probe() const { return panel_.probe(); }
-    [[nodiscard]] eng::Vec2 probeOffset(int k) const { return panel_.probeOffset(k); }
     [[nodiscard]] eng::Sprite* handHint() const { return overlay->hintHand; }
-    [[nodiscard]] eng::RenderTexture* snapshot() const { return rubbing_.snapshot(); }
-    [[nodiscard]] const std::vector<eng::Vec2>& dummyPoints() const { return rubbing_.points(); }
-    [[nodiscard]] long stampCount() const { return rubbing_.stampCount(); }
     // The steam or powder progress in tenths of a percentage point (the bar shows it).
     [[nodiscard]] int progressTenths() const { return progress_.tenths(); }
     [[nodiscard]] eng::ProgressTimer* progressBar() const { return progress_.bar(); }
@@ -152,9 +143,5 @@ class SpaView final : public ActivityLayer {
     void completeSteam();
     void layClock();
 
-    ToolPanel panel_;
-    RubToReveal rubbing_;
-    RubSound rubSound_;
     ActivityProgress progress_;
-    Eyes eyes_;
 };

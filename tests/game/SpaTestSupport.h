@@ -3,7 +3,7 @@
 // drawing, the level screen's hand-over done (level 1, bride 1, ChangeView to screen 2), and
 // helpers that touch the scene where the player would, in view pixels.
 
-#include "tests/game/GameTestSupport.h"
+#include "tests/game/ActivityTestSupport.h"
 
 #include "common/HintAnimation.h"
 #include "common/SceneFlow.h"
@@ -21,78 +21,21 @@
 
 namespace spatest {
 
-// Where the test writes its screenshots (kept as artefacts of the build, never committed).
-inline std::string shotDir() {
-    const std::string dir = std::string(SALON_BINARY_DIR) + "/spa-shots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-class SpaTest : public gametest::FrameTest {
+class SpaTest : public gametest::ActivityTest<SpaView> {
   protected:
-    void TearDown() override {
-        // The scenes' textures go before the renderer that made them.
-        eng::Director::resetForTests();
-        offscreen.reset();
-        gametest::FrameTest::TearDown();
-    }
-
     // Launches on `screen`, plays the home screen's first frames, then enters level 1 with bride 1
     // as the level screen hands over, and runs the spa's first frame.
     void openSpa(eng::Size frameSize = {640, 1136}, bool draw = true) {
-        if (draw) offscreen = eng::OffscreenContext::create(frameSize);
-        launch(frameSize, /*ads=*/false);
-        frames(2);
-        SelectedChar = 1;
-        SelectedLevel = 1;
-        ReplaceNo = screen::kSpa;
-        ChangeView();
-        frames(1);
+        openActivity(1, frameSize, draw);
         ASSERT_EQ(screen(), "SpaView");
     }
 
-    [[nodiscard]] static SpaView* spa() {
-        eng::Scene* s = scene();
-        if (!s || s->getChildrenCount() == 0) return nullptr;
-        return dynamic_cast<SpaView*>(s->getChildren()[0].get());
-    }
-
-    // A point of the spa layer in view pixels (origin top-left), as a finger would touch it.
-    [[nodiscard]] static eng::Vec2 view(eng::Vec2 layerPoint) {
-        return eng::Director::get().designToView(spa()->convertToWorldSpace(layerPoint));
-    }
-    // The layer point a view pixel lands on.
-    [[nodiscard]] static eng::Vec2 layerAt(eng::Vec2 viewPoint) {
-        return spa()->convertToNodeSpace(eng::Director::get().viewToDesign(viewPoint));
-    }
-
-    // Finger actions in layer points; each is delivered in the next frame.
-    void down(eng::Vec2 p) {
-        driver->touchDown(view(p));
-        frames(1);
-    }
-    void move(eng::Vec2 p) {
-        driver->touchMove(view(p));
-        frames(1);
-    }
-    void up(eng::Vec2 p) {
-        driver->touchUp(view(p));
-        frames(1);
-    }
-    void wait(double seconds) { driver->runFor(seconds); }
+    [[nodiscard]] static SpaView* spa() { return activity(); }
 
     [[nodiscard]] eng::Vec2 toolAt(int k) const { return spa()->tool(k)->getPosition(); }
 
     // Picks tool k up where it stands on the panel.
     void pickUp(int k) { down(toolAt(k)); }
-
-    // Moves the finger in steps of at most `step` points from `from` to `to`.
-    void glide(eng::Vec2 from, eng::Vec2 to, float step = 12) {
-        const float d = from.distance(to);
-        const int n = std::max(1, static_cast<int>(std::ceil(d / step)));
-        for (int i = 1; i <= n; ++i)
-            move(from.lerp(to, static_cast<float>(i) / static_cast<float>(n)));
-    }
 
     // Rubs with the held tool over every face point (the probe passing over each), pass after
     // pass, until the step ends or `maxPasses` runs out. Returns the last finger point.
@@ -158,41 +101,12 @@ class SpaTest : public gametest::FrameTest {
         return ready;
     }
 
-    // The effects played since the last clearCalls(), by file name.
-    [[nodiscard]] std::vector<std::string> effectsPlayed() const {
-        std::vector<std::string> files;
-        for (const eng::AudioCall& c : audio.calls())
-            if (c.op == "playEffect" && c.file) files.push_back(*c.file);
-        return files;
-    }
-    [[nodiscard]] int timesPlayed(const std::string& file) const {
-        int n = 0;
-        for (const std::string& f : effectsPlayed())
-            n += f == file;
-        return n;
-    }
-
-    void shot(const std::string& name) {
-        if (!offscreen) return;
-        eng::Director::get().drawFrame();
-        offscreen->renderer().saveScreenshot(shotDir() + "/" + name + ".png");
-    }
+    void shot(const std::string& name) { shotInto("spa-shots", name); }
 
     // The snapshot's alpha at layer points (0 transparent .. 255), -1 where nothing draws; one
     // read-back for all of them.
     [[nodiscard]] std::vector<int> snapshotAlphaAt(const std::vector<eng::Vec2>& points) const {
-        std::vector<int> alpha(points.size(), -1);
-        if (!offscreen) return alpha;
-        SDL_Surface* px = offscreen->renderer().readPixels(spa()->snapshot()->getTexture());
-        if (!px) return alpha;
-        for (size_t i = 0; i < points.size(); ++i) {
-            // The picture is upright: row 0 is the top.
-            const int x = static_cast<int>(points[i].x), y = px->h - 1 - static_cast<int>(points[i].y);
-            if (x >= 0 && y >= 0 && x < px->w && y < px->h)
-                alpha[i] = static_cast<const uint8_t*>(px->pixels)[y * px->pitch + x * 4 + 3];
-        }
-        SDL_FreeSurface(px);
-        return alpha;
+        return alphaAt(spa()->snapshot(), points);
     }
     [[nodiscard]] int snapshotAlphaAt(eng::Vec2 p) const {
         return snapshotAlphaAt(std::vector<eng::Vec2>{p})[0];
@@ -309,8 +223,6 @@ class SpaTest : public gametest::FrameTest {
     // The first demonstration comes 1.5 s after the start.
     static constexpr double kHintStarts = 1.6;
     static constexpr eng::Vec2 kFaceMiddle{310, 700};
-
-    std::unique_ptr<eng::OffscreenContext> offscreen;
 };
 
 } // namespace spatest

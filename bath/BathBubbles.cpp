@@ -1,0 +1,170 @@
+// The rubbing tools of the bath: shampoo and soap reveal bubbles one by one, the shower washes
+// them away; the mask and the last rinse erase the snapshot of the bride along each stroke while
+// the face points count how much of her face the strokes have covered.
+
+#include "bath/BathView.h"
+
+#include "common/Sound.h"
+#include "common/SpriteHelpers.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Random.h"
+#include "engine/render/particles/ParticleEmitter.h"
+
+#include <span>
+
+using namespace eng;
+using namespace bath;
+
+namespace {
+constexpr int kBubbleZ = 3;
+constexpr float kShowAgainAfter = 0.3f;
+constexpr float kPutDownBlock = 0.32f;
+constexpr float kNextAfterRinse = 1.0f;
+constexpr float kNextButtonAfter = 1.0f;
+constexpr float kMaskRubGate = 1.56f;
+
+float unitRandom() {
+    return static_cast<float>(Director::get().getRandom().next32()) / 4294967295.0f;
+}
+} // namespace
+
+void BathView::addBubbles(int kind) {
+    // The old bubbles stay on the layer as they are (all hidden by then).
+    bubbles.clear();
+    doneCount = 0;
+    if (kind == kFaceKind) {
+        rubbing_.setPoints(kFacePoints, kPointsLeftWhenDone, [this] { onFacePointsDone(); });
+        return;
+    }
+    if (kind != kShampooKind && kind != kSoapKind) return;
+
+    const bool soap = kind == kSoapKind;
+    const std::span<const Vec2> spots =
+        soap ? std::span<const Vec2>(kSoapBubbles) : std::span<const Vec2>(kShampooBubbles);
+    const char* picture = soap ? "BSSoapBubble.png" : "BSBubbles.png";
+    for (Vec2 at : spots)
+        bubbles.emplace_back(createSprite(this, picture, at));
+    for (const Ptr<Sprite>& bubble : bubbles) {
+        bubble->setPositionY(bubble->getPositionY() + kBubbleShift);
+        bubble->setOpacity(0);
+        const float r1 = unitRandom(), r2 = unitRandom();
+        const float period = 2 + r1;
+        const float swell = soap ? 0.88f + 0.04f * r2 : 1.3f;
+        bubble->runAction(
+            act::repeatForever(act::sequence({act::scaleTo(period, swell), act::scaleTo(period, 1)})));
+        bubble->setLocalZOrder(kBubbleZ);
+    }
+}
+
+void BathView::BubbleAction() {
+    const Rect reach = probe()->getBoundingBox();
+    const int n = static_cast<int>(bubbles.size());
+    for (const Ptr<Sprite>& bubble : bubbles) {
+        if (bubble->getOpacity() != 0 || !reach.containsPoint(bubble->getPosition())) continue;
+        overlay->HideHint();
+        bubble->setOpacity(255);
+        ++doneCount;
+        if (doneCount >= n - kBubblesLeftWhenDone) bubblesShown();
+    }
+}
+
+void BathView::bubblesShown() {
+    eyeBlink(false);
+    overlay->StepDone(kStepBurst);
+    for (const Ptr<Sprite>& bubble : bubbles)
+        bubble->setOpacity(255);
+    doneCount = static_cast<int>(bubbles.size());
+    const int k = panel_.release();
+    panel_.setIdle(k);
+    panel_.flyHome(k, act::call([this, k] {
+                       tool(k)->setVisible(true);
+                       panel_.setReady(kShower);
+                   }));
+}
+
+void BathView::ShowerAction() {
+    if (!rubbing_.points().empty()) {
+        // The last rinse washes the mask off the snapshot.
+        eraseStroke(kRinseStamp);
+        rubbing_.takePointIn(probe()->getBoundingBox());
+        return;
+    }
+    const Rect reach = probe()->getBoundingBox();
+    for (const Ptr<Sprite>& bubble : bubbles) {
+        if (bubble->getOpacity() != 255 || !reach.containsPoint(bubble->getPosition())) continue;
+        bubble->setOpacity(0);
+        const int before = doneCount;
+        doneCount = before - 1;
+        // On the (n - 3)th washed bubble.
+        if (before <= kBubblesLeftWhenDone + 1) bubblesRinsed();
+    }
+}
+
+void BathView::bubblesRinsed() {
+    GameAudio().stopEffect(loopSoundId);
+    showerSpray->stopSystem();
+    showerSpray->setVisible(false);
+    overlay->StepDone(kStepBurst);
+    for (const Ptr<Sprite>& bubble : bubbles)
+        bubble->setOpacity(0);
+    doneCount = 0;
+    panel_.setIdle(kShower);
+    panel_.release();
+    panel_.flyHome(kShower, act::sequence({act::call([this] { tool(kShower)->setVisible(true); }),
+                                           act::delay(kNextAfterRinse), act::call([this] { NextTool(); })}));
+}
+
+void BathView::MaskAction() {
+    rubSound_.play(*this, "Spa_shampoo rub.mp3", kMaskRubGate, loopSoundId);
+    eraseStroke(kMaskStamp);
+    if (rubbing_.takePointIn(probe()->getBoundingBox())) overlay->HideHint();
+}
+
+void BathView::eraseStroke(Vec2 offset) {
+    rubbing_.stroke(lastPoint, strokePoint, offset);
+    if (lastPoint != strokePoint) {
+        probe()->setScale(kProbeScale);
+        probe()->setPosition(touchPoint + offset);
+    }
+    lastPoint = strokePoint;
+}
+
+void BathView::onFacePointsDone() {
+    if (heldTool() == kMask)
+        maskOn();
+    else
+        rinsedOff();
+}
+
+void BathView::maskOn() {
+    eyeBlink(false);
+    overlay->StepDone(kStepBurst);
+    // The bride with the mask shows everywhere.
+    rubbing_.clear();
+    panel_.setIdle(kMask);
+    TouchMethod(kPutDownBlock);
+    panel_.release();
+    panel_.showLater(kMask, kShowAgainAfter);
+    panel_.flyHome(kMask);
+    panel_.setReady(kShower);
+    // Now the snapshot holds her with the mask and the live bride below shows her without it.
+    captureSnapshot(false);
+    addBubbles(kFaceKind);
+}
+
+void BathView::rinsedOff() {
+    eyeBlink(false);
+    GameAudio().stopEffect(loopSoundId);
+    overlay->StepDone(kStepBurst);
+    rubbing_.clear();
+    panel_.setIdle(kShower);
+    TouchMethod(kPutDownBlock);
+    panel_.release();
+    panel_.showLater(kShower, kShowAgainAfter);
+    // The spray stays with the parked shower, out of sight.
+    panel_.flyHome(kShower, act::sequence({act::delay(kNextButtonAfter), act::call([this] {
+                                               overlay->ActivityDone();
+                                               NextTool();
+                                           })}));
+}

@@ -1,0 +1,178 @@
+// The bath's set-up: everything the player sees at the start, in drawing order, and the snapshot
+// of the bride that the mask and the last rinse erase.
+
+#include "bath/BathView.h"
+
+#include "app/Globals.h"
+#include "app/StoredSettings.h"
+#include "common/SpriteHelpers.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/particles/ParticleEmitter.h"
+
+#include <string>
+
+using namespace eng;
+using namespace bath;
+
+namespace {
+
+constexpr int kOverlayZ = 10000;
+constexpr int kTubZ = 3;
+constexpr int kFlowerAreaZ = -10;
+constexpr int kSnapshotZ = 2;
+constexpr int kClosedEyesZ = 3;
+constexpr int kProbeZ = -100;
+constexpr int kPanelZ = 4;
+constexpr int kToolZ = 5;
+constexpr int kHeldZ = 10;
+constexpr int kDropZ = 10;
+constexpr int kMaskZ = 2;
+constexpr float kBrideScale = 0.72f;
+constexpr Color3B kDropColour{228, 167, 242};
+constexpr std::array<Vec2, 3> kEmitterSpots = {{{81, 502}, {309, 453}, {559, 518}}};
+constexpr std::array<const char*, 3> kFlowerAreaPictures = {"WaterDummy1.png", "WaterDummy2.png",
+                                                            "WaterDummy3.png"};
+constexpr Vec2 kFirstHint{253, 195};
+
+} // namespace
+
+BathView::BathView() : ToolActivity(kNoTool) {}
+
+Ptr<Scene> BathView::createScene() {
+    return MakeScene<BathView>();
+}
+
+bool BathView::init() {
+    if (!GameLayer::init()) return false;
+    UnlockNextLevel();
+    phase = 1;
+    doneCount = 0;
+
+    Ptr<HintAnimation> hints = HintAnimation::create();
+    if (!hints) return false;
+    addChild(hints, kOverlayZ);
+    overlay = hints.get();
+
+    buildScene();
+    buildPanel();
+    startArrival();
+    addBubbles(kSoapKind);
+    FinishSkeleton();
+    return true;
+}
+
+void BathView::buildScene() {
+    background = createGapBackground(this, "BathBG.jpg");
+    backWater = createSprite(this, "BathWater1.png", Vec2{320, 320});
+    pinkBackWater = createSprite(this, "BathPinkWater2.png", Vec2{320, 320});
+    pinkBackWater->setOpacity(0);
+
+    Ptr<Layer> bride = Layer::create();
+    // A plain full-window layer scales about its centre, the window centre.
+    bride->setScale(kBrideScale);
+    addChild(bride);
+    characterLayer = bride.get();
+    buildCharacter();
+
+    frontWater = createSprite(this, "BathWater2.png", Vec2{320, 320});
+    pinkFrontWater = createSprite(this, "BathPinkWater1.png", Vec2{320, 320});
+    pinkFrontWater->setOpacity(0);
+    tub = createSprite(this, "BathTub2.png", Vec2{311, 322}, kTubZ);
+
+    for (size_t i = 0; i < kEmitterSpots.size(); ++i) {
+        Ptr<ParticleEmitter> e = ParticleEmitter::create("bubbles0.plist");
+        e->setPosition(kEmitterSpots[i]);
+        addChild(e);
+        bubbleEmitters[i] = e.get();
+    }
+    for (size_t i = 0; i < kFlowerAreas.size(); ++i)
+        flowerAreas[i] = createSprite(this, kFlowerAreaPictures[i], kFlowerAreas[i], kFlowerAreaZ);
+
+    rubbing_.build(this, kSnapshotZ, kEraser);
+
+    closedEyes =
+        createSprite(this, NumberedName(kClosedEyesPictures, SelectedChar), Vec2{312, 688}, kClosedEyesZ);
+    closedEyes->setScale(kBrideScale);
+    closedEyes->setVisible(false);
+    eyes_ = {closedEyes, eyeLashes};
+
+    panel_.makeProbe(this, "PaintBrush.png", kProbeZ, kProbeScale);
+
+    panel = createSprite(this, "spa_panel.png", Vec2{320, 96}, kPanelZ);
+    const Size p = panel->getContentSize();
+    panel->setAnchorPoint({0.5f, 1});
+    panel->setPositionY(96 + p.height / 2);
+    // Reaches the physical bottom edge however tall the screen is.
+    panel->setTextureRect({0, 0, p.width, p.height + 2 * iGapY});
+}
+
+void BathView::buildCharacter() {
+    Node* layer = characterLayer;
+    eyeWhite = createSprite(layer, "SpaWhitePart.png", Vec2{309, 736});
+    eyeBall = createSprite(layer, "SpaEyeBall.png", Vec2{309, 740});
+    character = createSprite(layer, NumberedName(kBustPictures, SelectedChar), Vec2{309.21f, 520.52f});
+    eyeLashes = createSprite(layer, "SpaEyeLesh.png", Vec2{311, 748});
+    eyeLashes->setVisible(true);
+    hair = createSprite(layer, "BVCharHair.png", Vec2{313, 723});
+    lips = createSprite(layer, "SpaLips.png", Vec2{309.41f, 617.31f});
+    eyebrows = createSprite(layer, "SpaEyebrow.png", Vec2{310.89f, 786.61f});
+    mask = createSprite(layer, "spa_mask2.png", Vec2{309.17f, 714.71f}, kMaskZ);
+    mask->setVisible(false);
+}
+
+void BathView::buildPanel() {
+    panel_.build(this, kTools, kToolZ, kHeldZ, kSlideTime);
+    // Every tool waits off the right edge for its group.
+    const float w = Director::get().getWinSize().width;
+    for (int k = 0; k < kToolCount; ++k)
+        tool(k)->setPositionX(tool(k)->getPositionX() + 2 * w);
+
+    Sprite* shower = inHand(kShower);
+    const Size s = shower->getContentSize();
+    Ptr<ParticleEmitter> spray = ParticleEmitter::create("showerParticle.plist");
+    spray->setPosition(0.88f * s.width, 0.94f * s.height);
+    shower->addChild(spray, 1);
+    showerSpray = spray.get();
+    // It sprays only while the shower is in the hand.
+    showerSpray->stopSystem();
+    showerSpray->setVisible(false);
+
+    for (int i = 0; i < kDropCount; ++i) {
+        Sprite* drop = createSprite(this, "Water_Drop.png", kDropsAt, kDropZ);
+        drop->setColor(kDropColour);
+        // Hung from its top edge, so it falls from where it hangs.
+        drop->setAnchorPoint({0.5f, 1});
+        drop->setScale(0);
+        waterDrops.emplace_back(drop);
+    }
+}
+
+void BathView::startArrival() {
+    const float w = Director::get().getWinSize().width;
+    tool(kFlowers)->runAction(act::sequence({
+        act::delay(1.0f),
+        act::moveBy(kSlideTime, {-2 * w, 0}),
+        act::delay(0.2f),
+        act::call([this] { overlay->BlinkHint(kFirstHint, 0); }),
+        act::fadeIn(0.01f),
+    }));
+    tool(kWaterColour)->runAction(act::sequence({act::delay(1.0f), act::moveBy(kSlideTime, {-2 * w, 0})}));
+    panel_.setReady(kFlowers);
+}
+
+void BathView::eyeBlink(bool closed) {
+    if (closed)
+        eyes_.close();
+    else
+        eyes_.open();
+}
+
+void BathView::captureSnapshot(bool maskAfter) {
+    eyeLashes->setVisible(false);
+    const std::array<Node*, 2> parts = {characterLayer, pinkFrontWater};
+    rubbing_.capture(this, parts);
+    mask->setVisible(maskAfter);
+    eyeLashes->setVisible(true);
+}

@@ -1,0 +1,189 @@
+// The nail art: its set-up, the taps on its buttons and the change of shape.
+
+#include "nails/NailArt.h"
+
+#include "app/Globals.h"
+#include "app/LookRecord.h"
+#include "common/HintAnimation.h"
+#include "common/Sound.h"
+#include "common/SpriteHelpers.h"
+#include "engine/core/Director.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/particles/ParticleEmitter.h"
+#include "nails/NailStudio.h"
+
+using namespace eng;
+using namespace nails;
+
+namespace {
+
+constexpr int kOverlayZ = 100;
+constexpr int kFinishZ = 100;
+constexpr int kMaskZ = -10;
+constexpr int kCoverZ = 2;
+constexpr int kButtonZ = 5;
+// The outline erases the cover where it is opaque: the nail's hole.
+constexpr BlendFunc kPunch{gl::kZero, gl::kOneMinusSrcAlpha};
+constexpr std::array<uint8_t, NailArt::kLayerCount> kLayerOpacity{255, 120, 100, 255, 255};
+
+struct ToolLook {
+    const char* picture;
+    float y;
+};
+constexpr std::array<ToolLook, NailArt::kLayerCount> kTools{{
+    {"NAColorButton.png", 928},
+    {"NAGlitterButton.png", 790},
+    {"NAPatternButton.png", 652},
+    {"NADimondButton.png", 514},
+    {"NABowButton.png", 376},
+}};
+constexpr float kToolX = 575;
+constexpr float kShapeY = 240;
+
+Vec2 lowered(Vec2 p) {
+    return {p.x, p.y - iGapY};
+}
+
+// Where layer f (index 0 to 4) stands: the gems and the bows have their own spots.
+Vec2 layerSpot(size_t f) {
+    if (f == 3) return lowered({320, 570});
+    if (f == 4) return lowered({320, 815});
+    return lowered(NailArt::kNailCentre);
+}
+
+bool hit(const Node* node, Vec2 p) {
+    return node->getBoundingBox().containsPoint(p);
+}
+
+void emptyTextureCache() {
+    TextureCache& cache = Director::get().getTextureCache();
+    cache.removeAllTextures();
+    cache.removeUnusedTextures();
+}
+
+} // namespace
+
+Ptr<Scene> NailArt::createScene() {
+    return MakeScene<NailArt>();
+}
+
+bool NailArt::init() {
+    if (!GameLayer::init()) return false;
+
+    const Size win = Director::get().getWinSize();
+    background = createGapBackground(this, "NABg.jpg");
+    Ptr<ParticleEmitter> stars = ParticleEmitter::create("BgStar.plist");
+    stars->setPosition(win.width * 0.5f, win.height * 0.5f + 300);
+    addChild(stars);
+
+    Ptr<HintAnimation> hints = HintAnimation::create();
+    if (!hints) return false;
+    addChild(hints, kOverlayZ);
+    overlay = hints.get();
+
+    finishButton = createSprite(this, "Btnnext.png", Vec2{0, 0}, kFinishZ);
+    const Size own = finishButton->getContentSize();
+    finishButton->setPosition(win.width - own.width * 0.6f, win.height + iGapY - own.height * 0.6f);
+
+    finger = createSprite(this, "NAFinger.png", lowered({318, 487}));
+    buildNail();
+    emptyTextureCache();
+
+    Ptr<RenderTexture> cover =
+        RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    cover->setPosition(win.width * 0.5f, win.height * 0.5f);
+    addChild(cover, kCoverZ);
+    maskOverlay = cover.get();
+    drawCover();
+
+    for (size_t f = 0; f < toolButtons.size(); ++f)
+        toolButtons[f] = createSprite(this, kTools[f].picture, lowered({kToolX, kTools[f].y}), kButtonZ);
+    shapeButton = createSprite(this, "NAShapeButton.png", lowered({kToolX, kShapeY}), kButtonZ);
+
+    FinishSkeleton();
+    return true;
+}
+
+void NailArt::buildNail() {
+    const Vec2 at = lowered(kNailCentre);
+    nailBase = createSprite(this, NumberedName(kNailPictures, SelectedNail), at);
+    addNailMask();
+    for (size_t f = 0; f < nailLayers.size(); ++f) {
+        // The shine lies over colour, glitter and pattern, under the gems and the bow.
+        if (f == 3) nailShine = createSprite(this, NumberedName(kShinePictures, SelectedNail), at);
+        const int slot = LookRecord::NailArtSlot(static_cast<int>(f) + 1);
+        const int item = ItemNo[slot];
+        // A layer that is off keeps item 1's picture, hidden.
+        nailLayers[f] =
+            createSprite(this, LookRecord::ItemNoPicture(slot, item == 0 ? 1 : item), layerSpot(f));
+        nailLayers[f]->setOpacity(kLayerOpacity[f]);
+        nailLayers[f]->setVisible(item != 0);
+    }
+}
+
+void NailArt::addNailMask() {
+    nailMask = createSprite(this, NumberedName(kOutlinePictures, SelectedNail), lowered(kNailCentre), kMaskZ);
+    nailMask->setBlendFunc(kPunch);
+}
+
+void NailArt::drawCover() {
+    setScale(1);
+    maskOverlay->begin();
+    maskOverlay->draw(background);
+    maskOverlay->draw(finger);
+    maskOverlay->draw(nailMask);
+    maskOverlay->end();
+    maskOverlay->flush();
+    setScale(iScaleX, iScaleY);
+}
+
+bool NailArt::onTouchBegan(Touch& touch) {
+    touchPoint = toLayer(touch);
+    if (hit(finishButton, touchPoint)) {
+        Finish();
+        return true;
+    }
+    if (hit(shapeButton, touchPoint)) {
+        if (shapeButton->getNumberOfRunningActions() == 0) {
+            PlayEffect(kClick);
+            ShortPressPulse(shapeButton);
+            ReShape();
+        }
+        return true;
+    }
+    for (size_t f = 0; f < toolButtons.size(); ++f) {
+        if (!hit(toolButtons[f], touchPoint) || toolButtons[f]->getNumberOfRunningActions() != 0) continue;
+        nextLayerItem(f);
+        break;
+    }
+    return true;
+}
+
+void NailArt::nextLayerItem(size_t f) {
+    PlayEffect(kClick);
+    ShortPressPulse(toolButtons[f]);
+    const int slot = LookRecord::NailArtSlot(static_cast<int>(f) + 1);
+    const int item = LookRecord::CycleItemNo(slot);
+    Sprite* layer = nailLayers[f];
+    if (item != 0) layer->setTexture(LookRecord::ItemNoPicture(slot, item));
+    layer->setVisible(item != 0);
+    ChoiceBurst(this, layer->getPosition());
+}
+
+void NailArt::ReShape() {
+    // A new shape starts bare.
+    LookRecord::ChangeNailShape();
+    for (Sprite* layer : nailLayers)
+        layer->setVisible(false);
+    nailBase->setTexture(NumberedName(kNailPictures, SelectedNail));
+    nailMask->removeFromParent();
+    addNailMask();
+    for (size_t f = 0; f < nailLayers.size(); ++f)
+        nailLayers[f]->setTexture(
+            LookRecord::ItemNoPicture(LookRecord::NailArtSlot(static_cast<int>(f) + 1), 1));
+    nailShine->setTexture(NumberedName(kShinePictures, SelectedNail));
+
+    maskOverlay->clear({0, 0, 0, 0});
+    drawCover();
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The nail art, the nail studio's second scene: one big nail on a finger. Five buttons put layers
+// on it (colour, glitter, pattern, diamond, bow), each tap the next item of its layer and, after
+// the fifth, none; the shape button gives the nail its next shape and clears the layers. A cover
+// (a copy of the background and the finger with a nail-shaped hole) lies over the nail, so
+// whatever a layer draws past the nail's outline stays hidden. Finish saves the nail, cut to its
+// outline, as the picture the hand shows on all five nails, and goes back to the hand.
+//
+// Fields are public so tests can look at what the player would see.
+
+#include "common/AssetNames.h"
+#include "common/GameLayer.h"
+
+#include "engine/core/Sprite.h"
+
+#include <array>
+
+class HintAnimation;
+
+namespace eng {
+class RenderTexture;
+} // namespace eng
+
+class NailArt final : public ActivityLayer {
+  public:
+    static eng::Ptr<eng::Scene> createScene();
+    [[nodiscard]] const char* className() const override { return "NailArt"; }
+    bool init() override;
+
+    // Per shape (SelectedNail): the nail, its outline (opaque exactly on the nail) and its shine.
+    static constexpr NumberedNames kNailPictures{"NANail%d.png", 1, 5};
+    static constexpr NumberedNames kOutlinePictures{"NANailWhite%d.png", 1, 5};
+    static constexpr NumberedNames kShinePictures{"NANailShine%d.png", 1, 5};
+    static constexpr int kLayerCount = 5;
+    // Where the nail's parts stand, before the iGapY shift.
+    static constexpr eng::Vec2 kNailCentre{326.83f, 792};
+
+    // Next shape; the layers come off and the cover gets the new shape's hole.
+    void ReShape();
+    // Snapshots the decorated nail and, 0.3 s later, saves it cut to the outline.
+    void Masking();
+    // A new sprite: the part of `textureSprite` that lies under `maskSprite`, cut to the mask's
+    // shape (the texture's colours where the mask is opaque, scaled by its alpha; transparent
+    // elsewhere). Moves both sprites, sets their blend functions and hides `textureSprite`.
+    eng::Ptr<eng::Sprite> maskedSpriteWithSprite(eng::Sprite* textureSprite, eng::Sprite* maskSprite,
+                                                 float offsetX, float offsetY);
+
+    eng::Sprite* background = nullptr;
+    HintAnimation* overlay = nullptr;
+    eng::Sprite* finishButton = nullptr;
+    eng::Sprite* finger = nullptr;
+    eng::Sprite* nailBase = nullptr;
+    // Never seen: it punches the hole in the cover and cuts the finished nail.
+    eng::Sprite* nailMask = nullptr;
+    // Index 0 to 4: layers 1 colour, 2 glitter, 3 pattern, 4 diamond, 5 bow.
+    std::array<eng::Sprite*, kLayerCount> nailLayers{};
+    eng::Sprite* nailShine = nullptr;
+    eng::RenderTexture* maskOverlay = nullptr;
+    std::array<eng::Sprite*, kLayerCount> toolButtons{};
+    eng::Sprite* shapeButton = nullptr;
+    // The finished nail was written this time (tests look).
+    bool designSaved = false;
+
+  protected:
+    bool onTouchBegan(eng::Touch& touch) override;
+
+  private:
+    void buildNail();
+    void addNailMask();
+    // Background and finger into the cover, with the nail's hole punched through.
+    void drawCover();
+    void nextLayerItem(size_t f);
+    void Finish();
+    // The second half of Masking: cut the snapshot to the outline and save it.
+    void SaveFinishedNail();
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The hand, level 5's first scene: the bride's hand with five nails. Three buttons on the right
+// put a ring, a bracelet and a sticker on it, each tap the next item of its kind and, after the
+// fifth, none. A tap on a nail, or on the finger button, opens the nail art; once a design has
+// been finished there, all five nails show it. The next button shows from the start; Share sends
+// a picture of the hand.
+//
+// Fields are public so tests can look at what the player would see.
+
+#include "common/GameLayer.h"
+
+#include "engine/core/Sprite.h"
+
+#include <array>
+
+class HintAnimation;
+
+class NailHand final : public ActivityLayer {
+  public:
+    static eng::Ptr<eng::Scene> createScene();
+    [[nodiscard]] const char* className() const override { return "NailHand"; }
+    bool init() override;
+
+    // The bare nail, the same on every finger.
+    static constexpr const char* kBareNail = "NANail1.png";
+    static constexpr int kNailCount = 5;
+    static constexpr int kAccessoryCount = 3;
+
+    // Shares a picture of the hand without the buttons.
+    void Share();
+
+    eng::Sprite* shareButton = nullptr;
+    eng::Sprite* fingerButton = nullptr;
+    eng::Sprite* background = nullptr;
+    eng::Sprite* hand = nullptr;
+    // Left to right, little finger to thumb.
+    std::array<eng::Sprite*, kNailCount> nails{};
+    // Ring, bracelet, sticker: the look record's slots 12, 13 and 14.
+    std::array<eng::Sprite*, kAccessoryCount> accessoryButtons{};
+    std::array<eng::Sprite*, kAccessoryCount> accessories{};
+    HintAnimation* overlay = nullptr;
+
+  protected:
+    bool onTouchBegan(eng::Touch& touch) override;
+
+  private:
+    void buildHand();
+    void buildAccessories();
+    // The saved design on every nail, or the bare nails when it cannot be read.
+    void showSavedDesign();
+    void openNailArt();
+    void nextAccessory(size_t k);
+    void setShareItemsVisible(bool visible);
+};

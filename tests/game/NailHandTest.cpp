@@ -1,0 +1,232 @@
+// The hand of the nail studio: what the first visit shows, the accessory buttons, the ways into
+// the nail art, the saved design on all five nails, and a design that cannot be read.
+
+#include "tests/game/NailTestSupport.h"
+
+#include "app/StoredSettings.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+using namespace nailtest;
+
+namespace {
+
+struct Screen {
+    std::string name;
+    eng::Size frame;
+};
+const std::vector<Screen> kScreens = {
+    {"Phone640x1136", {640, 1136}}, {"Tall1080x2340", {1080, 2340}}, {"Tablet1536x2048", {1536, 2048}}};
+
+// Time for a button's press (0.1 s down, 0.1 s back) to end.
+constexpr double kAfterPress = 0.25;
+
+std::string pictureOf(const eng::Node* n) {
+    const std::string* p = n->pictureName();
+    return p ? *p : std::string{};
+}
+
+} // namespace
+
+class HandOnScreen : public NailTest, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(HandOnScreen, FirstVisitShowsBareNailsOnTheFingertipsAndNoAccessories) {
+    openHand(GetParam().frame, /*draw=*/true);
+    NailHand* h = hand();
+    EXPECT_EQ(eng::Director::get().getSettings().getInt(settings_key::kUnlockLevel), 6);
+    for (const eng::Sprite* nail : h->nails)
+        EXPECT_EQ(pictureOf(nail), NailHand::kBareNail);
+    for (const eng::Sprite* worn : h->accessories)
+        EXPECT_FALSE(worn->isVisible());
+    // Both ways out show at once.
+    EXPECT_FLOAT_EQ(h->overlay->nextButton->getScale(), 1);
+    EXPECT_FLOAT_EQ(h->overlay->menuButton->getScale(), 1);
+    wait(0.2);
+    shot("hand-first-" + GetParam().name);
+
+    // On screen, every nail's middle shows the bare nail's colour, not the finger's.
+    const Picture frame = screenPixels();
+    ASSERT_TRUE(frame.ok());
+    const Picture bare = shipped(NailHand::kBareNail);
+    ASSERT_TRUE(bare.ok());
+    const Rgba nailColour = bare.at(bare.width() / 2, bare.height() / 2);
+    for (const eng::Sprite* nail : h->nails) {
+        const eng::Vec2 v = viewOfWorld(
+            nail->convertToWorldSpace({nail->getContentSize().width / 2, nail->getContentSize().height / 2}));
+        const Rgba seen = frame.at(static_cast<int>(v.x), static_cast<int>(v.y));
+        EXPECT_TRUE(near(seen, nailColour, 12))
+            << "nail at view " << v.x << "," << v.y << " shows " << seen.r << "," << seen.g << "," << seen.b;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HandOnScreen, ::testing::ValuesIn(kScreens), gametest::CaseName{});
+
+struct Accessory {
+    std::string name;
+    size_t index;
+    int slot;
+    std::string format; // with the item number in place of %d
+};
+
+class AccessoryButton : public NailTest, public ::testing::WithParamInterface<Accessory> {};
+
+TEST_P(AccessoryButton, SixTapsWalkItemsOneToFiveThenTakeItOffWithABurstEachTime) {
+    openHand();
+    NailHand* h = hand();
+    const Accessory& a = GetParam();
+    eng::Sprite* worn = h->accessories[a.index];
+    for (int tap = 1; tap <= 6; ++tap) {
+        SCOPED_TRACE("tap " + std::to_string(tap));
+        audio.clearCalls();
+        this->tap(h->accessoryButtons[a.index]);
+        const int expected = tap % 6;
+        EXPECT_EQ(ItemNo[a.slot], expected);
+        EXPECT_EQ(worn->isVisible(), expected != 0);
+        if (expected != 0) {
+            EXPECT_EQ(pictureOf(worn), a.format + std::to_string(expected) + ".png");
+        }
+        EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
+        EXPECT_EQ(timesPlayed("ToolDone.mp3"), 1);
+        const auto bursts = burstsOn(h);
+        ASSERT_FALSE(bursts.empty());
+        EXPECT_EQ(bursts.back()->getPosition(), worn->getPosition());
+        wait(kAfterPress);
+    }
+    // The other two are untouched.
+    for (size_t k = 0; k < h->accessories.size(); ++k)
+        if (k != a.index) {
+            EXPECT_FALSE(h->accessories[k]->isVisible());
+        }
+}
+
+TEST_P(AccessoryButton, ATapWhileTheButtonStillPressesDoesNothing) {
+    openHand();
+    NailHand* h = hand();
+    const Accessory& a = GetParam();
+    tap(h->accessoryButtons[a.index]);
+    tap(h->accessoryButtons[a.index]);
+    EXPECT_EQ(ItemNo[a.slot], 1);
+    wait(kAfterPress);
+    tap(h->accessoryButtons[a.index]);
+    EXPECT_EQ(ItemNo[a.slot], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, AccessoryButton,
+                         ::testing::Values(Accessory{"Ring", 0, 12, "NAItem2"},
+                                           Accessory{"Bracelet", 1, 13, "NAItem3"},
+                                           Accessory{"Sticker", 2, 14, "NAItem4"}),
+                         gametest::CaseName{});
+
+TEST_F(NailTest, AccessoriesStayOnThroughTheNailArtAndALaterVisit) {
+    openHand();
+    tap(hand()->accessoryButtons[0]);
+    wait(kAfterPress);
+    tap(hand()->accessoryButtons[0]);
+    tap(hand()->accessoryButtons[2]);
+    tap(hand()->nails[2]);
+    ASSERT_EQ(screen(), "NailArt");
+    tap(art()->overlay->menuButton);
+    wait(2.5);
+    ASSERT_EQ(screen(), "LevelScreen");
+    ReplaceNo = screen::kNails;
+    ChangeView();
+    frames(1);
+    ASSERT_EQ(screen(), "NailHand");
+    EXPECT_EQ(pictureOf(hand()->accessories[0]), "NAItem22.png");
+    EXPECT_TRUE(hand()->accessories[0]->isVisible());
+    EXPECT_FALSE(hand()->accessories[1]->isVisible());
+    EXPECT_EQ(pictureOf(hand()->accessories[2]), "NAItem41.png");
+}
+
+TEST_F(NailTest, ANailTapOpensTheNailArtAtOnceEvenBeforeTheBackKeyAndCannotFireTwice) {
+    openHand();
+    // Kept alive past the switch, to look at it afterwards.
+    const eng::Ptr<NailHand> h(hand());
+    ASSERT_EQ(h->keyListener, nullptr) << "within the first two seconds";
+    audio.clearCalls();
+    // Three quick taps, on two nails and the finger button, all delivered in one frame.
+    for (const eng::Node* target :
+         {static_cast<const eng::Node*>(h->nails[0]), static_cast<const eng::Node*>(h->nails[3]),
+          static_cast<const eng::Node*>(h->fingerButton)}) {
+        driver->touchDown(viewPointOf(target));
+        driver->touchUp(viewPointOf(target));
+    }
+    frames(1);
+    EXPECT_FALSE(h->touchListener->isEnabled());
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
+    frames(1);
+    EXPECT_EQ(screen(), "NailArt");
+    wait(1);
+    EXPECT_EQ(screen(), "NailArt");
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
+}
+
+TEST_F(NailTest, TheFingerButtonPressesThenOpensTheNailArtHalfASecondLater) {
+    openHand();
+    NailHand* h = hand();
+    audio.clearCalls();
+    tap(h->fingerButton);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
+    EXPECT_GT(h->fingerButton->getNumberOfRunningActions(), 0);
+    wait(0.4);
+    EXPECT_EQ(screen(), "NailHand");
+    wait(0.2);
+    EXPECT_EQ(screen(), "NailArt");
+}
+
+TEST_F(NailTest, ShareSavesThePictureAndHandsItToTheHostOnce) {
+    openHand({640, 1136}, /*draw=*/true);
+    NailHand* h = hand();
+    tap(h->shareButton);
+    EXPECT_TRUE(std::filesystem::exists(written(nails::kSnapshotFile)));
+    // Every button is back after the capture.
+    EXPECT_TRUE(h->fingerButton->isVisible());
+    EXPECT_TRUE(h->overlay->isVisible());
+    tap(h->shareButton);
+    wait(0.4);
+    int shares = 0;
+    for (const auto& e : host->log())
+        shares += e.value("call", "") == "share";
+    EXPECT_EQ(shares, 1) << host->log().dump();
+    EXPECT_EQ(screen(), "NailHand");
+}
+
+// A saved design that is gone or cut short: the hand shows the bare nails and logs it.
+struct BrokenDesign {
+    std::string name;
+    std::string bytes; // empty: no file at all
+};
+
+class UnreadableDesign : public NailTest, public ::testing::WithParamInterface<BrokenDesign> {};
+
+TEST_P(UnreadableDesign, ShowsTheBareNails) {
+    std::vector<std::string> logged;
+    eng::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
+    openHand();
+    const std::string path = written(nails::kFinalNailFile);
+    std::filesystem::remove(path);
+    if (!GetParam().bytes.empty()) std::ofstream(path) << GetParam().bytes;
+    isFromNailArt = true;
+    ReplaceNo = screen::kNails;
+    ChangeView();
+    frames(1);
+    eng::setLogSink(nullptr);
+    ASSERT_EQ(screen(), "NailHand");
+    for (const eng::Sprite* nail : hand()->nails)
+        EXPECT_EQ(pictureOf(nail), NailHand::kBareNail);
+    // At most one line (a file is reported once for the life of the process).
+    EXPECT_LE(
+        std::count_if(logged.begin(), logged.end(),
+                      [](const std::string& l) { return l.find("FinalNail.png") != std::string::npos; }),
+        1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, UnreadableDesign,
+                         ::testing::Values(BrokenDesign{"Missing", ""},
+                                           BrokenDesign{"CutShort",
+                                                        std::string("\x89PNG\r\n\x1a\n\0\0", 10)}),
+                         gametest::CaseName{});
