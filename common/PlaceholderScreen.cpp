@@ -1,5 +1,6 @@
 #include "common/PlaceholderScreen.h"
 
+#include "app/Globals.h"
 #include "app/StoredSettings.h"
 #include "common/SceneFlow.h"
 #include "engine/core/Director.h"
@@ -12,7 +13,11 @@ bool PlaceholderScreen::init() {
     AdHelper::CheckLoadAds();
 
     const eng::Size win = eng::Director::get().getWinSize();
-    addChild(eng::ColorLayer::create({250, 235, 205, 255}), -1);
+    // Over the gaps of a screen of another shape too.
+    eng::Ptr<eng::ColorLayer> backdrop =
+        eng::ColorLayer::create({250, 235, 205, 255}, {win.width + 2 * iGapX, win.height + 2 * iGapY});
+    backdrop->setPosition({-iGapX, -iGapY});
+    addChild(backdrop, -1);
     eng::Ptr<eng::Label> name = eng::Label::create(className(), "arial.ttf", 56);
     name->setTextColor(eng::Color3B{90, 40, 70});
     name->setPosition({win.width * 0.5f, win.height * 0.5f});
