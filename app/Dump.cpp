@@ -62,6 +62,16 @@ nlohmann::json StoredSettingsToJson() {
     return out;
 }
 
+nlohmann::json FrameStatsToJson(const eng::FrameStats& s) {
+    return {
+        {"drawCalls", s.drawCalls},       {"quads", s.quads},
+        {"skipped", s.skipped},           {"overdraw", s.overdraw()},
+        {"pixelsFilled", s.pixelsFilled}, {"renderTexturePixels", s.targetPixels},
+        {"uploads", s.uploads},           {"allocations", s.allocations},
+        {"cleared", s.cleared},
+    };
+}
+
 nlohmann::json BuildDump(const DumpLogs& logs) {
     eng::Director& director = eng::Director::get();
     nlohmann::json tree = nullptr;
@@ -76,6 +86,7 @@ nlohmann::json BuildDump(const DumpLogs& logs) {
         {"sounds", logs.sounds},
         {"host", logs.host},
         {"ads", logs.ads},
+        {"stats", FrameStatsToJson(director.getLastFrameStats())},
         {"tree", std::move(tree)},
     };
 }

@@ -17,4 +17,9 @@ std::string RunningScreenClass();
 nlohmann::json GlobalsToJson();
 // The game's four keys as stored; absent keys are left out.
 nlohmann::json StoredSettingsToJson();
+namespace eng {
+struct FrameStats;
+}
+// The last frame's cost (draw calls, quads, overdraw, uploads, allocations).
+nlohmann::json FrameStatsToJson(const eng::FrameStats& stats);
 nlohmann::json BuildDump(const DumpLogs& logs);

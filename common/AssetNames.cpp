@@ -1,6 +1,9 @@
 #include "common/AssetNames.h"
 
 #include "app/LookRecord.h"
+#include "common/BrideLook.h"
+#include "makeover/Dressup.h"
+#include "makeover/MakeOver.h"
 #include "menus/HomeScreen.h"
 #include "menus/IconAd.h"
 #include "menus/LevelScreen.h"
@@ -19,10 +22,23 @@ std::string NumberedName(const NumberedNames& names, int n) {
 
 std::vector<NumberedNames> NumberedAssetFamilies() {
     std::vector<NumberedNames> families = {
-        LevelScreen::kLevelPictures, SelectionScreen::kBridePictures, SelectionScreen::kNamePictures,
-        SpaView::kBustPictures,      SpaView::kClosedEyesPictures,    SpaView::kBrowHairPictures,
-        NailArt::kNailPictures,      NailArt::kOutlinePictures,       NailArt::kShinePictures,
+        LevelScreen::kLevelPictures,
+        SelectionScreen::kBridePictures,
+        SelectionScreen::kNamePictures,
+        SpaView::kBustPictures,
+        SpaView::kClosedEyesPictures,
+        SpaView::kBrowHairPictures,
+        NailArt::kNailPictures,
+        NailArt::kOutlinePictures,
+        NailArt::kShinePictures,
+        kBrideHeads,
+        kBrideBodies,
+        kBrideFingers,
+        MakeOver::kCategoryPictures,
+        Dressup::kToolPictures,
     };
+    for (size_t c = 1; c < MakeOver::kThumbPictures.size(); ++c)
+        families.push_back(MakeOver::kThumbPictures[c]);
     for (const auto& slots : {std::span<const LookSlot>(LookRecord::kMaintainedItemSlots),
                               std::span<const LookSlot>(LookRecord::kItemNoSlots)})
         for (const LookSlot& s : slots)

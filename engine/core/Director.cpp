@@ -1,5 +1,7 @@
 #include "engine/core/Director.h"
 
+#include "engine/core/HeapCounter.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/io/FileUtils.h"
@@ -162,6 +164,10 @@ void Director::setNextScene() {
     }
     applySceneScale(running_.get());
     if (!running_->isRunning()) running_->onEnter();
+    // The outgoing scene and its pictures are gone: hand the freed pages back to the system, so
+    // the heap does not grow from visit to visit.
+    old.reset();
+    releaseFreedMemory();
 }
 
 void Director::collectBusyNodes(Node* n) {
@@ -228,6 +234,7 @@ void Director::deliverQueued() {
 }
 
 void Director::mainLoopStep() {
+    const uint64_t allocationsBefore = heapAllocations();
     ++frame_;
     clock_ += interval_;
     deliverQueued();
@@ -237,6 +244,8 @@ void Director::mainLoopStep() {
     }
     if (next_) setNextScene();
     if (drawEveryFrame_) drawFrame();
+    lastStats_ = renderer_ ? renderer_->lastFrameStats() : FrameStats{};
+    lastStats_.allocations = heapAllocations() - allocationsBefore;
 }
 
 void Director::drawFrame() {

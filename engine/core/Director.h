@@ -9,6 +9,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/FrameStats.h"
 
 #include <cstdint>
 #include <deque>
@@ -75,6 +76,9 @@ class Director {
     // Draws the running scene and the overlay now, without advancing anything.
     void drawFrame();
     [[nodiscard]] uint64_t getFrameCount() const { return frame_; }
+    // What the last frame cost: the renderer's counts of the last frame it drew and the heap
+    // allocations of the whole frame, input to drawing (see FrameStats).
+    [[nodiscard]] const FrameStats& getLastFrameStats() const { return lastStats_; }
     // Frames run times the interval: the virtual clock of the whole run.
     [[nodiscard]] double getClock() const { return clock_; }
     // Game time: advances only while not paused.
@@ -140,6 +144,7 @@ class Director {
     bool displayStats_ = false;
     bool drawEveryFrame_ = true;
     uint64_t frame_ = 0;
+    FrameStats lastStats_;
     double clock_ = 0;
     double gameTime_ = 0;
     bool paused_ = false;

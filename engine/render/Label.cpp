@@ -99,10 +99,18 @@ void Label::measure() {
 }
 
 void Label::renderTexture(Renderer& renderer) {
+    // How many texts a label keeps the textures of.
+    constexpr size_t kKept = 4;
     textureStale_ = false;
+    if (madeFor_ != &renderer) recent_.clear();
     madeFor_ = &renderer;
     texture_.reset();
     if (!font_ || text_.empty()) return;
+    for (const Made& m : recent_)
+        if (m.text == text_ && m.color == textColor_) {
+            texture_ = m.texture;
+            return;
+        }
     const SDL_Color fg{textColor_.r, textColor_.g, textColor_.b, textColor_.a};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, text_.c_str(), fg);
     if (!surface) {
@@ -112,6 +120,8 @@ void Label::renderTexture(Renderer& renderer) {
     texture_ =
         make<Texture>("label:" + fontFile_, surface->w, surface->h, renderer.createTextureHandle(surface));
     SDL_FreeSurface(surface);
+    if (recent_.size() >= kKept) recent_.erase(recent_.begin());
+    recent_.push_back({text_, textColor_, texture_});
 }
 
 void Label::draw(DrawContext& ctx, const Affine& nodeToTarget) {

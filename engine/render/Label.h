@@ -2,13 +2,15 @@
 // One line of text in a TrueType font from the resource folders. Its content size is the size of
 // the rendered text, known without any drawing (layouts depend on it); its anchor is its centre.
 // The text is turned into a texture only when drawn, and again only after the text or the text
-// colour changed. A missing font is logged once and the label keeps an estimated size but
-// shows nothing.
+// colour changed; the last few texts keep their textures, so a caption that cycles among a few
+// texts (dots of a loading caption) makes each one once. A missing font is logged once and the label keeps an
+// estimated size but shows nothing.
 
 #include "engine/core/Node.h"
 #include "engine/render/Texture.h"
 
 #include <string>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font; // NOLINT: SDL_ttf's own declaration
 
@@ -48,6 +50,13 @@ class Label : public Node {
     Color4B textColor_;
     TTF_Font* font_ = nullptr; // owned by the process-wide font cache
     Ptr<Texture> texture_;
+    // Textures of texts shown lately, newest last.
+    struct Made {
+        std::string text;
+        Color4B color;
+        Ptr<Texture> texture;
+    };
+    std::vector<Made> recent_;
     const Renderer* madeFor_ = nullptr; // a texture belongs to the renderer that made it
     bool textureStale_ = true;
 };

@@ -37,6 +37,8 @@ RenderTexture::RenderTexture(int width, int height) {
     if (Renderer* r = Director::get().getRenderer()) handle = r->createRenderTargetHandle(width, height);
     texture_ = make<Texture>("render texture " + std::to_string(width) + "x" + std::to_string(height), width,
                              height, handle, true);
+    // A new target starts transparent; the renderer keeps track of what is drawn into it.
+    texture_->setAllTransparent();
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(texture_->getContentSize());
     sprite_ = Sprite::createWithTexture(texture_);
@@ -55,6 +57,7 @@ Renderer* RenderTexture::drawingRenderer() {
         void* handle = r->createRenderTargetHandle(texture_->getPixelsWide(), texture_->getPixelsHigh());
         if (!handle) return nullptr;
         texture_->adoptHandle(handle, texture_->getPixelsWide(), texture_->getPixelsHigh());
+        texture_->setAllTransparent();
     }
     return r;
 }

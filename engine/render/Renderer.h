@@ -4,6 +4,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/FrameStats.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -94,6 +95,8 @@ class Renderer {
 
     // SDL_RenderGeometry calls the last finished frame needed (batching shows here).
     [[nodiscard]] virtual int drawCallsLastFrame() const { return 0; }
+    // What the last finished frame cost (allocations are the director's to count).
+    [[nodiscard]] virtual FrameStats lastFrameStats() const { return {}; }
 };
 
 } // namespace eng

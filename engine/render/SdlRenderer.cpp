@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Texture.h"
 
@@ -64,6 +65,70 @@ bool builtInModeFor(BlendFunc b, SDL_BlendMode& mode) {
     else
         return false;
     return true;
+}
+
+// True where a quad of this colour and blend leaves its target as it was: what it adds is zero
+// and what it keeps of the target is all of it.
+bool drawsNothing(Color4B c, BlendFunc b) {
+    using namespace gl;
+    if (b.dst != kOne && b.dst != kOneMinusSrcAlpha) return false;
+    if (b.src == kZero && b.dst == kOne) return true;
+    if (c.a != 0) return false;
+    return b.src == kSrcAlpha || b.src == kZero || (c.r == 0 && c.g == 0 && c.b == 0);
+}
+
+// Cuts `uv` to the texels that can show under `b` and `rect` to the part of it that shows them
+// (mirroring as drawn). False when nothing can show.
+bool trimToShownTexels(const Texture& t, BlendFunc b, bool flipX, bool flipY, Rect& rect, Rect& uv) {
+    using namespace gl;
+    // Only where a texel that adds nothing also keeps the target as it was.
+    if (b.dst != kOne && b.dst != kOneMinusSrcAlpha) return true;
+    const Texture::ShownTexels* shown = t.shownTexels(b.src == kSrcAlpha || b.src == kZero);
+    if (!shown) return true;
+    if (shown->empty()) return false;
+    const float u0 = uv.minX(), u1 = uv.maxX(), v0 = uv.minY(), v1 = uv.maxY();
+    if (!(u1 > u0) || !(v1 > v0)) return true;
+    const float nu0 = std::max(u0, shown->u0), nu1 = std::min(u1, shown->u1);
+    const float nv0 = std::max(v0, shown->v0), nv1 = std::min(v1, shown->v1);
+    if (!(nu0 < nu1) || !(nv0 < nv1)) return false;
+    if (nu0 == u0 && nu1 == u1 && nv0 == v0 && nv1 == v1) return true;
+    const float fx0 = (nu0 - u0) / (u1 - u0), fx1 = (nu1 - u0) / (u1 - u0);
+    const float fy0 = (nv0 - v0) / (v1 - v0), fy1 = (nv1 - v0) / (v1 - v0);
+    const float w = rect.size.width, h = rect.size.height;
+    const float x0 = flipX ? rect.maxX() - fx1 * w : rect.minX() + fx0 * w;
+    const float x1 = flipX ? rect.maxX() - fx0 * w : rect.minX() + fx1 * w;
+    // The picture's top (v0) is the rectangle's top edge unless mirrored upside down.
+    const float y0 = flipY ? rect.minY() + fy0 * h : rect.maxY() - fy1 * h;
+    const float y1 = flipY ? rect.minY() + fy1 * h : rect.maxY() - fy0 * h;
+    rect = {x0, y0, x1 - x0, y1 - y0};
+    uv = {nu0, nv0, nu1 - nu0, nv1 - nv0};
+    return true;
+}
+
+bool nearWhole(float v) {
+    return std::abs(v - std::round(v)) < 1e-3f;
+}
+
+// True where every pixel centre of the quad lands on a texel centre (axis-aligned, one texel a
+// pixel, whole-pixel corners): nearest sampling then shows exactly what linear sampling shows,
+// for less work.
+bool texelsOneToOne(const Affine& m, const Rect& rect, const Rect& uv, const Texture& t) {
+    if (std::abs(m.b) > 1e-6f || std::abs(m.c) > 1e-6f) return false;
+    const float tw = static_cast<float>(t.getPixelsWide()), th = static_cast<float>(t.getPixelsHigh());
+    const float texelsX = std::abs(uv.size.width * tw), texelsY = std::abs(uv.size.height * th);
+    const float pixelsX = std::abs(m.a * rect.size.width), pixelsY = std::abs(m.d * rect.size.height);
+    if (std::abs(texelsX - pixelsX) > 1e-3f || std::abs(texelsY - pixelsY) > 1e-3f) return false;
+    const Vec2 corner = m.apply(rect.origin);
+    return nearWhole(corner.x) && nearWhole(corner.y) && nearWhole(uv.minX() * tw) &&
+           nearWhole(uv.minY() * th);
+}
+
+// A quad that replaces every pixel under it: opaque colour, and a blend that keeps nothing of
+// the target where the source is opaque.
+bool replacesTarget(Color4B c, BlendFunc b) {
+    using namespace gl;
+    return c.a == 255 && (b.src == kSrcAlpha || b.src == kOne) &&
+           (b.dst == kOneMinusSrcAlpha || b.dst == kZero);
 }
 
 Uint8 toByte(float v) {
@@ -195,14 +260,26 @@ void SdlRenderer::beginFrame() {
     setFrameSize(static_cast<int>(std::lround(f.width)), static_cast<int>(std::lround(f.height)));
     refreshFrameTarget();
     bindTarget(targets_[0]);
+    stats_.framePixels = static_cast<double>(targets_[0].width) * targets_[0].height;
+    clearPending_ = true;
+}
+
+void SdlRenderer::clearFrameIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    stats_.cleared = true;
+    flushBatch();
+    SDL_SetRenderTarget(sdl_, targets_[0].sdl);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
+    bindTarget(targets_.back());
 }
 
 void SdlRenderer::endFrame() {
+    clearFrameIfPending();
     flushBatch();
-    lastFrameDrawCalls_ = drawCalls_;
-    drawCalls_ = 0;
+    lastStats_ = stats_;
+    stats_ = {};
     if (frame_) {
         SDL_SetRenderTarget(sdl_, nullptr);
         SDL_RenderSetClipRect(sdl_, nullptr);
@@ -229,14 +306,20 @@ bool SdlRenderer::usable(BlendFunc blend, SDL_BlendMode& mode) {
     return true;
 }
 
-bool SdlRenderer::prepareBatch(SDL_Texture* texture, BlendFunc blend) {
+bool SdlRenderer::prepareBatch(SDL_Texture* texture, BlendFunc blend, bool nearest) {
     if (clippedAway_) return false;
     SDL_BlendMode mode;
     if (!usable(blend, mode)) return false;
+    if (texture && aliased_.contains(texture)) nearest = true;
     if (texture != batchTexture_ || mode != batchMode_) {
         flushBatch();
         batchTexture_ = texture;
         batchMode_ = mode;
+        batchNearest_ = nearest;
+    } else {
+        // Linear sampling shows one-to-one quads as nearest does: a run samples nearest only
+        // while all of it may, and never splits for it.
+        batchNearest_ = batchNearest_ && nearest;
     }
     return true;
 }
@@ -246,13 +329,22 @@ void SdlRenderer::flushBatch() {
         vertices_.clear();
         return;
     }
-    if (batchTexture_)
+    if (batchTexture_) {
         SDL_SetTextureBlendMode(batchTexture_, batchMode_);
-    else
+        // Sampling is set on the texture at once, not queued: what SDL still holds of this
+        // texture goes out first.
+        const SDL_ScaleMode wanted = batchNearest_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode current = SDL_ScaleModeLinear;
+        if (SDL_GetTextureScaleMode(batchTexture_, &current) == 0 && current != wanted) {
+            SDL_RenderFlush(sdl_);
+            SDL_SetTextureScaleMode(batchTexture_, wanted);
+        }
+    } else {
         SDL_SetRenderDrawBlendMode(sdl_, batchMode_);
+    }
     SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
-    ++drawCalls_;
+    ++stats_.drawCalls;
     vertices_.clear();
     indices_.clear();
 }
@@ -269,12 +361,71 @@ void SdlRenderer::pushQuadIndices() {
 
 // --- Drawing ---
 
-void SdlRenderer::drawTexturedQuad(Texture* texture, const Affine& nodeToTarget, const Rect& rect,
-                                   const Rect& uv, bool flipX, bool flipY, Color4B color, BlendFunc blend) {
+bool SdlRenderer::coversFrame(const Affine& rectToPixels, const Rect& rect) const {
+    const Target& f = targets_[0];
+    if (std::abs(rectToPixels.b) > 1e-6f || std::abs(rectToPixels.c) > 1e-6f || !f.clips.empty())
+        return false;
+    // Every pixel centre inside.
+    const Rect box = rectToPixels.applyRect(rect);
+    return box.minX() <= 0.25f && box.minY() <= 0.25f && box.maxX() >= static_cast<float>(f.width) - 0.25f &&
+           box.maxY() >= static_cast<float>(f.height) - 0.25f;
+}
+
+double SdlRenderer::cover(const Vec2* corners, int count, BlendFunc blend) {
+    const Target& t = targets_.back();
+    PixelBox box{0, 0, static_cast<float>(t.width), static_cast<float>(t.height)};
+    if (!t.clips.empty()) {
+        const SDL_Rect& c = t.clips.back();
+        box = {std::max(box.x0, static_cast<float>(c.x)), std::max(box.y0, static_cast<float>(c.y)),
+               std::min(box.x1, static_cast<float>(c.x + c.w)),
+               std::min(box.y1, static_cast<float>(c.y + c.h))};
+    }
+    const double pixels = coveredPixels(corners, count, box);
+    if (pixels <= 0) return 0;
+    if (targets_.size() == 1) {
+        stats_.pixelsFilled += pixels;
+    } else {
+        stats_.targetPixels += pixels;
+        // What can now show of the render texture grows by the quad's box (erasing, with
+        // nothing added from the source, never grows it).
+        if (t.texture && blend.src != gl::kZero) {
+            float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+            for (int i = 1; i < count; ++i) {
+                x0 = std::min(x0, corners[i].x);
+                x1 = std::max(x1, corners[i].x);
+                y0 = std::min(y0, corners[i].y);
+                y1 = std::max(y1, corners[i].y);
+            }
+            t.texture->addDrawnBox(static_cast<int>(std::floor(std::max(x0, box.x0))),
+                                   static_cast<int>(std::floor(std::max(y0, box.y0))),
+                                   static_cast<int>(std::ceil(std::min(x1, box.x1))),
+                                   static_cast<int>(std::ceil(std::min(y1, box.y1))));
+        }
+    }
+    return pixels;
+}
+
+void SdlRenderer::drawTexturedQuad(Texture* texture, const Affine& nodeToTarget, const Rect& wholeRect,
+                                   const Rect& wholeUv, bool flipX, bool flipY, Color4B color,
+                                   BlendFunc blend) {
     if (!texture) return;
     auto* sdlTexture = static_cast<SDL_Texture*>(texture->getHandle());
-    if (!sdlTexture || !prepareBatch(sdlTexture, blend)) return;
+    if (!sdlTexture || clippedAway_) return;
+    Rect rect = wholeRect, uv = wholeUv;
+    if (shortcuts_ &&
+        (drawsNothing(color, blend) || !trimToShownTexels(*texture, blend, flipX, flipY, rect, uv))) {
+        ++stats_.skipped;
+        return;
+    }
     const Affine m = targets_.back().projection * nodeToTarget;
+    if (targets_.size() == 1 && clearPending_ && shortcuts_) {
+        // A first quad that hides the whole frame makes its clear pointless.
+        if (coversFrame(m, rect) && texture->isOpaque() && replacesTarget(color, blend))
+            clearPending_ = false;
+    }
+    if (targets_.size() == 1) clearFrameIfPending();
+    const bool nearest = shortcuts_ && texelsOneToOne(m, wholeRect, wholeUv, *texture);
+    if (!prepareBatch(sdlTexture, blend, nearest)) return;
     float u0 = uv.minX(), u1 = uv.maxX(), v0 = uv.minY(), v1 = uv.maxY();
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
@@ -288,10 +439,17 @@ void SdlRenderer::drawTexturedQuad(Texture* texture, const Affine& nodeToTarget,
         for (int i = 0; i < nx; ++i) {
             const Span& sx = xs[static_cast<size_t>(i)];
             const float left = rect.minX() + sx.t0 * w, right = rect.minX() + sx.t1 * w;
-            pushVertex(m.apply({left, top}), color, sx.c0, sy.c0);
-            pushVertex(m.apply({right, top}), color, sx.c1, sy.c0);
-            pushVertex(m.apply({right, bottom}), color, sx.c1, sy.c1);
-            pushVertex(m.apply({left, bottom}), color, sx.c0, sy.c1);
+            const Vec2 corners[4] = {m.apply({left, top}), m.apply({right, top}), m.apply({right, bottom}),
+                                     m.apply({left, bottom})};
+            if (cover(corners, 4, blend) <= 0 && shortcuts_) {
+                ++stats_.skipped;
+                continue;
+            }
+            ++stats_.quads;
+            pushVertex(corners[0], color, sx.c0, sy.c0);
+            pushVertex(corners[1], color, sx.c1, sy.c0);
+            pushVertex(corners[2], color, sx.c1, sy.c1);
+            pushVertex(corners[3], color, sx.c0, sy.c1);
             pushQuadIndices();
         }
     }
@@ -299,32 +457,70 @@ void SdlRenderer::drawTexturedQuad(Texture* texture, const Affine& nodeToTarget,
 
 void SdlRenderer::drawSolidRect(const Affine& nodeToTarget, const Rect& rect, Color4B color,
                                 BlendFunc blend) {
-    if (!prepareBatch(nullptr, blend)) return;
+    if (clippedAway_) return;
+    if (shortcuts_ && drawsNothing(color, blend)) {
+        ++stats_.skipped;
+        return;
+    }
     const Affine m = targets_.back().projection * nodeToTarget;
-    pushVertex(m.apply({rect.minX(), rect.maxY()}), color, 0, 0);
-    pushVertex(m.apply({rect.maxX(), rect.maxY()}), color, 0, 0);
-    pushVertex(m.apply({rect.maxX(), rect.minY()}), color, 0, 0);
-    pushVertex(m.apply({rect.minX(), rect.minY()}), color, 0, 0);
+    const Vec2 corners[4] = {m.apply({rect.minX(), rect.maxY()}), m.apply({rect.maxX(), rect.maxY()}),
+                             m.apply({rect.maxX(), rect.minY()}), m.apply({rect.minX(), rect.minY()})};
+    if (targets_.size() == 1 && clearPending_ && shortcuts_) {
+        if (coversFrame(m, rect) && replacesTarget(color, blend)) clearPending_ = false;
+    }
+    if (targets_.size() == 1) clearFrameIfPending();
+    if (!prepareBatch(nullptr, blend)) return;
+    if (cover(corners, 4, blend) <= 0 && shortcuts_) {
+        ++stats_.skipped;
+        return;
+    }
+    ++stats_.quads;
+    for (const Vec2& c : corners)
+        pushVertex(c, color, 0, 0);
     pushQuadIndices();
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, size_t vertexCount,
                                 const int* indices, size_t indexCount, BlendFunc blend) {
     SDL_Texture* sdlTexture = texture ? static_cast<SDL_Texture*>(texture->getHandle()) : nullptr;
-    if ((texture && !sdlTexture) || vertexCount == 0 || !prepareBatch(sdlTexture, blend)) return;
+    if ((texture && !sdlTexture) || vertexCount == 0 || clippedAway_) return;
+    if (targets_.size() == 1) clearFrameIfPending();
+    if (!prepareBatch(sdlTexture, blend)) return;
     const Affine& m = targets_.back().projection;
     const int first = static_cast<int>(vertices_.size());
     for (size_t i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         pushVertex(m.apply(v.pos), v.color, std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f));
     }
-    for (size_t i = 0; i < indexCount; ++i) {
-        const int k = indices[i];
-        if (k < 0 || static_cast<size_t>(k) >= vertexCount) continue; // a bad index would read past the copy
-        indices_.push_back(first + k);
+    int triangles = 0;
+    for (size_t i = 0; i + 2 < indexCount; i += 3) {
+        const int k[3] = {indices[i], indices[i + 1], indices[i + 2]};
+        bool valid = true;
+        // A bad index would read past the copy.
+        for (int idx : k)
+            valid = valid && idx >= 0 && static_cast<size_t>(idx) < vertexCount;
+        if (!valid) continue;
+        const SDL_Vertex* base = vertices_.data() + first;
+        const Vec2 corners[3] = {{base[k[0]].position.x, base[k[0]].position.y},
+                                 {base[k[1]].position.x, base[k[1]].position.y},
+                                 {base[k[2]].position.x, base[k[2]].position.y}};
+        auto nothing = [&](int idx) {
+            const SDL_Color& c = base[idx].color;
+            return drawsNothing({c.r, c.g, c.b, c.a}, blend);
+        };
+        if (shortcuts_ && nothing(k[0]) && nothing(k[1]) && nothing(k[2])) {
+            ++stats_.skipped;
+            continue;
+        }
+        if (cover(corners, 3, blend) <= 0 && shortcuts_) {
+            ++stats_.skipped;
+            continue;
+        }
+        ++triangles;
+        for (int idx : k)
+            indices_.push_back(first + idx);
     }
-    // Keep whole triangles only.
-    indices_.resize(indices_.size() - (indices_.size() % 3));
+    stats_.quads += (triangles + 1) / 2;
 }
 
 // --- Clipping ---
@@ -364,6 +560,7 @@ void* SdlRenderer::createTextureHandle(SDL_Surface* surface) {
     }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     made_.insert(t);
+    ++stats_.uploads;
     return t;
 }
 
@@ -373,6 +570,7 @@ void SdlRenderer::destroyTextureHandle(void* handle) {
     for (const Target& t : targets_)
         if (t.sdl == handle) return; // being drawn into: kept until the renderer goes
     made_.erase(handle);
+    aliased_.erase(handle);
     SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
 }
 
@@ -380,6 +578,10 @@ void SdlRenderer::setTextureSmooth(void* handle, bool smooth) {
     if (!made_.contains(handle)) return;
     // Queued drawing keeps the sampling it was queued with.
     flush();
+    if (smooth)
+        aliased_.erase(handle);
+    else
+        aliased_.insert(handle);
     SDL_SetTextureScaleMode(static_cast<SDL_Texture*>(handle),
                             smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
@@ -431,6 +633,13 @@ void SdlRenderer::popTarget() {
 }
 
 void SdlRenderer::clearTarget(Color4F color) {
+    if (targets_.size() == 1) clearPending_ = false;
+    if (Texture* t = targets_.back().texture) {
+        if (toByte(color.r) == 0 && toByte(color.g) == 0 && toByte(color.b) == 0 && toByte(color.a) == 0)
+            t->setAllTransparent();
+        else
+            t->forgetShownTexels();
+    }
     flushBatch();
     SDL_SetRenderDrawColor(sdl_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
     SDL_RenderClear(sdl_);
@@ -442,6 +651,7 @@ void SdlRenderer::flush() {
 }
 
 SDL_Surface* SdlRenderer::readPixels(Texture* target) {
+    if (!target) clearFrameIfPending();
     SDL_Texture* source = frame_;
     int w = targets_[0].width, h = targets_[0].height;
     if (target) {

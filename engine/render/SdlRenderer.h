@@ -44,6 +44,11 @@ class SdlRenderer final : public Renderer {
     // SDL's name of the backend ("opengl", "opengles2", "software", ...).
     [[nodiscard]] const char* backendName() const;
     [[nodiscard]] bool supportsCustomBlending() const { return customBlending_; }
+    // The savings that must not change a pixel: leaving out what cannot show, drawing only the
+    // texels that can, nearest sampling where it shows the same, no clear under an opaque first
+    // quad. On by default; off draws everything as given (tests compare both, benches the cost).
+    void setShortcuts(bool on) { shortcuts_ = on; }
+    [[nodiscard]] bool shortcuts() const { return shortcuts_; }
 
     // --- Renderer ---
     void beginFrame() override;
@@ -67,7 +72,8 @@ class SdlRenderer final : public Renderer {
     void flush() override;
     SDL_Surface* readPixels(Texture* target) override;
     bool saveScreenshot(const std::string& path) override;
-    [[nodiscard]] int drawCallsLastFrame() const override { return lastFrameDrawCalls_; }
+    [[nodiscard]] int drawCallsLastFrame() const override { return lastStats_.drawCalls; }
+    [[nodiscard]] FrameStats lastFrameStats() const override { return lastStats_; }
 
   private:
     // Where drawing goes: a render texture, or the frame (texture null).
@@ -84,10 +90,17 @@ class SdlRenderer final : public Renderer {
     void bindTarget(const Target& t);
     [[nodiscard]] bool usable(BlendFunc blend, SDL_BlendMode& mode);
     // Starts a new run unless the texture and mode continue the current one.
-    bool prepareBatch(SDL_Texture* texture, BlendFunc blend);
+    bool prepareBatch(SDL_Texture* texture, BlendFunc blend, bool nearest = false);
     void flushBatch();
     void pushVertex(Vec2 pixel, Color4B color, float u, float v);
     void pushQuadIndices();
+    // The pixels of the current target a quad with these corners covers (0: leave it out), counted
+    // into the frame statistics; a render texture drawn into keeps the box of what can show.
+    double cover(const Vec2* corners, int count, BlendFunc blend);
+    // The quad `rect` under `rectToPixels` holds every pixel of the frame (axis-aligned, no clip).
+    [[nodiscard]] bool coversFrame(const Affine& rectToPixels, const Rect& rect) const;
+    // The frame's clear, put off until the first drawing shows whether anything would show of it.
+    void clearFrameIfPending();
 
     SDL_Renderer* sdl_;
     SDL_Texture* frame_ = nullptr;
@@ -105,10 +118,15 @@ class SdlRenderer final : public Renderer {
     SDL_BlendMode batchMode_ = SDL_BLENDMODE_INVALID;
     BlendFunc lastBlend_;
     SDL_BlendMode lastMode_ = SDL_BLENDMODE_INVALID;
+    bool batchNearest_ = false;
     bool clippedAway_ = false;
+    // Textures the game asked to be sampled aliased, always.
+    std::unordered_set<void*> aliased_;
+    bool clearPending_ = false;
+    bool shortcuts_ = true;
 
-    int drawCalls_ = 0;
-    int lastFrameDrawCalls_ = 0;
+    FrameStats stats_;
+    FrameStats lastStats_;
 };
 
 } // namespace eng

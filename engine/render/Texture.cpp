@@ -3,6 +3,8 @@
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace eng {
@@ -36,6 +38,35 @@ void Texture::forgetHandles(const std::function<bool(void*)>& madeByDyingRendere
 void Texture::setAliased(bool aliased) {
     if (handle_)
         if (Renderer* r = Director::get().getRenderer()) r->setTextureSmooth(handle_, !aliased);
+}
+
+void Texture::setShownTexels(const ShownTexels& alpha, const ShownTexels& ink, bool opaque) {
+    scanned_ = true;
+    alphaTexels_ = alpha;
+    inkTexels_ = ink;
+    opaque_ = opaque;
+}
+
+void Texture::setAllTransparent() {
+    setShownTexels({0, 0, 0, 0}, {0, 0, 0, 0}, false);
+}
+
+void Texture::addDrawnBox(int x0, int y0, int x1, int y1) {
+    if (!scanned_ || x1 <= x0 || y1 <= y0) return;
+    // One texel more on every side (linear sampling reaches that far); open at the edges.
+    constexpr float kOpen = std::numeric_limits<float>::infinity();
+    const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
+    const ShownTexels box{x0 <= 1 ? -kOpen : static_cast<float>(x0 - 1) / w,
+                          y0 <= 1 ? -kOpen : static_cast<float>(y0 - 1) / h,
+                          x1 >= width_ - 1 ? kOpen : static_cast<float>(x1 + 1) / w,
+                          y1 >= height_ - 1 ? kOpen : static_cast<float>(y1 + 1) / h};
+    ShownTexels& t = alphaTexels_;
+    if (t.empty())
+        t = box;
+    else
+        t = {std::min(t.u0, box.u0), std::min(t.v0, box.v0), std::max(t.u1, box.u1), std::max(t.v1, box.v1)};
+    inkTexels_ = t;
+    opaque_ = false;
 }
 
 void Texture::adoptHandle(void* handle, int width, int height) {

@@ -32,6 +32,31 @@ class Texture : public Ref {
     // Marks a stand-in for a missing picture.
     bool isStandIn = false;
 
+    // The texels that can change what the picture is drawn over, in normalised coordinates
+    // (origin top-left), found when the picture is loaded. A side that reaches the picture's edge
+    // stays open (infinite): texture rectangles beyond the picture stretch its edge texels.
+    struct ShownTexels {
+        float u0, v0, u1, v1;
+        [[nodiscard]] bool empty() const { return !(u0 < u1 && v0 < v1); }
+    };
+    // `alpha`: texels not fully transparent; `ink`: texels not all zero (where colour counts
+    // without alpha, as in additive or premultiplied drawing); `opaque`: every texel opaque.
+    void setShownTexels(const ShownTexels& alpha, const ShownTexels& ink, bool opaque);
+    // The texels to draw when transparent texels count for nothing (`alphaCounts`) or only
+    // all-zero ones do; null when unknown (render textures, labels): draw them all.
+    [[nodiscard]] const ShownTexels* shownTexels(bool alphaCounts) const {
+        if (!scanned_) return nullptr;
+        return alphaCounts ? &alphaTexels_ : &inkTexels_;
+    }
+    // Every texel fully opaque (known only for scanned pictures).
+    [[nodiscard]] bool isOpaque() const { return scanned_ && opaque_; }
+    // For a texture drawn into (a render texture), kept by the renderer as it draws: every texel
+    // transparent (made, or cleared to a transparent colour); what is known then grows by the
+    // boxes drawn into it, in texels; forgetting makes it all shown again.
+    void setAllTransparent();
+    void addDrawnBox(int x0, int y0, int x1, int y1);
+    void forgetShownTexels() { scanned_ = false; }
+
     // A renderer going away calls this with "is it one of mine": those textures drop their
     // handle (the renderer frees the GPU side) and draw nothing from then on.
     static void forgetHandles(const std::function<bool(void*)>& madeByDyingRenderer);
@@ -41,6 +66,8 @@ class Texture : public Ref {
     int width_, height_;
     void* handle_;
     bool premultiplied_;
+    bool scanned_ = false, opaque_ = false;
+    ShownTexels alphaTexels_{}, inkTexels_{};
     // Every living texture, so handles can be forgotten; no allocation, no destruction order.
     Texture* prevLiving_ = nullptr;
     Texture* nextLiving_ = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShownTexels.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -32,7 +33,9 @@ SDL_Surface* makeStandInSurface() {
 Ptr<Texture> TextureCache::textureFromSurface(const std::string& name, SDL_Surface* surface) {
     void* handle = nullptr;
     if (Renderer* r = Director::get().getRenderer()) handle = r->createTextureHandle(surface);
-    return make<Texture>(name, surface->w, surface->h, handle);
+    Ptr<Texture> t = make<Texture>(name, surface->w, surface->h, handle);
+    if (handle) scanShownTexels(surface, *t);
+    return t;
 }
 
 Ptr<Texture> TextureCache::addImage(const std::string& name) {

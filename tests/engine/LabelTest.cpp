@@ -84,7 +84,11 @@ TEST_F(LabelTest, TextureIsMadeAgainOnlyWhenTextOrColourChanges) {
     label->setString("Loading ads..");
     frames(2);
     EXPECT_EQ(renderer.handles.size(), 2u);
-    EXPECT_EQ(renderer.destroyed, 1); // the old text's texture went
+    // The old text's texture is kept: a caption that cycles shows it again without a new one.
+    EXPECT_EQ(renderer.destroyed, 0);
+    label->setString("Loading ads.");
+    frames(1);
+    EXPECT_EQ(renderer.handles.size(), 2u);
 
     label->setTextColor(Color4B{10, 20, 200, 255});
     frames(1);

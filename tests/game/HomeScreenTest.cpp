@@ -2,6 +2,7 @@
 // the share capture (one per 3.0 s, without the column in the picture) and the quit dialog.
 
 #include "MenuTestSupport.h"
+#include "PngPixels.h"
 
 #include "engine/io/FileUtils.h"
 #include "engine/platform/OffscreenContext.h"
@@ -283,31 +284,6 @@ TEST_F(HomeShare, TwoSharesWithinThreeSecondsMakeOnePictureAndOneShare) {
     seconds(0.3);
     EXPECT_TRUE(std::filesystem::exists(picture()));
     EXPECT_EQ(hostCalls("share"), 2);
-}
-
-struct PngPixels {
-    explicit PngPixels(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~PngPixels() { SDL_FreeSurface(surface); }
-    PngPixels(const PngPixels&) = delete;
-    PngPixels& operator=(const PngPixels&) = delete;
-    // At design point (x, y) of a picture that holds the canvas one to one.
-    [[nodiscard]] eng::Color4B at(eng::Vec2 p) const {
-        const int x = static_cast<int>(p.x), y = surface->h - 1 - static_cast<int>(p.y);
-        const auto* px = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-        return {px[0], px[1], px[2], px[3]};
-    }
-    SDL_Surface* surface = nullptr;
-};
-
-bool samePixel(eng::Color4B a, eng::Color4B b) {
-    if (a.a == 0 && b.a == 0) return true; // nothing there in either
-    auto close = [](int u, int v) { return std::abs(u - v) <= 3; };
-    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
 }
 
 TEST_F(HomeShare, ThePictureShowsTheScreenWithoutTheButtonColumn) {

@@ -97,7 +97,8 @@ void tub(Pic& p) {
 }
 
 void bathHair(Pic& p) {
-    // Wet, glossy streaks and droplets over any hair colour: the bath look.
+    // Wet, glossy streaks and droplets over any hair colour: the bath look. Only on the crown,
+    // which every bride's hair covers (long, short or up in buns): nothing hangs at the sides.
     sceneFrame(p);
     cairo_t* cr = p.cr;
     setColor(cr, alpha(pal::white, 0.55));
@@ -108,15 +109,11 @@ void bathHair(Pic& p) {
         cairo_move_to(cr, x, 960 - std::fabs(i - 2.5) * 20);
         cairo_curve_to(cr, x - 10, 930, x + 6, 905, x - 4, 880);
     }
-    for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, 310 + side * 150, 820);
-        cairo_curve_to(cr, 310 + side * 160, 740, 310 + side * 152, 640, 310 + side * 158, 560);
-    }
     cairo_stroke(cr);
     Rng rng(61);
     for (int i = 0; i < 12; ++i) {
-        const double x = rng.range(160, 460), y = rng.range(560, 990);
-        if (x > 190 && x < 430 && y < 930) continue;
+        const double x = rng.range(200, 420), y = rng.range(900, 990);
+        if (y < 930) continue;
         dropPath(cr, x, y, 6, true);
         paint(cr, alpha(hex("#CFEFFF"), 0.9), 1.5);
     }

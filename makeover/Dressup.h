@@ -1,0 +1,80 @@
+#pragma once
+// The dress-up, level 6: the whole bride in the middle with the makeup chosen earlier, a column
+// of tools on the left (hairdo, necklace, dress, top, skirt, headpiece, bouquet, shoes) and the
+// five items of the chosen tool on the right. Items go on and come off as in the makeup; the
+// dress and the two-piece outfit replace each other.
+
+#include "common/AssetNames.h"
+#include "common/BrideLook.h"
+#include "makeover/LookActivity.h"
+
+#include <array>
+
+class Dressup final : public LookActivity {
+  public:
+    static constexpr int kTools = 9;
+    // Tool 9 (the corsage) is built but never shown: the photo shoot alone draws it.
+    static constexpr int kOfferedTools = 8;
+    static constexpr NumberedNames kToolPictures{"DressupTool%d.png", 1, kTools};
+
+    // What each tool changes.
+    struct Tool {
+        int slot;
+        // Scale of the item pictures inside the item buttons.
+        float thumbScale;
+        eng::Vec2 burst;
+    };
+    static constexpr std::array<Tool, kTools + 1> kToolTable{{
+        {0, 0, {0, 0}},
+        {LookRecord::MakeupSlot(1), 0.1f, {315, 1005}},
+        {LookRecord::MakeupSlot(9), 0.35f, {315, 855}},
+        {LookRecord::GarmentSlot(1), 0.17f, {322, 619}},
+        {LookRecord::GarmentSlot(2), 0.25f, {317, 730}},
+        {LookRecord::GarmentSlot(3), 0.15f, {323, 491}},
+        {LookRecord::GarmentSlot(7), 0.7f, {312, 946}},
+        {LookRecord::GarmentSlot(4), 0.45f, {168, 524}},
+        {LookRecord::GarmentSlot(5), 0.45f, {328, 154}},
+        {LookRecord::GarmentSlot(6), 0.4f, {0, 0}},
+    }};
+
+    static eng::Ptr<eng::Scene> createScene();
+    static eng::Ptr<Dressup> create();
+    [[nodiscard]] const char* className() const override { return "Dressup"; }
+    bool init() override;
+
+    // Builds the dressed bride from the look record.
+    void CreateCharacter();
+    void ChangeItem(int item) override;
+    void PlayParticle() override;
+    void ViewComplete() override;
+    void DoneAction();
+
+    // The picture `tool`'s item `item` shows (the same picture stands in its item button).
+    static std::string ItemPicture(int tool, int item) {
+        return LookRecord::MaintainedItemPicture(kToolTable[static_cast<size_t>(tool)].slot, item);
+    }
+    // The sprite on the bride that `tool` changes.
+    [[nodiscard]] eng::Sprite* changedBy(int tool) const;
+
+    int currentTool = 1;
+    int currentSlot = LookRecord::MakeupSlot(1);
+    // By tool 1 to 9; entry 0 stays empty.
+    std::array<eng::Sprite*, kTools + 1> tools{};
+    std::array<eng::Sprite*, kItems + 1> itemImages{};
+    DressedBride bride;
+    eng::Sprite* background = nullptr;
+    eng::Sprite* panel = nullptr;
+
+  protected:
+    [[nodiscard]] int shownList() const override { return currentTool; }
+    [[nodiscard]] int shownSlot() const override { return currentSlot; }
+    bool onTouchBegan(eng::Touch& touch) override;
+
+  private:
+    void buildTools();
+    void buildItemList();
+    void PickTool(int tool);
+    void ReloadItems();
+    // The two-piece outfit is worn from now on.
+    void WearTwoPiece();
+};

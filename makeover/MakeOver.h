@@ -1,0 +1,68 @@
+#pragma once
+// The makeup, level 3: the bride's face large in the middle, a bar of nine makeup categories
+// along the bottom and the five items of the shown category on the right. A tap puts an item on
+// the face, a second tap takes it off; the choice goes into the look record, so the dress-up and
+// the photo shoot show the same face.
+
+#include "common/AssetNames.h"
+#include "common/BrideLook.h"
+#include "makeover/LookActivity.h"
+
+#include "engine/ui/ScrollView.h"
+
+#include <array>
+
+class MakeOver final : public LookActivity {
+  public:
+    static constexpr int kCategories = LookRecord::kMakeupCategories;
+    static constexpr NumberedNames kCategoryPictures{"MakeupTool%d.png", 1, kCategories};
+    // The item thumbnails of each category (entry 0 unused).
+    static constexpr std::array<NumberedNames, kCategories + 1> kThumbPictures{{
+        {"", 0, 0},
+        {"MakeupThumb1%d.png", 1, kItems},
+        {"MakeupThumb2%d.png", 1, kItems},
+        {"MakeupThumb3%d.png", 1, kItems},
+        {"MakeupThumb4%d.png", 1, kItems},
+        {"MakeupThumb5%d.png", 1, kItems},
+        {"MakeupThumb6%d.png", 1, kItems},
+        {"MakeupThumb7%d.png", 1, kItems},
+        {"MakeupThumb8%d.png", 1, kItems},
+        {"MakeupThumb9%d.png", 1, kItems},
+    }};
+
+    static eng::Ptr<eng::Scene> createScene();
+    static eng::Ptr<MakeOver> create();
+    [[nodiscard]] const char* className() const override { return "MakeOver"; }
+    bool init() override;
+
+    // Category button handler: shows another category's items.
+    void MainItemSelect(eng::ui::Button* button, eng::ui::TouchEventType event);
+    void ChangeItem(int item) override;
+    void PlayParticle() override;
+    void ViewComplete() override;
+    void DoneAction();
+
+    static std::string ThumbPicture(int category, int item) {
+        return NumberedName(kThumbPictures[static_cast<size_t>(category)], item);
+    }
+
+    int currentCategory = 1;
+    eng::ui::ScrollView* categoryBar = nullptr;
+    // By category 1 to 9; entry 0 stays empty.
+    std::array<eng::ui::Button*, kCategories + 1> categoryButtons{};
+    eng::Layer* characterLayer = nullptr;
+    MakeupFace face;
+    eng::Sprite* background = nullptr;
+    eng::Sprite* panel = nullptr;
+    eng::Sprite* subPanel = nullptr;
+
+  protected:
+    [[nodiscard]] int shownList() const override { return currentCategory; }
+    [[nodiscard]] int shownSlot() const override { return LookRecord::MakeupSlot(currentCategory); }
+    bool onTouchBegan(eng::Touch& touch) override;
+
+  private:
+    void buildItemList();
+    void buildCategoryBar();
+    void ReloadItems();
+};
