@@ -10,6 +10,7 @@
 #include "menus/SelectionScreen.h"
 #include "nails/NailArt.h"
 #include "nails/NailStudio.h"
+#include "photo/PhotoShootView.h"
 #include "spa/SpaView.h"
 
 #include <span>
@@ -36,6 +37,7 @@ std::vector<NumberedNames> NumberedAssetFamilies() {
         kBrideFingers,
         MakeOver::kCategoryPictures,
         Dressup::kToolPictures,
+        PhotoShootView::kBackgroundPictures,
     };
     for (size_t c = 1; c < MakeOver::kThumbPictures.size(); ++c)
         families.push_back(MakeOver::kThumbPictures[c]);

@@ -46,7 +46,11 @@ bool PlaceholderScreen::init() {
     AdHelper::CheckLoadAds();
 
     const eng::Size win = eng::Director::get().getWinSize();
-    addChild(eng::ColorLayer::create(backdropFor(role_)), -1);
+    // Over the gaps of a screen of another shape too.
+    eng::Ptr<eng::ColorLayer> backdrop =
+        eng::ColorLayer::create(backdropFor(role_), {win.width + 2 * iGapX, win.height + 2 * iGapY});
+    backdrop->setPosition({-iGapX, -iGapY});
+    addChild(backdrop, -1);
     addText(this, className(), 56, {win.width * 0.5f, win.height * 0.5f});
     if (role_ == Role::Levels) {
         const int open = eng::Director::get().getSettings().getInt(settings_key::kUnlockLevel);

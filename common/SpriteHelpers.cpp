@@ -23,9 +23,15 @@ eng::Sprite* createBackground(eng::Node* parent, const std::string& file) {
 
 eng::Sprite* createGapBackground(eng::Node* parent, const std::string& file) {
     eng::Sprite* background = createBackground(parent, file);
-    const eng::Size picture = background->getContentSize();
-    background->setTextureRect({0, -iGapY, picture.width, picture.height + 2 * iGapY});
+    coverScreenGaps(background);
     return background;
+}
+
+void coverScreenGaps(eng::Sprite* background) {
+    const eng::Texture* texture = background->getTexture();
+    if (!texture) return;
+    const eng::Size picture = texture->getContentSize();
+    background->setTextureRect({-iGapX, -iGapY, picture.width + 2 * iGapX, picture.height + 2 * iGapY});
 }
 
 eng::Vec2 topLeftCorner(eng::Size size) {

@@ -8,9 +8,13 @@
 
 // At the centre of the window, scale 1.
 eng::Sprite* createBackground(eng::Node* parent, const std::string& file);
-// A background that also reaches iGapY beyond the canvas at the top and the bottom, so the
-// letterbox gaps of a tall screen show it too (its edge rows stretch there).
+// A background that also reaches iGapY beyond the canvas at the top and the bottom and iGapX at
+// the sides, so the gaps of a tall or a wide screen show it too (its edge rows and columns
+// stretch there).
 eng::Sprite* createGapBackground(eng::Node* parent, const std::string& file);
+// Stretches a window-size background over the gaps, as createGapBackground does; again after
+// each change of its picture.
+void coverScreenGaps(eng::Sprite* background);
 // Where a button of `size` sits in the top-left corner of the physical screen.
 eng::Vec2 topLeftCorner(eng::Size size);
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position);

@@ -1,21 +1,17 @@
 #include "makeover/Dressup.h"
 
 #include "app/Globals.h"
-#include "app/StoredSettings.h"
 #include "common/HintAnimation.h"
 #include "common/SharePicture.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/render/particles/ParticleEmitter.h"
 
 using namespace eng;
 
 namespace {
 
-constexpr int kOverlayZ = 1000;
-constexpr int kButtonZ = 100;
 constexpr Size kItemListSize{110, 700};
 constexpr Vec2 kToolsAway{-500, 0};
 constexpr Vec2 kPanelsAway{500, 0};
@@ -34,28 +30,17 @@ Ptr<Dressup> Dressup::create() {
 
 bool Dressup::init() {
     if (!GameLayer::init()) return false;
-    UnlockNextLevel();
     currentSlot = kToolTable[1].slot;
     currentTool = 1;
     itemsReady = true;
     badgeScale = 0.75f;
 
-    Ptr<HintAnimation> hints = HintAnimation::create();
-    if (!hints) return false;
-    addChild(hints, kOverlayZ);
-    overlay = hints.get();
-
-    shareButton = createSprite(this, "Share.png", overlay->menuButton->getPosition(), kButtonZ);
-    shareButton->setScale(0);
+    if (!StartActivity()) return false;
     const Size win = Director::get().getWinSize();
-    doneButton = createSprite(this, "Done_btn.png", {0, 0}, kButtonZ);
     const float w = doneButton->getContentSize().width;
     doneButton->setPosition(win.width - w * 0.6f, win.height + iGapY - w * 0.6f);
 
-    background = createGapBackground(this, "DressupBg.jpg");
-    Ptr<ParticleEmitter> stars = ParticleEmitter::create("BgStar.plist");
-    stars->setPosition(win.width * 0.5f, win.height * 0.5f + 300);
-    addChild(stars);
+    AddBackground("DressupBg.jpg");
 
     buildTools();
     CreateCharacter();

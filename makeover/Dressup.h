@@ -62,7 +62,6 @@ class Dressup final : public LookActivity {
     std::array<eng::Sprite*, kTools + 1> tools{};
     std::array<eng::Sprite*, kItems + 1> itemImages{};
     DressedBride bride;
-    eng::Sprite* background = nullptr;
     eng::Sprite* panel = nullptr;
 
   protected:

@@ -1,8 +1,10 @@
 #include "makeover/LookActivity.h"
 
 #include "app/Globals.h"
+#include "app/StoredSettings.h"
 #include "common/HintAnimation.h"
 #include "common/Sound.h"
+#include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
@@ -22,9 +24,31 @@ constexpr float kItemPress = 0.2f;
 constexpr float kShareGuard = 2.5f;
 constexpr Vec2 kSlideOut{300, 0};
 constexpr int kItemListZ = 5;
+constexpr int kOverlayZ = 1000;
+constexpr int kButtonZ = 100;
 constexpr int kBadgeZ = 1;
 constexpr Size kItemButtonSize{100, 100};
 } // namespace
+
+bool LookActivity::StartActivity() {
+    UnlockNextLevel();
+    Ptr<HintAnimation> hints = HintAnimation::create();
+    if (!hints) return false;
+    addChild(hints, kOverlayZ);
+    overlay = hints.get();
+    shareButton = createSprite(this, "Share.png", overlay->menuButton->getPosition(), kButtonZ);
+    shareButton->setScale(0);
+    doneButton = createSprite(this, "Done_btn.png", {0, 0}, kButtonZ);
+    return true;
+}
+
+void LookActivity::AddBackground(const char* picture) {
+    background = createGapBackground(this, picture);
+    const Size win = Director::get().getWinSize();
+    Ptr<ParticleEmitter> stars = ParticleEmitter::create("BgStar.plist");
+    stars->setPosition(win.width * 0.5f, win.height * 0.5f + 300);
+    addChild(stars);
+}
 
 void LookActivity::LockItems() {
     for (auto& list : unlocked)

@@ -48,6 +48,7 @@ class LookActivity : public ActivityLayer {
     HintAnimation* overlay = nullptr;
     eng::Sprite* shareButton = nullptr;
     eng::Sprite* doneButton = nullptr;
+    eng::Sprite* background = nullptr;
     eng::ui::ScrollView* itemList = nullptr;
     // By item 1 to 5; entry 0 stays empty.
     std::array<eng::ui::Button*, kItems + 1> itemButtons{};
@@ -67,6 +68,12 @@ class LookActivity : public ActivityLayer {
     // The completion check, run 2.0 s after the last item was put on.
     virtual void ViewComplete() = 0;
 
+    // The start both scenes share: the level unlock, the overlay, the hidden Share button on the
+    // overlay's menu button, and the Done button (placed by the scene). False when the overlay
+    // cannot be made.
+    bool StartActivity();
+    // The background with its drifting stars.
+    void AddBackground(const char* picture);
     // Items 1, 3, 5 free, 2 and 4 locked, in every list.
     void LockItems();
     // The badge's scale on a locked item.

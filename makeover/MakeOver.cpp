@@ -1,14 +1,12 @@
 #include "makeover/MakeOver.h"
 
 #include "app/Globals.h"
-#include "app/StoredSettings.h"
 #include "common/HintAnimation.h"
 #include "common/SharePicture.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/render/particles/ParticleEmitter.h"
 
 #include <vector>
 
@@ -16,8 +14,6 @@ using namespace eng;
 
 namespace {
 
-constexpr int kOverlayZ = 1000;
-constexpr int kButtonZ = 100;
 constexpr float kItemPress = 0.2f;
 constexpr Size kItemListSize{110, 1300};
 constexpr Size kButtonSize{100, 100};
@@ -68,26 +64,13 @@ Ptr<MakeOver> MakeOver::create() {
 
 bool MakeOver::init() {
     if (!GameLayer::init()) return false;
-    UnlockNextLevel();
     currentCategory = 1;
     itemsReady = false;
     badgeScale = 0.7f;
+    if (!StartActivity()) return false;
 
-    Ptr<HintAnimation> hints = HintAnimation::create();
-    if (!hints) return false;
-    addChild(hints, kOverlayZ);
-    overlay = hints.get();
-
-    const Vec2 menu = overlay->menuButton->getPosition();
-    shareButton = createSprite(this, "Share.png", menu, kButtonZ);
-    shareButton->setScale(0);
-    doneButton = createSprite(this, "Done_btn.png", menu - Vec2{0, 100}, kButtonZ);
-
-    background = createGapBackground(this, "MakeupBg.jpg");
-    const Size win = Director::get().getWinSize();
-    Ptr<ParticleEmitter> stars = ParticleEmitter::create("BgStar.plist");
-    stars->setPosition(win.width * 0.5f, win.height * 0.5f + 300);
-    addChild(stars);
+    doneButton->setPosition(overlay->menuButton->getPosition() - Vec2{0, 100});
+    AddBackground("MakeupBg.jpg");
 
     Ptr<Layer> faceHolder = Layer::create();
     addChild(faceHolder);

@@ -52,7 +52,6 @@ class MakeOver final : public LookActivity {
     std::array<eng::ui::Button*, kCategories + 1> categoryButtons{};
     eng::Layer* characterLayer = nullptr;
     MakeupFace face;
-    eng::Sprite* background = nullptr;
     eng::Sprite* panel = nullptr;
     eng::Sprite* subPanel = nullptr;
 

@@ -78,6 +78,25 @@ TEST_F(MakeOverTest, EveryCategoryUsedCelebratesOnceAVisit) {
     EXPECT_EQ(effectPlays("PARTICLE2.mp3"), 2);
 }
 
+// The dress-up, later in the same run, wears the makeup chosen here on its small face.
+TEST_F(MakeOverTest, TheDressupShowsTheChosenMakeup) {
+    openMakeOver();
+    waitForItemList();
+    tapItem(3);
+    seconds(0.5);
+    tapCategory(8);
+    waitForSlide();
+    tapItem(5);
+    seconds(0.5);
+    goTo(1);
+    goTo(7);
+    ASSERT_NE(dressup(), nullptr);
+    const MakeupFace& face = dressup()->bride.face;
+    EXPECT_EQ(pictureOf(face.layers[1]), "MakeupUse13.png");
+    EXPECT_EQ(pictureOf(face.layers[8]), "MakeupUse85.png");
+    EXPECT_EQ(pictureOf(face.layers[2]), "MakeupUse20.png");
+}
+
 class MakeOverShare : public MakeOverTest {
   protected:
     [[nodiscard]] std::string picture() const { return dir.file("Lookbella.png"); }

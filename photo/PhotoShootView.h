@@ -1,0 +1,54 @@
+#pragma once
+// The photo shoot, level 7: the bride as the earlier activities dressed and made her up, before
+// one of five photo backgrounds. The player changes the background, takes a photo (white flash,
+// shutter sound) that then shows in a picture frame, closes the frame to take another, or shares
+// the framed photo through the host. The first photo brings the overlay's next button.
+//
+// Two states: shooting (frame hidden; camera and background button shown) and viewing (the frame
+// with its photo shown; camera and background button hidden).
+
+#include "common/AssetNames.h"
+#include "common/BrideLook.h"
+#include "common/GameLayer.h"
+#include "common/HintAnimation.h"
+
+#include "engine/core/Sprite.h"
+
+#include <string>
+
+class PhotoShootView final : public ActivityLayer {
+  public:
+    static constexpr int kBackgroundCount = 5;
+    static constexpr NumberedNames kBackgroundPictures{"PS%d.jpg", 1, kBackgroundCount};
+
+    static eng::Ptr<eng::Scene> createScene();
+    [[nodiscard]] const char* className() const override { return "PhotoShootView"; }
+    bool init() override;
+
+    // Builds the bride from the look record.
+    void CreateCharacter();
+
+    HintAnimation* overlay = nullptr;
+    eng::Sprite* flash = nullptr;
+    eng::Sprite* camera = nullptr;
+    eng::Sprite* bgButton = nullptr;
+    // Its tag holds the background number, 1 to 5.
+    eng::Sprite* background = nullptr;
+    eng::Sprite* photoFrame = nullptr;
+    eng::Sprite* closeButton = nullptr;
+    eng::Sprite* shareButton = nullptr;
+    // The last photo, a child of photoFrame; null before the first.
+    eng::Sprite* photo = nullptr;
+    // Back to front: back layer, body, outfit, small made-up face, bouquet, shoes, corsage,
+    // headpiece, hand.
+    DressedBride bride;
+
+  protected:
+    bool onTouchBegan(eng::Touch& touch) override;
+
+  private:
+    void ChangeBackground();
+    void TakePhoto();
+    void ShowPhoto(const std::string& fullPath);
+    void ShareFrame();
+};

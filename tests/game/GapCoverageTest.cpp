@@ -1,0 +1,97 @@
+// On every screen shape every screen's background reaches the physical screen's edges: its first
+// drawn frame has no band of the clear colour (black) along any edge.
+
+#include "tests/game/ActivityTestSupport.h"
+
+#include "common/ScreenTable.h"
+#include "menus/Loading.h"
+
+#include <functional>
+
+using namespace gametest;
+
+namespace {
+
+struct Shape {
+    std::string name;
+    eng::Size size;
+};
+
+struct Screen {
+    std::string name;
+    std::function<eng::Ptr<eng::Scene>()> create;
+};
+
+const std::vector<Screen>& screens() {
+    static const std::vector<Screen> all = {
+        {"HomeScreen", [] { return HomeScreen::createScene(); }},
+        {"SelectionScreen", [] { return SelectionScreen::createScene(); }},
+        {"LevelScreen", [] { return LevelScreen::createScene(); }},
+        {"Loading", [] { return Loading::createScene(); }},
+        {"SpaView", [] { return SpaView::createScene(); }},
+        {"BathView", [] { return BathView::createScene(); }},
+        {"MakeOver", [] { return MakeOver::createScene(); }},
+        {"HairPopup", [] { return HairPopup::createScene(); }},
+        {"HairSetup", [] { return HairSetup::createScene(); }},
+        {"NailHand", [] { return NailHand::createScene(); }},
+        {"NailArt", [] { return NailArt::createScene(); }},
+        {"Dressup", [] { return Dressup::createScene(); }},
+        {"PhotoShootView", [] { return PhotoShootView::createScene(); }},
+    };
+    return all;
+}
+
+// The longest run of clear-colour pixels along each edge line (top, bottom, left, right), as a
+// share of the edge's length.
+std::array<double, 4> clearRuns(SDL_Surface* px) {
+    auto clear = [px](int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(px->pixels) + y * px->pitch + x * 4;
+        return p[0] == 0 && p[1] == 0 && p[2] == 0;
+    };
+    auto longest = [&](int n, const std::function<bool(int)>& at) {
+        int best = 0, run = 0;
+        for (int i = 0; i < n; ++i) {
+            run = at(i) ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        return static_cast<double>(best) / n;
+    };
+    const int w = px->w, h = px->h;
+    return {
+        longest(w, [&](int x) { return clear(x, 0); }), longest(w, [&](int x) { return clear(x, h - 1); }),
+        longest(h, [&](int y) { return clear(0, y); }), longest(h, [&](int y) { return clear(w - 1, y); })};
+}
+
+class GapCoverage : public ActivityTest<eng::Layer>, public ::testing::WithParamInterface<Shape> {};
+
+TEST_P(GapCoverage, EveryScreensFirstFrameReachesEveryEdge) {
+    const Shape& shape = GetParam();
+    offscreen = eng::OffscreenContext::create(shape.size);
+    launch(shape.size, /*ads=*/false);
+    eng::Director::get().setDrawEveryFrame(false);
+    frames(2);
+    SelectedChar = 1;
+    const std::string dir = shotDir("gap_coverage/" + shape.name);
+    constexpr std::array<const char*, 4> kEdges = {"top", "bottom", "left", "right"};
+    for (const Screen& s : screens()) {
+        SCOPED_TRACE(s.name);
+        SelectedLevel = 1;
+        ReplaceScene(s.create());
+        frames(1);
+        eng::Director::get().drawFrame();
+        offscreen->renderer().saveScreenshot(dir + "/" + s.name + ".png");
+        SDL_Surface* px = offscreen->renderer().readPixels(nullptr);
+        ASSERT_NE(px, nullptr);
+        const std::array<double, 4> runs = clearRuns(px);
+        SDL_FreeSurface(px);
+        for (size_t e = 0; e < kEdges.size(); ++e)
+            EXPECT_LT(runs[e], 0.05) << s.name << ": a black band along the " << kEdges[e] << " edge";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GapCoverage,
+                         ::testing::Values(Shape{"phone", {640, 1136}}, Shape{"tall", {1080, 2340}},
+                                           Shape{"wide", {1536, 2048}}),
+                         CaseName{});
+
+} // namespace
