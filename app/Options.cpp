@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -20,11 +21,15 @@ bool parsePositive(const std::string& s, float& out) {
     return true;
 }
 
+// Phones stay well inside this; a frame larger than the largest picture the game draws is a typo.
+constexpr int kLargestScreenSide = 8192;
+
 bool parseScreen(const std::string& s, eng::Size& out) {
     const auto x = s.find('x');
     if (x == std::string::npos) return false;
     int w = 0, h = 0;
     if (!parseWhole(s.substr(0, x), w) || !parseWhole(s.substr(x + 1), h) || w <= 0 || h <= 0) return false;
+    if (w > kLargestScreenSide || h > kLargestScreenSide) return false;
     out = {static_cast<float>(w), static_cast<float>(h)};
     return true;
 }
@@ -55,7 +60,12 @@ std::string UsageText() {
            "  --seed N             seed every random draw, so a run repeats\n"
            "  --script FILE        play the commands in FILE ('-': standard input)\n"
            "  --record FILE        write the player's input as a script\n"
+           "  --monkey N           with --headless: play N random taps, drags, back keys, app\n"
+           "                       switches and ad events (after the script, if any); --seed\n"
+           "                       repeats a run, and the seed is printed\n"
            "  --help               this text\n"
+           "  --version            the game's name and version\n"
+           "every option that takes a value also takes it as --name=value\n"
            "script commands, one a line, '#' starts a comment:\n"
            "  wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 S | key back | key other\n"
            "  background | foreground | dialog N | ad close | ad reward | shot FILE | dump FILE\n";
@@ -65,23 +75,39 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     ParsedOptions r;
     SalonOptions& o = r.options;
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+        std::string arg = argv[i];
+        // "--name=value" is "--name value".
+        std::optional<std::string> inlineValue;
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg.erase(eq);
+        }
         auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
+            if (inlineValue) {
+                out = *inlineValue;
+                inlineValue.reset();
+            } else if (i + 1 < argc) {
+                out = argv[++i];
+            } else {
                 r.error = arg + " needs a value";
                 return false;
             }
-            out = argv[++i];
+            if (out.empty()) {
+                r.error = arg + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         std::string v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--screen") {
             if (!value(v)) return r;
-            if (!parseScreen(v, o.screen)) r.error = "--screen takes WxH in whole pixels, e.g. 1080x2340";
+            if (!parseScreen(v, o.screen)) r.error = "--screen takes WxH in whole pixels up to 8192 a side, e.g. 1080x2340";
         } else if (arg == "--zoom") {
             if (!value(v)) return r;
             if (!parsePositive(v, o.zoom)) r.error = "--zoom takes a positive number";
@@ -116,14 +142,26 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
                 r.error = "--seed takes a whole number from 0 to 4294967295";
         } else if (arg == "--script") {
             if (!value(v)) return r;
+            std::error_code ec;
+            if (v != "-" && std::filesystem::is_directory(v, ec))
+                r.error = "--script takes a file, and \"" + v + "\" is a folder";
             o.scriptPath = v;
+        } else if (arg == "--monkey") {
+            if (!value(v)) return r;
+            if (!parseWhole(v, o.monkeyEvents) || o.monkeyEvents < 1)
+                r.error = "--monkey takes a positive whole number of events";
         } else if (arg == "--record") {
             if (!value(v)) return r;
             o.recordPath = v;
         } else {
             r.error = "unknown option " + arg;
         }
+        if (r.error.empty() && inlineValue) r.error = arg + " takes no value";
         if (!r.error.empty()) return r;
+    }
+    if (o.monkeyEvents > 0 && !o.headless) {
+        r.error = "--monkey plays only with --headless";
+        return r;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return r;

@@ -20,7 +20,10 @@ struct SalonOptions {
     // "-" reads standard input.
     std::string scriptPath;
     std::string recordPath;
+    // Headless only: this many random commands (the monkey) after the script, if any.
+    long monkeyEvents = 0;
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {

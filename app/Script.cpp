@@ -35,6 +35,12 @@ const std::map<std::string, Shape>& shapes() {
     return table;
 }
 
+// The longest wait or drag a script may ask for: a day of game time is more than any test needs,
+// and still counts its frames in a long.
+constexpr double kLongestDuration = 24 * 60 * 60;
+// Points are screen pixels; anything farther out than this is a typo, not a screen.
+constexpr double kFarthestPoint = 1e6;
+
 bool parseNumber(const std::string& word, double& out) {
     const char* end = word.data() + word.size();
     const auto [p, ec] = std::from_chars(word.data(), end, out);
@@ -50,6 +56,17 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 } // namespace
+
+std::string ScriptExcerpt(std::string_view word) {
+    constexpr size_t kMost = 24;
+    std::string out;
+    for (size_t i = 0; i < word.size() && i < kMost; ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    }
+    if (word.size() > kMost) out += "...";
+    return out;
+}
 
 ParsedScript ParseScript(std::string_view text) {
     ParsedScript result;
@@ -75,7 +92,7 @@ ParsedScript ParseScript(std::string_view text) {
             used = 2;
         }
         auto it = shapes().find(name);
-        if (it == shapes().end()) return fail("unknown command \"" + name + "\"");
+        if (it == shapes().end()) return fail("unknown command \"" + ScriptExcerpt(name) + "\"");
         const Shape& shape = it->second;
         ScriptCommand cmd;
         cmd.kind = shape.kind;
@@ -90,17 +107,29 @@ ParsedScript ParseScript(std::string_view text) {
                             (shape.numbers == 1 ? "" : "s"));
             for (size_t i = used; i < w.size(); ++i) {
                 double v = 0;
-                if (!parseNumber(w[i], v)) return fail("bad number \"" + w[i] + "\"");
+                if (!parseNumber(w[i], v)) return fail("bad number \"" + ScriptExcerpt(w[i]) + "\"");
                 cmd.numbers.push_back(v);
             }
         }
         using K = ScriptCommand::Kind;
         const bool durationLast = cmd.kind == K::Wait || cmd.kind == K::Drag;
+        const std::string last = ScriptExcerpt(w.back());
         if (durationLast && cmd.numbers.back() < 0)
-            return fail("bad number \"" + w.back() + "\": a duration is not negative");
+            return fail("bad number \"" + last + "\": a duration is not negative");
+        if (durationLast && cmd.numbers.back() > kLongestDuration)
+            return fail("bad number \"" + last + "\": a duration is at most " +
+                        std::to_string(static_cast<int>(kLongestDuration)) + " s (a day)");
         if (cmd.kind == K::Dialog &&
             (cmd.numbers[0] != std::floor(cmd.numbers[0]) || std::fabs(cmd.numbers[0]) > 1e9))
-            return fail("bad number \"" + w.back() + "\": a button index is a whole number");
+            return fail("bad number \"" + last + "\": a button index is a whole number");
+        const size_t points = cmd.kind == K::Drag ? 4 : (cmd.kind == K::Down || cmd.kind == K::Move ||
+                                                          cmd.kind == K::Up || cmd.kind == K::Tap)
+                                                             ? 2
+                                                             : 0;
+        for (size_t i = 0; i < points; ++i)
+            if (std::fabs(cmd.numbers[i]) > kFarthestPoint)
+                return fail("bad number \"" + ScriptExcerpt(w[used + i]) + "\": a point lies within " +
+                            "a million pixels of the screen");
         result.commands.push_back(std::move(cmd));
     }
     return result;

@@ -1,7 +1,7 @@
 #pragma once
 // The script language of `salon --script` and `--record`: one command a line, '#' starts a
 // comment. Coordinates are view pixels of the frame (origin top-left, y down), as the system
-// delivers touches; durations are seconds of game time.
+// delivers touches; durations are seconds of game time, at most a day.
 //
 //   wait S                       run S seconds of frames
 //   down X Y | move X Y | up X Y one touch phase
@@ -50,3 +50,5 @@ struct ParsedScript {
 };
 
 ParsedScript ParseScript(std::string_view text);
+// A word of a script as an error message may quote it: at most a short start of it, printable.
+std::string ScriptExcerpt(std::string_view word);

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/input/EventListener.h"
 
 #include <algorithm>
@@ -11,133 +12,99 @@ long FramesFor(double seconds) {
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, ScriptTarget& target)
-    : target_(target), commands_(std::move(commands)) {
-    for (const ScriptCommand& c : commands_)
-        expand(c);
-}
+    : target_(target), commands_(std::move(commands)) {}
 
-void ScriptRunner::expand(const ScriptCommand& c) {
+bool ScriptRunner::advance(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
-    auto touch = [this](eng::TouchPhase phase, eng::Vec2 view) {
-        Step s;
-        s.kind = Step::Kind::Touch;
-        s.phase = phase;
-        s.view = view;
-        steps_.push_back(s);
-    };
-    auto frames = [this](long n) {
-        Step s;
-        s.kind = Step::Kind::Frames;
-        s.frames = n;
-        steps_.push_back(s);
-    };
-    auto key = [this](int code) {
-        Step s;
-        s.kind = Step::Kind::Key;
-        s.key = code;
-        steps_.push_back(s);
-    };
+    eng::Director& director = eng::Director::get();
     const auto& n = c.numbers;
     auto at = [&n](size_t i) { return eng::Vec2{static_cast<float>(n[i]), static_cast<float>(n[i + 1])}; };
+    const long step = progress_++;
     switch (c.kind) {
     case K::Wait:
-        frames(FramesFor(n[0]));
-        break;
+        if (step == 0) framesLeft_ = FramesFor(n[0]);
+        if (framesLeft_ <= 0) return false;
+        --framesLeft_;
+        return true;
     case K::Down:
-        touch(eng::TouchPhase::Began, at(0));
-        break;
+        director.queueTouch(eng::TouchPhase::Began, at(0));
+        return false;
     case K::Move:
-        touch(eng::TouchPhase::Moved, at(0));
-        break;
+        director.queueTouch(eng::TouchPhase::Moved, at(0));
+        return false;
     case K::Up:
-        touch(eng::TouchPhase::Ended, at(0));
-        break;
+        director.queueTouch(eng::TouchPhase::Ended, at(0));
+        return false;
     case K::Tap:
-        touch(eng::TouchPhase::Began, at(0));
-        frames(1);
-        touch(eng::TouchPhase::Ended, at(0));
-        break;
+        // Down, one frame, up.
+        director.queueTouch(step == 0 ? eng::TouchPhase::Began : eng::TouchPhase::Ended, at(0));
+        return step == 0;
     case K::Drag: {
+        // Down and a frame, then a move and a frame for every frame of the duration, then up.
         const eng::Vec2 from = at(0), to = at(2);
-        touch(eng::TouchPhase::Began, from);
-        frames(1);
         const long count = std::max(1L, FramesFor(n[4]));
-        for (long i = 1; i <= count; ++i) {
-            touch(eng::TouchPhase::Moved, from.lerp(to, static_cast<float>(i) / static_cast<float>(count)));
-            frames(1);
+        if (step == 0) {
+            director.queueTouch(eng::TouchPhase::Began, from);
+            return true;
         }
-        touch(eng::TouchPhase::Ended, to);
-        break;
+        if (step <= count) {
+            director.queueTouch(eng::TouchPhase::Moved,
+                                from.lerp(to, static_cast<float>(step) / static_cast<float>(count)));
+            return true;
+        }
+        director.queueTouch(eng::TouchPhase::Ended, to);
+        return false;
     }
     case K::KeyBack:
-        key(static_cast<int>(eng::KeyCode::Back));
-        break;
+        director.queueKeyReleased(static_cast<int>(eng::KeyCode::Back));
+        return false;
     case K::KeyOther:
-        key(static_cast<int>(eng::KeyCode::Other));
-        break;
-    default: {
-        Step s;
-        s.kind = Step::Kind::Command;
-        s.command = &c;
-        steps_.push_back(s);
-        break;
-    }
+        director.queueKeyReleased(static_cast<int>(eng::KeyCode::Other));
+        return false;
+    default:
+        perform(c);
+        return false;
     }
 }
 
 void ScriptRunner::perform(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
+    std::string problem;
     switch (c.kind) {
     case K::Background:
-        target_.enterBackground();
+        problem = target_.enterBackground();
         break;
     case K::Foreground:
-        target_.enterForeground();
+        problem = target_.enterForeground();
         break;
     case K::Dialog:
-        target_.dismissDialog(static_cast<int>(c.numbers[0]));
+        problem = target_.dismissDialog(static_cast<int>(c.numbers[0]));
         break;
     case K::AdClose:
-        target_.closeAd();
+        problem = target_.closeAd();
         break;
     case K::AdReward:
-        target_.rewardAd();
+        problem = target_.rewardAd();
         break;
     case K::Shot:
-        target_.writeShot(c.file);
+        problem = target_.writeShot(c.file);
         break;
     case K::Dump:
-        target_.writeDump(c.file);
+        problem = target_.writeDump(c.file);
         break;
     default:
         break;
     }
+    if (problem.empty()) return;
+    ++failedSteps_;
+    eng::logLine("script line " + std::to_string(c.line) + ": " + problem);
 }
 
 bool ScriptRunner::beforeFrame() {
-    eng::Director& director = eng::Director::get();
-    while (next_ < steps_.size()) {
-        Step& s = steps_[next_];
-        switch (s.kind) {
-        case Step::Kind::Frames:
-            if (framesLeft_ < 0) framesLeft_ = s.frames;
-            if (framesLeft_ > 0) {
-                --framesLeft_;
-                return true;
-            }
-            framesLeft_ = -1;
-            break;
-        case Step::Kind::Touch:
-            director.queueTouch(s.phase, s.view);
-            break;
-        case Step::Kind::Key:
-            director.queueKeyReleased(s.key);
-            break;
-        case Step::Kind::Command:
-            perform(*s.command);
-            break;
-        }
+    while (next_ < commands_.size()) {
+        if (advance(commands_[next_])) return true;
         ++next_;
+        progress_ = 0;
     }
     return false;
 }

@@ -12,17 +12,18 @@
 #include <string>
 #include <vector>
 
-// What the commands other than input act on.
+// What the commands other than input act on. Each answers an empty string when it did what the
+// command says, else what went wrong (the runner reports it with the script's line number).
 class ScriptTarget {
   public:
     virtual ~ScriptTarget() = default;
-    virtual void enterBackground() = 0;
-    virtual void enterForeground() = 0;
-    virtual void dismissDialog(int buttonIndex) = 0;
-    virtual void closeAd() = 0;
-    virtual void rewardAd() = 0;
-    virtual void writeShot(const std::string& file) = 0;
-    virtual void writeDump(const std::string& file) = 0;
+    virtual std::string enterBackground() = 0;
+    virtual std::string enterForeground() = 0;
+    virtual std::string dismissDialog(int buttonIndex) = 0;
+    virtual std::string closeAd() = 0;
+    virtual std::string rewardAd() = 0;
+    virtual std::string writeShot(const std::string& file) = 0;
+    virtual std::string writeDump(const std::string& file) = 0;
 };
 
 class ScriptRunner {
@@ -31,26 +32,24 @@ class ScriptRunner {
 
     // Does everything due before the next frame. True: run that frame; false: the script is over.
     bool beforeFrame();
-    [[nodiscard]] bool finished() const { return next_ >= steps_.size(); }
+    [[nodiscard]] bool finished() const { return next_ >= commands_.size(); }
+    // More commands after the given ones (a generator that looks at the game as it goes).
+    void append(ScriptCommand command) { commands_.push_back(std::move(command)); }
+    // How many steps could not do what they said (each was logged with its line).
+    [[nodiscard]] int failedSteps() const { return failedSteps_; }
 
   private:
-    struct Step {
-        enum class Kind { Touch, Key, Frames, Command };
-        Kind kind = Kind::Frames;
-        eng::TouchPhase phase = eng::TouchPhase::Began;
-        eng::Vec2 view;
-        int key = 0;
-        long frames = 0;
-        const ScriptCommand* command = nullptr;
-    };
-    void expand(const ScriptCommand& c);
+    // Does the next part of `c`, which is at `progress_`. True: a frame runs before the rest of
+    // it; false: the command is done. Drags and waits go a frame at a time, never laid out ahead.
+    bool advance(const ScriptCommand& c);
     void perform(const ScriptCommand& c);
 
     ScriptTarget& target_;
     std::vector<ScriptCommand> commands_;
-    std::vector<Step> steps_;
     size_t next_ = 0;
-    long framesLeft_ = -1;
+    long progress_ = 0;
+    long framesLeft_ = 0;
+    int failedSteps_ = 0;
 };
 
 // The number of frames a duration of `seconds` runs.

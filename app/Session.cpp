@@ -3,6 +3,8 @@
 #include "app/AdRecorder.h"
 #include "app/Dump.h"
 #include "app/HostRecorder.h"
+#include "app/Monkey.h"
+#include "app/StoredSettings.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
@@ -27,6 +29,8 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -197,8 +201,17 @@ void Session::shutDownScene() {
 }
 
 void Session::finish() {
-    if (input_ && !eng::FileUtils::writeFileAtomically(options_.recordPath, input_->text()))
-        eng::logLine("cannot write the recording \"" + options_.recordPath + "\"");
+    std::string why;
+    if (input_ && !eng::FileUtils::writeFileAtomically(options_.recordPath, input_->text(), &why))
+        eng::logLine("cannot write the recording \"" + options_.recordPath + "\": " + why);
+}
+
+int Session::scriptStatus(const ScriptRunner& runner) {
+    if (runner.failedSteps() == 0) return 0;
+    std::fprintf(stderr, "salon: %d script step%s could not do what %s (see the lines above)\n",
+                 runner.failedSteps(), runner.failedSteps() == 1 ? "" : "s",
+                 runner.failedSteps() == 1 ? "it says" : "they say");
+    return kExitFailedSteps;
 }
 
 int Session::run() {
@@ -228,7 +241,8 @@ int Session::runHeadless() {
     eng::HeadlessDriver driver(options_.screen);
     if (!driver.launch(app_)) return 1;
     afterLaunch();
-    if (hasScript_) {
+    int status = 0;
+    if (hasScript_ || options_.monkeyEvents > 0) {
         ScriptRunner runner(script_, *this);
         // Commands that take no frame still run after the game ended itself (a last dump); the
         // next frame does not.
@@ -236,11 +250,48 @@ int Session::runHeadless() {
             director.mainLoopStep();
             afterFrame();
         }
+        status = scriptStatus(runner);
+        if (status == 0 && options_.monkeyEvents > 0) status = runMonkey(runner);
     }
     finish();
     // The scene's textures go before the renderer that made them.
     shutDownScene();
-    return 0;
+    return status;
+}
+
+int Session::runMonkey(ScriptRunner& runner) {
+    eng::Director& director = eng::Director::get();
+    // Not the game's own seed when none was given: each unseeded run tries new ground.
+    const uint32_t seed = options_.seed ? *options_.seed : std::random_device{}();
+    std::fprintf(stderr, "salon: monkey: %ld events with seed %u (replay: salon --headless --monkey %ld --seed %u)\n",
+                 options_.monkeyEvents, seed, options_.monkeyEvents, seed);
+    Monkey monkey(seed, options_.screen);
+    std::map<std::string, long> screens; // frames on each screen: how much ground the run covered
+    for (long event = 0; event < options_.monkeyEvents && !director.hasEnded(); ++event) {
+        runner.append(monkey.next({desktop_->hasOpenDialog(), network_->isCovering()}));
+        while (runner.beforeFrame() && !director.hasEnded()) {
+            director.mainLoopStep();
+            afterFrame();
+            ++screens[RunningScreenClass()];
+        }
+    }
+    std::string visited;
+    for (const auto& [name, frames] : screens)
+        visited += " " + name + " " + std::to_string(frames);
+    std::fprintf(stderr, "salon: monkey: frames on each screen:%s\n", visited.c_str());
+    // A child never ends the game by accident: the quit dialog is always answered "No".
+    std::string wrong;
+    if (director.hasEnded()) wrong = "the game ended itself";
+    // And whatever she did, the stored progress is whole.
+    const eng::Settings& store = director.getSettings();
+    for (const char* key : {settings_key::kIsFirstTime, settings_key::kRemoveAds, settings_key::kUnlockLevel,
+                            settings_key::kNewOpenLevel})
+        if (!store.has(key)) wrong = std::string("the stored key \"") + key + "\" is missing";
+    const int32_t level = store.getInt(settings_key::kUnlockLevel);
+    if (level < 1 || level > 8) wrong = "the stored level is " + std::to_string(level);
+    if (wrong.empty()) return 0;
+    std::fprintf(stderr, "salon: monkey: %s (seed %u)\n", wrong.c_str(), seed);
+    return kExitFailedSteps;
 }
 
 int Session::runWindow() {
@@ -276,8 +327,9 @@ int Session::runWindow() {
     std::unique_ptr<ScriptRunner> runner;
     if (hasScript_) runner = std::make_unique<ScriptRunner>(script_, static_cast<ScriptTarget&>(*this));
     // After the script the player goes on playing.
+    bool scriptPlaying = hasScript_;
     while (true) {
-        if (runner && !runner->beforeFrame()) runner.reset();
+        if (scriptPlaying) scriptPlaying = runner->beforeFrame();
         if (!driver.step()) break;
         afterFrame();
     }
@@ -286,45 +338,50 @@ int Session::runWindow() {
     shutDownScene();
     renderer_ = nullptr;
     director.setRenderer(nullptr);
-    return 0;
+    return runner ? scriptStatus(*runner) : 0;
 }
 
-void Session::enterBackground() {
+std::string Session::enterBackground() {
     if (input_) input_->commandBetweenFrames("background");
     app_.applicationDidEnterBackground();
+    return {};
 }
 
-void Session::enterForeground() {
+std::string Session::enterForeground() {
     if (input_) input_->commandBetweenFrames("foreground");
     app_.applicationWillEnterForeground();
+    return {};
 }
 
-void Session::dismissDialog(int buttonIndex) {
-    if (!desktop_->dismissTop(buttonIndex))
-        eng::logLine("dialog " + std::to_string(buttonIndex) + ": no dialog is open");
+std::string Session::dismissDialog(int buttonIndex) {
+    if (!desktop_->dismissTop(buttonIndex)) return "dialog " + std::to_string(buttonIndex) + ": no dialog is open";
+    return {};
 }
 
-void Session::closeAd() {
-    if (!network_->isCovering()) eng::logLine("ad close: no test ad is showing");
+std::string Session::closeAd() {
+    const bool covering = network_->isCovering();
     network_->closeFullScreen();
+    return covering ? std::string{} : "ad close: no test ad is showing";
 }
 
-void Session::rewardAd() {
-    if (!network_->isCovering()) eng::logLine("ad reward: no test ad is showing");
+std::string Session::rewardAd() {
+    const bool covering = network_->isCovering();
     network_->runToReward();
+    return covering ? std::string{} : "ad reward: no test ad is showing";
 }
 
-void Session::writeShot(const std::string& file) {
-    if (!renderer_) {
-        eng::logLine("shot " + file + ": nothing is drawn in this run (no offscreen drawing here)");
-        return;
-    }
+std::string Session::writeShot(const std::string& file) {
+    const std::string label = "shot " + ScriptExcerpt(file);
+    if (!renderer_) return label + ": nothing is drawn in this run (no offscreen drawing here)";
+    if (const std::string kind = eng::FileUtils::notRegularFile(file); !kind.empty())
+        return label + ": the path is " + kind + ", not a regular file; left as it is";
     // Headless frames are drawn only for their picture; a window has drawn this one already.
     if (options_.headless) eng::Director::get().drawFrame();
-    if (!renderer_->saveScreenshot(file)) eng::logLine("shot " + file + ": cannot write the picture");
+    if (!renderer_->saveScreenshot(file)) return label + ": cannot write the picture";
+    return {};
 }
 
-void Session::writeDump(const std::string& file) {
+std::string Session::writeDump(const std::string& file) {
     noticeEnd();
     DumpLogs logs;
     logs.sounds = audio_->toJson();
@@ -334,8 +391,10 @@ void Session::writeDump(const std::string& file) {
     if (file == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
-        return;
+        return {};
     }
-    if (!eng::FileUtils::writeFileAtomically(file, text))
-        eng::logLine("dump " + file + ": cannot write the file");
+    std::string why;
+    if (!eng::FileUtils::writeFileAtomically(file, text, &why))
+        return "dump " + ScriptExcerpt(file) + ": cannot write the file (" + why + ")";
+    return {};
 }

@@ -26,6 +26,12 @@ class TestAdNetwork;
 
 class Session final : private ScriptTarget {
   public:
+    // Exit statuses: 1 the game could not start, 2 a wrong command line or script, 3 the script
+    // played to its end but some of its steps could not do what they say.
+    static constexpr int kExitCannotStart = 1;
+    static constexpr int kExitBadInput = 2;
+    static constexpr int kExitFailedSteps = 3;
+
     explicit Session(SalonOptions options);
     ~Session() override;
     Session(const Session&) = delete;
@@ -48,19 +54,23 @@ class Session final : private ScriptTarget {
     // Writes the game's own end into the host log, once.
     void noticeEnd();
     int runHeadless();
+    // Plays the monkey's events into `runner` after whatever it has played.
+    int runMonkey(ScriptRunner& runner);
     int runWindow();
     void finish();
     // Tears the scenes down while the renderer that drew them still exists.
     void shutDownScene();
 
     // --- ScriptTarget ---
-    void enterBackground() override;
-    void enterForeground() override;
-    void dismissDialog(int buttonIndex) override;
-    void closeAd() override;
-    void rewardAd() override;
-    void writeShot(const std::string& file) override;
-    void writeDump(const std::string& file) override;
+    std::string enterBackground() override;
+    std::string enterForeground() override;
+    std::string dismissDialog(int buttonIndex) override;
+    std::string closeAd() override;
+    std::string rewardAd() override;
+    std::string writeShot(const std::string& file) override;
+    std::string writeDump(const std::string& file) override;
+    // The exit status a played script leaves: 0, or kExitFailedSteps after saying how many failed.
+    static int scriptStatus(const ScriptRunner& runner);
 
     SalonOptions options_;
     std::vector<ScriptCommand> script_;

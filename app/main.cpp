@@ -12,10 +12,14 @@ int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "salon: %s (salon --help lists the options)\n", parsed.error.c_str());
-        return 2;
+        return Session::kExitBadInput;
     }
     if (parsed.options.help) {
         std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("salon (%s) %s\n", SALON_GAME_NAME, SALON_VERSION);
         return 0;
     }
     Session session(parsed.options);

@@ -10,3 +10,8 @@ if(SALON_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Coverage for libFuzzer in everything the fuzz targets reach (scripts/fuzz.sh).
+if(SALON_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

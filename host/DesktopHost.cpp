@@ -6,7 +6,11 @@
 #include "engine/platform/Platform.h"
 #include "platform/Links.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 #include <sstream>
 
@@ -51,6 +55,21 @@ std::string DesktopHost::defaultPicturesDir() {
     return {};
 }
 
+namespace {
+
+// Moves `from` to `to` unless something (a file, a folder, a link, even a dangling one) is there.
+// errno is EEXIST when the name is taken.
+bool moveToFreeName(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without no-replace renames: a hard link never replaces either.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+} // namespace
+
 void DesktopHost::saveImage(const std::string& fileName) {
     if (options_.picturesDir.empty()) return;
     const fs::path source = fs::path(eng::Director::get().getFileUtils().getWritablePath()) / fileName;
@@ -61,22 +80,55 @@ void DesktopHost::saveImage(const std::string& fileName) {
     }
     const fs::path dir(options_.picturesDir);
     fs::create_directories(dir, ec);
-    // A new name every time: an earlier shared picture is never overwritten.
+    // The copy is made under a hidden temporary name and only a whole picture gets a real name, so
+    // a full disk never leaves a cut-off or empty picture behind.
+    const fs::path tmp = dir / ("." + fileName + ".tmp-" + std::to_string(::getpid()));
+    fs::remove(tmp, ec);
+    std::string readError;
+    const std::optional<std::string> bytes = eng::FileUtils::readRegularFile(source.string(), readError);
+    if (!bytes) {
+        eng::logLine("cannot share \"" + source.string() + "\": " + readError);
+        return;
+    }
+    if (!eng::FileUtils::writeNewFile(tmp.string(), *bytes, ec)) {
+        shareFailed(source, dir, ec);
+        return;
+    }
+    // A new name every time: an earlier shared picture is never overwritten; taken names, links
+    // included, are skipped.
     const std::string stem = source.stem().string();
     const std::string ext = source.extension().string();
+    constexpr int kMostNames = 100000;
     fs::path target;
-    for (int n = 1;; ++n) {
+    bool moved = false;
+    int error = EEXIST;
+    for (int n = 1; n <= kMostNames && !moved; ++n) {
         target = dir / (stem + "-" + std::to_string(n) + ext);
-        if (!fs::exists(target, ec)) break;
+        moved = moveToFreeName(tmp, target);
+        error = moved ? 0 : errno;
+        if (!moved && error != EEXIST) break;
     }
-    fs::copy_file(source, target, fs::copy_options::none, ec);
-    if (ec) {
-        eng::logLine("cannot share \"" + source.string() + "\" to \"" + target.string() +
-                     "\": " + ec.message());
+    if (!moved) {
+        fs::remove(tmp, ec);
+        shareFailed(source, target, std::error_code(error, std::generic_category()));
         return;
     }
     lastShared_ = target.string();
     eng::logLine("shared picture saved as \"" + lastShared_ + "\"");
+    // The host's own word on where it went, as a phone's share sheet would give.
+    showNote("Picture saved in " + target.parent_path().filename().string() + "/" + target.filename().string());
+}
+
+void DesktopHost::shareFailed(const fs::path& source, const fs::path& target, const std::error_code& why) {
+    if (why == std::errc::no_space_on_device) {
+        // Every later share fails the same way; once is enough to tell.
+        if (!diskFullSaid_)
+            eng::logLine("cannot share \"" + source.string() + "\": the disk holding \"" + target.string() +
+                         "\" is full; nothing was saved");
+        diskFullSaid_ = true;
+        return;
+    }
+    eng::logLine("cannot share \"" + source.string() + "\" to \"" + target.string() + "\": " + why.message());
 }
 
 void DesktopHost::openRatePage() {
@@ -121,7 +173,24 @@ std::vector<eng::Rect> DesktopHost::buttonRects(const Dialog& d) const {
     return rects;
 }
 
+void DesktopHost::showNote(const std::string& text) {
+    note_ = text;
+    noteUntil_ = eng::Director::get().getClock() + kNoteSeconds;
+}
+
+bool DesktopHost::noteShowing() const {
+    return !note_.empty() && eng::Director::get().getClock() < noteUntil_;
+}
+
+void DesktopHost::drawNote(eng::Renderer& r) {
+    if (!noteShowing()) return;
+    const eng::Size w = DesignWindow();
+    painter_.box(r, {40, w.height * 0.06f, w.width - 80, 70}, {40, 40, 50, 220});
+    painter_.text(r, note_, 24, {w.width * 0.5f, w.height * 0.06f + 35}, {255, 255, 255});
+}
+
 void DesktopHost::draw(eng::Renderer& r) {
+    drawNote(r);
     if (dialogs_.empty()) return;
     const eng::Size w = DesignWindow();
     const Dialog& d = dialogs_.back();

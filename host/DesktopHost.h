@@ -9,7 +9,9 @@
 
 #include "engine/input/EventDispatcher.h"
 
+#include <filesystem>
 #include <functional>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,9 @@ class DesktopHost final : public HostBridge {
     bool dismissTop(int buttonIndex);
     // The path of the last shared picture, empty before the first.
     [[nodiscard]] const std::string& lastSharedPath() const { return lastShared_; }
+    // The host's short note over the game (where a shared picture went), while it shows.
+    [[nodiscard]] bool noteShowing() const;
+    [[nodiscard]] const std::string& note() const { return note_; }
 
     void draw(eng::Renderer& renderer);
     // The topmost dialog takes every touch and key while it is open (it is modal, as on a phone).
@@ -73,11 +78,20 @@ class DesktopHost final : public HostBridge {
         bool reports = true;
     };
     [[nodiscard]] std::vector<eng::Rect> buttonRects(const Dialog& d) const;
+    void showNote(const std::string& text);
+    void drawNote(eng::Renderer& r);
+    void shareFailed(const std::filesystem::path& source, const std::filesystem::path& target,
+                     const std::error_code& why);
+
+    static constexpr double kNoteSeconds = 4;
 
     Options options_;
     std::vector<Dialog> dialogs_;
     int nextAlertId_ = 1;
     bool touchOnDialog_ = false;
     std::string lastShared_;
+    std::string note_;
+    double noteUntil_ = 0;
+    bool diskFullSaid_ = false;
     CardPainter painter_;
 };

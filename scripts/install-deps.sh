@@ -7,8 +7,9 @@ packages=(
   libtinyxml2-dev zlib1g-dev nlohmann-json3-dev libcairo2-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0 xvfb xauth xfonts-base
-  espeak-ng lame sox fonts-liberation
+  espeak-ng lame fonts-liberation
   openjdk-17-jdk-headless
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -21,7 +22,8 @@ class FileUtils {
     [[nodiscard]] const std::vector<std::string>& getSearchPaths() const { return folders_; }
 
     // The full path of `name`, or empty when no folder holds it. A name with a '/' at its start
-    // is taken as an absolute path (files the game wrote itself).
+    // is taken as an absolute path (files the game wrote itself); a name with a ".." part finds
+    // nothing, so lookups stay inside the folders.
     [[nodiscard]] std::string fullPathFor(const std::string& name) const;
     [[nodiscard]] bool exists(const std::string& name) const { return !fullPathFor(name).empty(); }
 
@@ -34,9 +36,22 @@ class FileUtils {
     [[nodiscard]] std::optional<std::string> readText(const std::string& name) const;
 
     // Writes `bytes` to `path` through a temporary file and a rename, so a reader sees either the
-    // old file or the whole new one. Returns false (and leaves any old file) on failure.
-    static bool writeFileAtomically(const std::string& path, const std::string& bytes);
+    // old file or the whole new one. Only a new name or a regular file is replaced: a link, a
+    // folder, a device or a pipe at `path` is left alone. Returns false (and leaves any old file)
+    // on failure, with the reason in `error` when given.
+    static bool writeFileAtomically(const std::string& path, const std::string& bytes,
+                                    std::string* error = nullptr);
     static std::optional<std::string> readFile(const std::string& path);
+    // Makes `path`, which must not exist yet (not even as a link), holding `bytes` on the disk;
+    // on failure nothing is left there and `ec` says why (ENOSPC for a full disk).
+    static bool writeNewFile(const std::string& path, const std::string& bytes, std::error_code& ec);
+    // Reads `path` only when it is a regular file (never blocks on a pipe or a device); nullopt
+    // with the reason in `error` otherwise.
+    static std::optional<std::string> readRegularFile(const std::string& path, std::string& error);
+    // Empty when `path` is free or a regular file; otherwise what stands there ("a folder").
+    static std::string notRegularFile(const std::string& path);
+    // Removes "<path>.tmp-<pid>" files that a killed writer left behind (never this process's own).
+    static void removeStaleTemporaries(const std::string& path);
 
   private:
     std::vector<std::string> roots_;

@@ -5,21 +5,50 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
 
 namespace eng {
 namespace {
 constexpr const char* kHeader = "# salon settings v1";
 
-bool validKey(const std::string& k) {
+bool validKey(std::string_view k) {
     if (k.empty()) return false;
-    for (char c : k)
-        if (c == '=' || c == '\n' || c == '\r' || c == ' ' || c == '\t') return false;
+    for (char c : k) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '=' || c == ' ' || u < 0x20 || u == 0x7f) return false;
+    }
     return true;
 }
+
+// One "type key=value" line; false when it is not one.
+bool readLine(std::string_view line, std::map<std::string, Settings::Value>& out) {
+    const auto space = line.find(' ');
+    const auto eq = line.find('=');
+    if (space == std::string_view::npos || eq == std::string_view::npos || eq < space) return false;
+    const std::string_view type = line.substr(0, space);
+    const std::string_view key = line.substr(space + 1, eq - space - 1);
+    const std::string_view value = line.substr(eq + 1);
+    if (!validKey(key)) return false;
+    if (type == "bool") {
+        if (value != "true" && value != "false") return false;
+        out[std::string(key)] = value == "true";
+        return true;
+    }
+    if (type == "int") {
+        int32_t n = 0;
+        const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+        if (ec != std::errc{} || p != value.data() + value.size()) return false;
+        out[std::string(key)] = n;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string Settings::serialize() const {
@@ -34,54 +63,102 @@ std::string Settings::serialize() const {
     return out.str();
 }
 
-bool Settings::parse(const std::string& text, std::map<std::string, Value>& out) {
-    std::map<std::string, Value> parsed;
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line) || line != kHeader) return false;
-    while (std::getline(in, line)) {
-        if (line.empty()) continue;
-        const auto space = line.find(' ');
-        const auto eq = line.find('=');
-        if (space == std::string::npos || eq == std::string::npos || eq < space) return false;
-        const std::string type = line.substr(0, space);
-        const std::string key = line.substr(space + 1, eq - space - 1);
-        const std::string value = line.substr(eq + 1);
-        if (!validKey(key)) return false;
-        if (type == "bool") {
-            if (value == "true")
-                parsed[key] = true;
-            else if (value == "false")
-                parsed[key] = false;
-            else
+Settings::ReadReport Settings::read(const std::string& text, std::map<std::string, Value>& out) {
+    ReadReport report;
+    std::string_view rest(text);
+    int lineNo = 0;
+    while (!rest.empty()) {
+        const auto nl = rest.find('\n');
+        std::string_view line = rest.substr(0, nl);
+        rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
+        ++lineNo;
+        // Files edited on another system end their lines in CR LF.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (lineNo == 1 && line == kHeader) {
+            report.header = true;
+            continue;
+        }
+        if (line.empty() || line.front() == '#') continue;
+        if (readLine(line, out)) continue;
+        if (report.badLines++ == 0) report.firstBadLine = lineNo;
+    }
+    return report;
+}
+
+void Settings::refuse(const std::string& why) {
+    readOnly_ = true;
+    logLine("settings file \"" + path_ + "\" " + why +
+            "; it is left untouched and this run keeps its settings in memory only");
+}
+
+bool Settings::resolveTarget() {
+    struct stat st {};
+    if (::lstat(path_.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        refuse(std::string("cannot be looked at (") + std::strerror(errno) + ")");
+        return false;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        std::error_code ec;
+        fs::path target = fs::canonical(path_, ec);
+        if (ec) {
+            // A link to a file not made yet: the file is made where the link points.
+            const fs::path link = fs::read_symlink(path_, ec);
+            if (ec) {
+                refuse("is a link that cannot be followed (" + ec.message() + ")");
                 return false;
-        } else if (type == "int") {
-            int32_t n = 0;
-            const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-            if (ec != std::errc{} || p != value.data() + value.size()) return false;
-            parsed[key] = n;
-        } else {
+            }
+            target = link.is_absolute() ? link : fs::path(path_).parent_path() / link;
+        }
+        target_ = target.string();
+        const bool targetExists = ::lstat(target_.c_str(), &st) == 0;
+        if (targetExists && S_ISLNK(st.st_mode)) {
+            refuse("is a link that cannot be followed (it leads round in a loop)");
             return false;
         }
+        logLine("settings file \"" + path_ + "\" is a link; reading and writing its target \"" + target_ + "\"");
+        if (!targetExists) return true;
     }
-    out = std::move(parsed);
+    if (!S_ISREG(st.st_mode)) {
+        refuse("is " + FileUtils::notRegularFile(target_) + ", not a settings file");
+        return false;
+    }
     return true;
+}
+
+void Settings::keepDamagedCopy(const ReadReport& report) {
+    const std::string aside = target_ + ".corrupt";
+    std::error_code ec;
+    fs::copy_file(target_, aside, fs::copy_options::overwrite_existing, ec);
+    std::string what;
+    if (report.badLines > 0)
+        what = "has " + std::to_string(report.badLines) + " bad line" + (report.badLines == 1 ? "" : "s") +
+               " (the first is line " + std::to_string(report.firstBadLine) + "), dropped";
+    else
+        what = "does not start with its header";
+    logLine("settings file \"" + path_ + "\" " + what + "; kept the " + std::to_string(values_.size()) +
+            " good key" + (values_.size() == 1 ? "" : "s") + " and " +
+            (ec ? "could not keep a copy of the old file (" + ec.message() + ")"
+                : "kept the old file as \"" + aside + "\""));
 }
 
 void Settings::open(const std::string& path) {
     path_ = path;
+    target_ = path;
+    readOnly_ = false;
     values_.clear();
-    if (path_.empty()) return;
+    if (path_.empty() || !resolveTarget()) return;
+    FileUtils::removeStaleTemporaries(target_);
     std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;
-    const auto text = FileUtils::readFile(path_);
-    if (text && parse(*text, values_)) return;
-    values_.clear();
-    // Keep the damaged file for a person to look at; the next flush writes a clean one.
-    const std::string aside = path_ + ".corrupt";
-    std::filesystem::copy_file(path_, aside, std::filesystem::copy_options::overwrite_existing, ec);
-    logLine("settings file \"" + path_ + "\" is " + (text ? "corrupt" : "unreadable") +
-            "; starting from empty settings (the old file is kept as \"" + aside + "\")");
+    if (!fs::exists(fs::symlink_status(target_, ec))) return;
+    std::string error;
+    const std::optional<std::string> text = FileUtils::readRegularFile(target_, error);
+    if (!text) {
+        refuse("cannot be read (" + error + ")");
+        return;
+    }
+    const ReadReport report = read(*text, values_);
+    if (!report.clean()) keepDamagedCopy(report);
 }
 
 bool Settings::getBool(const std::string& key, bool fallback) const {
@@ -107,9 +184,11 @@ void Settings::setInt(const std::string& key, int32_t value) {
 
 bool Settings::flush() {
     if (path_.empty()) return true;
-    if (FileUtils::writeFileAtomically(path_, serialize())) return true;
-    logLine("cannot write settings file \"" + path_ + "\": " + std::strerror(errno) +
-            "; the previous file is kept");
+    // Said once at open: a file we could not read is never replaced.
+    if (readOnly_) return false;
+    std::string why;
+    if (FileUtils::writeFileAtomically(target_, serialize(), &why)) return true;
+    logLine("cannot write settings file \"" + path_ + "\": " + why + "; the previous file is kept");
     return false;
 }
 

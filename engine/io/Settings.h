@@ -1,8 +1,12 @@
 #pragma once
 // The persistent key-value store: booleans and integers in one small text file in the writable
-// folder. An absent key reads false or 0. Every flush replaces the file atomically, so a failed
-// write leaves the previous file whole. A corrupt file is reported in one log line, kept aside
-// as "<file>.corrupt" and read as empty.
+// folder, one key a line. An absent key reads false or 0. Every flush replaces the file
+// atomically, so a failed or killed write leaves the previous file whole.
+//
+// Reading never loses what can be kept: a bad line is dropped on its own (the other keys stay),
+// and the damaged file is kept aside as "<file>.corrupt" for a person to look at. A settings path
+// that cannot be read (a folder, a pipe, no permission) is never written over: the run keeps its
+// settings in memory only and says so once. A link is read and written through to its target.
 
 #include <cstdint>
 #include <map>
@@ -18,23 +22,46 @@ class Settings {
     // Binds the store to a file and reads it. An empty path keeps everything in memory.
     void open(const std::string& path);
     [[nodiscard]] const std::string& path() const { return path_; }
+    // Where the values are really read from and written to (a link's target, else path()).
+    [[nodiscard]] const std::string& filePath() const { return target_; }
+    // False when the file could not be read at open: flushes then leave it untouched.
+    [[nodiscard]] bool writable() const { return !readOnly_; }
 
     [[nodiscard]] bool getBool(const std::string& key, bool fallback = false) const;
     [[nodiscard]] int32_t getInt(const std::string& key, int32_t fallback = 0) const;
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int32_t value);
-    // Writes the file; false when the write failed (the old file is then still there).
+    // Writes the file; false when the write failed or the file is not ours to write (the old file
+    // is then still there).
     bool flush();
 
     [[nodiscard]] const std::map<std::string, Value>& entries() const { return values_; }
     [[nodiscard]] bool has(const std::string& key) const { return values_.count(key) != 0; }
 
-    // The text form, and its parser (nullopt-like false for anything malformed).
+    // The text form, and its reader. The reader keeps every good line in `out` (a later line
+    // wins over an earlier one with the same key) and counts the rest.
+    struct ReadReport {
+        bool header = false; // the first line is the format's header
+        int badLines = 0;
+        int firstBadLine = 0; // 1-based; 0 when every line is good
+        [[nodiscard]] bool clean() const { return header && badLines == 0; }
+    };
     [[nodiscard]] std::string serialize() const;
-    static bool parse(const std::string& text, std::map<std::string, Value>& out);
+    static ReadReport read(const std::string& text, std::map<std::string, Value>& out);
+    // True when the whole text is good; `out` gets the good keys either way.
+    static bool parse(const std::string& text, std::map<std::string, Value>& out) {
+        return read(text, out).clean();
+    }
 
   private:
+    // Decides where reads and writes go; false (logged) when the path is no file of ours.
+    bool resolveTarget();
+    void keepDamagedCopy(const ReadReport& report);
+    void refuse(const std::string& why);
+
     std::string path_;
+    std::string target_;
+    bool readOnly_ = false;
     std::map<std::string, Value> values_;
 };
 

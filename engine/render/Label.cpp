@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/PictureHeader.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -50,6 +51,11 @@ TTF_Font* openFont(const std::string& fontFile, int pointSize) {
     if (!font)
         logFileProblemOnce(path, std::string("not a readable font (") + TTF_GetError() +
                                      "); its labels show nothing");
+    // FreeType reads glyphs lazily, so a cut-off font opens fine and loses letters later.
+    std::string error;
+    if (font)
+        if (const auto bytes = FileUtils::readRegularFile(path, error); bytes && isTruncatedFont(*bytes))
+            logFileProblemOnce(path, "the font file is cut short; some letters may not show");
     fonts.emplace(key, font);
     return font;
 }

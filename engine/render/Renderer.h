@@ -72,6 +72,8 @@ class Renderer {
     virtual void destroyTextureHandle(void* handle) = 0;
     // Smooth (linear) or aliased (nearest-neighbour) sampling of a texture made here.
     virtual void setTextureSmooth(void* /*handle*/, bool /*smooth*/) {}
+    // The largest side of a texture this renderer makes; 0 when it does not say.
+    [[nodiscard]] virtual long maxTextureSide() const { return 0; }
 
     // --- Render targets (render textures); a renderer that has none answers null / false ---
     // A transparent texture of `width` x `height` pixels that can be drawn into.

@@ -185,6 +185,13 @@ const char* SdlRenderer::backendName() const {
     return SDL_GetRendererInfo(sdl_, &info) == 0 && info.name ? info.name : "unknown";
 }
 
+long SdlRenderer::maxTextureSide() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl_, &info) != 0) return 0;
+    // Zero where the backend sets no limit.
+    return std::min(info.max_texture_width, info.max_texture_height);
+}
+
 void SdlRenderer::setFrameSize(int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);

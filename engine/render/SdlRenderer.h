@@ -63,6 +63,7 @@ class SdlRenderer final : public Renderer {
     void* createTextureHandle(SDL_Surface* surface) override;
     void destroyTextureHandle(void* handle) override;
     void setTextureSmooth(void* handle, bool smooth) override;
+    [[nodiscard]] long maxTextureSide() const override;
 
     void* createRenderTargetHandle(int width, int height) override;
     bool pushTarget(Texture* target) override;

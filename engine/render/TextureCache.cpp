@@ -5,6 +5,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShownTexels.h"
+#include "engine/render/particles/EmbeddedPicture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -45,10 +46,13 @@ Ptr<Texture> TextureCache::addImage(const std::string& name) {
     if (path.empty()) {
         logFileProblemOnce(name, "no such picture in the resource folders; showing a stand-in");
     } else {
-        surface = IMG_Load(path.c_str());
-        if (!surface)
-            logFileProblemOnce(path, std::string("not a readable picture (") + IMG_GetError() +
-                                         "); showing a stand-in");
+        std::string error, warning;
+        if (const std::optional<std::string> bytes = FileUtils::readRegularFile(path, error))
+            surface = loadPictureFromMemory(*bytes, &error, &warning);
+        else
+            error = "cannot be read (" + error + ")";
+        if (!surface) logFileProblemOnce(path, error + "; showing a stand-in");
+        if (!warning.empty()) logFileProblemOnce(path, warning);
     }
     bool standIn = false;
     if (!surface) {

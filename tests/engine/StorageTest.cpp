@@ -9,6 +9,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace eng;
 using engtest::EngineTest;
@@ -60,29 +64,135 @@ TEST_F(SettingsTest, ValuesSurviveAReopen) {
     EXPECT_TRUE(logged.empty());
 }
 
-TEST_F(SettingsTest, CorruptFileIsReportedOnceKeptAsideAndReadAsEmpty) {
-    const std::vector<std::string> damaged = {
-        "garbage\x01\x02",
-        "# salon settings v1\nint UnlockLevel=12abc\n",
-        "# salon settings v1\nbool isFirstTime=maybe\n",
-        "# salon settings v1\nfloat x=1\n",
-        "",
-    };
-    for (const auto& text : damaged) {
-        logged.clear();
-        writeFile(dir.file("settings.txt"), text);
-        Settings s;
-        s.open(dir.file("settings.txt"));
-        EXPECT_TRUE(s.entries().empty()) << text;
-        EXPECT_EQ(logged.size(), 1u) << text;
-        EXPECT_EQ(readAll(dir.file("settings.txt.corrupt")), text);
-        // The next write replaces it with a clean file.
-        s.setInt("UnlockLevel", 2);
-        ASSERT_TRUE(s.flush());
-        Settings again;
-        again.open(dir.file("settings.txt"));
-        EXPECT_EQ(again.getInt("UnlockLevel"), 2);
+struct DamagedFileCase {
+    std::string name;
+    std::string text;
+    // The keys that must survive, and whether the file counts as damaged (logged, kept aside).
+    std::map<std::string, Settings::Value> kept;
+    bool damaged = true;
+};
+
+class DamagedSettings : public SettingsTest, public ::testing::WithParamInterface<DamagedFileCase> {};
+
+TEST_P(DamagedSettings, KeepsEveryGoodKeyDropsOnlyTheBadLineAndKeepsTheFileAside) {
+    const DamagedFileCase& c = GetParam();
+    writeFile(dir.file("settings.txt"), c.text);
+    Settings s;
+    s.open(dir.file("settings.txt"));
+    EXPECT_EQ(s.entries(), c.kept);
+    EXPECT_TRUE(s.writable());
+    if (c.damaged) {
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find("settings.txt.corrupt"), std::string::npos) << logged[0];
+        EXPECT_EQ(readAll(dir.file("settings.txt.corrupt")), c.text);
+    } else {
+        EXPECT_TRUE(logged.empty()) << logged[0];
+        EXPECT_FALSE(std::filesystem::exists(dir.file("settings.txt.corrupt")));
     }
+    // The next write is a clean file holding the kept keys.
+    s.setInt("NewOpenLevel", 1);
+    ASSERT_TRUE(s.flush());
+    std::map<std::string, Settings::Value> again;
+    EXPECT_TRUE(Settings::parse(readAll(dir.file("settings.txt")), again));
+    auto expected = c.kept;
+    expected["NewOpenLevel"] = 1;
+    EXPECT_EQ(again, expected);
+}
+
+const std::string kHead = "# salon settings v1\n";
+const std::map<std::string, Settings::Value> kLevelFive = {{"UnlockLevel", 5}, {"isFirstTime", true}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSettings,
+    ::testing::Values(
+        DamagedFileCase{"crlf_line_ends", "# salon settings v1\r\nint UnlockLevel=5\r\nbool isFirstTime=true\r\n",
+                        kLevelFive, false},
+        DamagedFileCase{"comment_and_blank_lines", kHead + "\n# a note\nint UnlockLevel=5\nbool isFirstTime=true\n",
+                        kLevelFive, false},
+        DamagedFileCase{"integer_out_of_range", kHead + "int UnlockLevel=5\nint NewOpenLevel=99999999999\nbool isFirstTime=true\n",
+                        kLevelFive},
+        DamagedFileCase{"nul_byte", kHead + "int UnlockLevel=5\nbool remove_ads=fa" + std::string(1, '\0') +
+                                        "lse\nbool isFirstTime=true\n",
+                        kLevelFive},
+        DamagedFileCase{"cut_off_last_line", kHead + "bool isFirstTime=true\nint UnlockLevel=5\nint NewOpenLev",
+                        kLevelFive},
+        DamagedFileCase{"bool_maybe", kHead + "int UnlockLevel=5\nbool isFirstTime=true\nbool remove_ads=maybe\n",
+                        kLevelFive},
+        DamagedFileCase{"trailing_letters", kHead + "int UnlockLevel=12abc\nint UnlockLevel=5\nbool isFirstTime=true\n",
+                        kLevelFive},
+        DamagedFileCase{"unknown_type", kHead + "float x=1\nint UnlockLevel=5\nbool isFirstTime=true\n", kLevelFive},
+        DamagedFileCase{"garbage", "garbage\x01\x02", {}},
+        DamagedFileCase{"no_header", "int UnlockLevel=5\nbool isFirstTime=true\n", kLevelFive},
+        DamagedFileCase{"empty", "", {}}),
+    engtest::CaseName{});
+
+TEST_F(SettingsTest, APathThatCannotBeReadIsNeverWrittenOverAndTheLogSaysSo) {
+    struct Case {
+        std::string name;
+        std::function<void(const std::string&)> make;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"folder", [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); }, "is a folder"},
+        {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a pipe"},
+        {"link_loop", [](const std::string& p) { std::filesystem::create_symlink(p, p); }, "cannot be followed"},
+    };
+    for (const Case& c : cases) {
+        logged.clear();
+        const std::string path = dir.file(c.name + ".txt");
+        c.make(path);
+        const auto before = std::filesystem::symlink_status(path).type();
+        // A pipe must not stall the launch: open returns at once.
+        Settings s;
+        s.open(path);
+        EXPECT_FALSE(s.writable()) << c.name;
+        ASSERT_EQ(logged.size(), 1u) << c.name;
+        EXPECT_NE(logged[0].find(c.said), std::string::npos) << logged[0];
+        EXPECT_NE(logged[0].find("memory only"), std::string::npos) << logged[0];
+        EXPECT_EQ(logged[0].find(".corrupt"), std::string::npos) << "no copy is claimed: " << logged[0];
+        s.setInt("UnlockLevel", 2);
+        EXPECT_EQ(s.getInt("UnlockLevel"), 2) << "play goes on with the values in memory";
+        EXPECT_FALSE(s.flush());
+        EXPECT_EQ(logged.size(), 1u) << "said once";
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << c.name;
+    }
+    if (::geteuid() != 0) {
+        // Only without root does a mode of 000 stop a read.
+        logged.clear();
+        const std::string locked = dir.file("locked.txt");
+        writeFile(locked, "# salon settings v1\nint UnlockLevel=5\n");
+        std::filesystem::permissions(locked, std::filesystem::perms::none);
+        Settings s;
+        s.open(locked);
+        EXPECT_FALSE(s.flush());
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+        EXPECT_EQ(readAll(locked), "# salon settings v1\nint UnlockLevel=5\n");
+    }
+}
+
+TEST_F(SettingsTest, ALinkIsReadAndWrittenThroughToItsTarget) {
+    writeFile(dir.file("real/store.txt"), "# salon settings v1\nint UnlockLevel=5\n");
+    std::filesystem::create_symlink(dir.file("real/store.txt"), dir.file("settings.txt"));
+    Settings s;
+    s.open(dir.file("settings.txt"));
+    EXPECT_EQ(s.getInt("UnlockLevel"), 5);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("is a link"), std::string::npos) << logged[0];
+    s.setInt("UnlockLevel", 6);
+    ASSERT_TRUE(s.flush());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("settings.txt")));
+    EXPECT_EQ(readAll(dir.file("real/store.txt")), "# salon settings v1\nint UnlockLevel=6\n");
+}
+
+TEST_F(SettingsTest, TemporariesOfAKilledWriteGoAtTheNextOpen) {
+    writeFile(dir.file("settings.txt"), "# salon settings v1\nint UnlockLevel=3\n");
+    writeFile(dir.file("settings.txt.tmp-999999"), "# salon settings v1\nint Unl");
+    writeFile(dir.file("other.txt.tmp-999999"), "not ours");
+    Settings s;
+    s.open(dir.file("settings.txt"));
+    EXPECT_EQ(s.getInt("UnlockLevel"), 3);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("settings.txt.tmp-999999")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("other.txt.tmp-999999")));
 }
 
 TEST_F(SettingsTest, FailedWriteKeepsThePreviousFile) {
@@ -97,7 +207,8 @@ TEST_F(SettingsTest, FailedWriteKeepsThePreviousFile) {
     std::filesystem::create_directories(dir.file("as-folder"));
     broken.setInt("UnlockLevel", 9);
     EXPECT_FALSE(broken.flush());
-    EXPECT_EQ(logged.size(), 1u);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("is a folder"), std::string::npos) << logged[0];
     EXPECT_EQ(readAll(dir.file("settings.txt")), before);
     // No half-written temporary is left behind.
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sys/mount.h>
 
 namespace gametest {
 namespace {
@@ -148,6 +149,58 @@ TEST_F(Host, SharingCopiesThePictureUnderANewNameEveryTime) {
     eng::setLogSink(nullptr);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("Missing.png"), std::string::npos);
+}
+
+TEST_F(Host, SharingSkipsTakenNamesDanglingLinksIncluded) {
+    engtest::TempDir dir;
+    eng::Director::get().getFileUtils().setWritablePath(dir.file("files"));
+    ASSERT_TRUE(eng::FileUtils::writeFileAtomically(dir.file("files/Lookbella.png"), "picture"));
+    std::filesystem::create_directories(dir.file("pictures/Lookbella-2.png"));
+    std::filesystem::create_symlink(dir.file("nowhere/at-all.png"), dir.file("pictures/Lookbella-1.png"));
+    DesktopHost shares(DesktopHost::Options{dir.file("pictures"), nullptr});
+    shares.saveImage("Lookbella.png");
+    shares.saveImage("Lookbella.png");
+    EXPECT_EQ(eng::FileUtils::readFile(dir.file("pictures/Lookbella-3.png")), "picture");
+    EXPECT_EQ(eng::FileUtils::readFile(dir.file("pictures/Lookbella-4.png")), "picture");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("pictures/Lookbella-1.png")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere")));
+    // The host says where the picture went, on screen.
+    EXPECT_TRUE(shares.noteShowing());
+    EXPECT_EQ(shares.note(), "Picture saved in pictures/Lookbella-4.png");
+    frames(4 * 60 + 1);
+    EXPECT_FALSE(shares.noteShowing());
+}
+
+TEST_F(Host, SharingOnAFullDiskLeavesNoCutOffPictureAndSaysSoOnce) {
+    engtest::TempDir dir;
+    const std::string small = dir.file("small");
+    std::filesystem::create_directories(small);
+    // A 64 KB disk of its own; only where this test may mount one.
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small disk here";
+    struct Unmount {
+        std::string at;
+        ~Unmount() { ::umount(at.c_str()); }
+    } unmount{small};
+    eng::Director::get().getFileUtils().setWritablePath(dir.file("files"));
+    ASSERT_TRUE(eng::FileUtils::writeFileAtomically(dir.file("files/Lookbella.png"), std::string(20000, 'p')));
+    std::vector<std::string> logged;
+    eng::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
+    DesktopHost shares(DesktopHost::Options{small, nullptr});
+    for (int i = 0; i < 12; ++i)
+        shares.saveImage("Lookbella.png");
+    eng::setLogSink(nullptr);
+    int whole = 0;
+    for (const auto& e : std::filesystem::directory_iterator(small)) {
+        EXPECT_EQ(e.file_size(), 20000u) << e.path() << " is cut off";
+        ++whole;
+    }
+    EXPECT_GE(whole, 1);
+    EXPECT_LT(whole, 12);
+    int full = 0;
+    for (const std::string& line : logged)
+        if (line.find("is full") != std::string::npos) ++full;
+    EXPECT_EQ(full, 1) << "said once\n" << testing::PrintToString(logged);
 }
 
 // The first node in a dumped tree that shows `picture`, or null.

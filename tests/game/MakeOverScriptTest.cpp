@@ -35,7 +35,8 @@ TEST(MakeOverByScript, AVideoOpensALockedItemAndTheMadeUpFaceIsShared) {
         "dump entered.json\nwait 8\n" +  // the item list slides in
         tapItem(3) +
         "wait 0.5\ndump on.json\nwait 2.5\n" + tapItem(3) + "wait 0.5\ndump off.json\n" + tapItem(2) +
-        "wait 1\nad reward\nwait 1\nad close\nwait 2\n" + tapItem(2) + "wait 0.5\ndump unlocked.json\n" +
+        // The video closes by itself once it has paid out.
+        "wait 1\nad reward\nwait 3\n" + tapItem(2) + "wait 0.5\ndump unlocked.json\n" +
         tapAt(60, 976) + "wait 1.5\n" + tapAt(60, 1076) + "wait 1\ndump shared.json\n";
     const SalonRun run = runSalon(dir, script, "--ads test");
     ASSERT_EQ(run.exitCode, 0) << run.log;

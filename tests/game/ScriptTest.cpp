@@ -5,12 +5,15 @@
 #include "GameTestSupport.h"
 
 #include "app/Options.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
 
 #include <SDL_image.h>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace gametest {
 namespace {
@@ -68,8 +71,75 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadScript,
                                            BadLineCase{"negative_wait", "wait -1", "bad number"},
                                            BadLineCase{"missing_number", "drag 1 2 3 4", "takes 5 numbers"},
                                            BadLineCase{"fractional_button", "dialog 1.5", "bad number"},
-                                           BadLineCase{"unknown_key", "key home", "unknown command"}),
+                                           BadLineCase{"unknown_key", "key home", "unknown command"},
+                                           BadLineCase{"wait_past_a_day", "wait 1e18", "at most 86400 s"},
+                                           BadLineCase{"wait_just_past_a_day", "wait 86400.5", "at most"},
+                                           BadLineCase{"endless_drag", "drag 0 0 1 1 1e8", "at most 86400 s"},
+                                           BadLineCase{"point_far_away", "tap 1e300 5", "a million pixels"},
+                                           BadLineCase{"long_word_cut_short",
+                                                       "tap 10 " + std::string(5000, '7') + "x",
+                                                       "bad number \"777777777777777777777777...\""},
+                                           BadLineCase{"unprintable_word", "wa\x01\x1b[2Jit 3",
+                                                       "unknown command \"wa??[2Jit\""}),
                          CaseName{});
+
+TEST(Script, AWaitOrDragOfADayIsAcceptedAndPlayedAFrameAtATime) {
+    // A day of drag is five million frames: laid out ahead, it would be gigabytes.
+    const ParsedScript parsed = ParseScript("drag 0 0 100 100 86400\nwait 86400\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    struct Nothing final : ScriptTarget {
+        std::string enterBackground() override { return {}; }
+        std::string enterForeground() override { return {}; }
+        std::string dismissDialog(int) override { return {}; }
+        std::string closeAd() override { return {}; }
+        std::string rewardAd() override { return {}; }
+        std::string writeShot(const std::string&) override { return {}; }
+        std::string writeDump(const std::string&) override { return {}; }
+    } target;
+    eng::Director::resetForTests();
+    eng::Director::get().setAnimationInterval(1.0f / 60);
+    ScriptRunner runner(parsed.commands, target);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(runner.beforeFrame());
+    EXPECT_FALSE(runner.finished());
+    eng::Director::resetForTests();
+}
+
+TEST(Script, DumpAndShotWriteOnlyNewOrRegularFilesAndAFailedStepEndsTheRunNonZero) {
+    engtest::TempDir dir;
+    writeText(dir.file("target.txt"), "keep me");
+    std::filesystem::create_symlink(dir.file("target.txt"), dir.file("link.json"));
+    std::filesystem::create_symlink(dir.file("target.txt"), dir.file("link.png"));
+    ASSERT_EQ(::mkfifo(dir.file("pipe.json").c_str(), 0600), 0);
+    writeText(dir.file("old.json"), "an old dump");
+    const SalonRun run = runSalon(dir, "wait 0.1\ndump link.json\nshot link.png\ndump pipe.json\n"
+                                       "dump old.json\ndump new.json\n");
+    EXPECT_EQ(run.exitCode, 3) << run.log;
+    for (const char* line : {"script line 2: dump link.json", "script line 3: shot link.png",
+                             "script line 4: dump pipe.json"})
+        EXPECT_NE(run.log.find(line), std::string::npos) << line << "\n" << run.log;
+    EXPECT_NE(run.log.find("is a symbolic link"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("is a pipe"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("3 script steps could not do what they say"), std::string::npos) << run.log;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.json")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.png")));
+    EXPECT_EQ(readText(dir.file("target.txt")), "keep me");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("pipe.json")));
+    // The steps after the failed ones still ran: a regular file is replaced, a new one made.
+    EXPECT_TRUE(readDump(dir, "old.json").is_object());
+    EXPECT_TRUE(readDump(dir, "new.json").is_object());
+}
+
+TEST(Script, StepsThatCannotDoWhatTheySayAreReportedByLineAndTheRestPlays) {
+    engtest::TempDir dir;
+    const SalonRun run =
+        runSalon(dir, "wait 0.1\ndialog -2\nad close\nad reward\ndump d.json\nshot no/such/folder/x.png\n");
+    EXPECT_EQ(run.exitCode, 3) << run.log;
+    for (const char* line : {"script line 2: dialog -2: no dialog is open", "script line 3: ad close: no test ad",
+                             "script line 4: ad reward: no test ad", "script line 6: shot no/such/folder/x.png"})
+        EXPECT_NE(run.log.find(line), std::string::npos) << line << "\n" << run.log;
+    EXPECT_TRUE(readDump(dir, "d.json").is_object());
+}
 
 struct QuitCase {
     std::string name;
@@ -328,6 +398,15 @@ TEST(Options, EveryOptionTakesItsValue) {
     EXPECT_EQ(o.scriptPath, "-");
     EXPECT_EQ(o.recordPath, "r.txt");
 
+    // "--name=value" is the same as "--name value".
+    const char* joined[] = {"salon", "--screen=1080x2340", "--data=d=1", "--seed=7", "--version"};
+    const ParsedOptions j = ParseOptions(static_cast<int>(std::size(joined)), joined);
+    ASSERT_EQ(j.error, "");
+    EXPECT_EQ(j.options.screen.width, 1080);
+    EXPECT_EQ(j.options.dataDir, "d=1");
+    EXPECT_EQ(j.options.seed, 7u);
+    EXPECT_TRUE(j.options.version);
+
     // Nothing given: the phone's own screen, the test ads and the user's data folder.
     const char* bare[] = {"salon"};
     const SalonOptions d = ParseOptions(1, bare).options;
@@ -365,7 +444,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptionCase{"banner_negative", {"--banner-height", "-5"}, "--banner-height"},
                       BadOptionCase{"seed_too_big", {"--seed", "4294967296"}, "--seed"},
                       BadOptionCase{"value_missing", {"--data"}, "--data needs a value"},
-                      BadOptionCase{"unknown", {"--fullscreen"}, "unknown option --fullscreen"}),
+                      BadOptionCase{"unknown", {"--fullscreen"}, "unknown option --fullscreen"},
+                      BadOptionCase{"screen_enormous", {"--screen", "2147483647x2147483647"}, "up to 8192"},
+                      BadOptionCase{"screen_just_too_wide", {"--screen", "8193x100"}, "--screen takes WxH"},
+                      BadOptionCase{"data_empty", {"--data", ""}, "--data needs a value, not an empty one"},
+                      BadOptionCase{"script_empty", {"--script", ""}, "--script needs a value"},
+                      BadOptionCase{"script_folder", {"--script", "/"}, "is a folder"},
+                      BadOptionCase{"record_empty", {"--record="}, "--record needs a value"},
+                      BadOptionCase{"flag_with_value", {"--headless=yes"}, "--headless takes no value"}),
     CaseName{});
 
 } // namespace

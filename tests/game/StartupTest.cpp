@@ -7,6 +7,10 @@
 #include "engine/io/Settings.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <vector>
 
 namespace gametest {
 namespace {
@@ -105,6 +109,30 @@ TEST(FirstRun, AStoreWithoutTheMarkerGetsTheDefaultsOverItsValues) {
     ASSERT_TRUE(store.flush());
     ASSERT_EQ(runSalon(dir, "").exitCode, 0);
     EXPECT_EQ(std::get<int32_t>(storedSettings(dir).at("UnlockLevel")), 1);
+}
+
+TEST(FirstRun, KeysMissingBesideTheMarkerReadAsTheirFirstRunValuesAtEveryLaunch) {
+    // What a launch killed between the old first-run writes left behind, and a store that lost
+    // a key to a bad line: the level keys come back, what is stored stays.
+    struct Case {
+        std::string stored;
+        std::map<std::string, eng::Settings::Value> after;
+    };
+    const std::vector<Case> cases = {
+        {"bool isFirstTime=true\nbool remove_ads=false\n",
+         {{"isFirstTime", true}, {"remove_ads", false}, {"UnlockLevel", 1}, {"NewOpenLevel", 1}}},
+        {"bool isFirstTime=true\nint UnlockLevel=4\n",
+         {{"isFirstTime", true}, {"remove_ads", false}, {"UnlockLevel", 4}, {"NewOpenLevel", 1}}},
+    };
+    for (const Case& c : cases) {
+        engtest::TempDir dir;
+        std::filesystem::create_directories(dir.file("data"));
+        std::ofstream(dir.file("data/settings.txt")) << "# salon settings v1\n" << c.stored;
+        ASSERT_EQ(runSalon(dir, "dump d.json\n").exitCode, 0);
+        EXPECT_EQ(storedSettings(dir), c.after) << c.stored;
+        EXPECT_EQ(readDump(dir, "d.json")["settings"]["UnlockLevel"],
+                  std::get<int32_t>(c.after.at("UnlockLevel")));
+    }
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 #include "engine/render/particles/EmbeddedPicture.h"
 
+#include "engine/core/Director.h"
+#include "engine/io/PictureHeader.h"
+#include "engine/render/Renderer.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <array>
+#include <limits>
 
 // Lets zlib take read-only input.
 #define ZLIB_CONST
@@ -79,10 +84,25 @@ std::optional<std::string> inflateGzipOrZlib(std::string_view compressed) {
     return out;
 }
 
-SDL_Surface* loadPictureFromMemory(std::string_view bytes) {
-    if (bytes.empty()) return nullptr;
+SDL_Surface* loadPictureFromMemory(std::string_view bytes, std::string* error, std::string* warning) {
+    auto fail = [error](std::string why) -> SDL_Surface* {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    if (bytes.empty()) return fail("empty file");
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return fail("too large a file");
+    if (const std::optional<PictureDimensions> d = readPictureDimensions(bytes)) {
+        const Renderer* r = Director::get().getRenderer();
+        const std::string_view why = pictureTooLarge(*d, r ? r->maxTextureSide() : 0);
+        if (!why.empty())
+            return fail("refused before decoding: its header claims " + std::to_string(d->width) + " x " +
+                        std::to_string(d->height) + " pixels, and " + std::string(why));
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!s) return fail(std::string("not a readable picture (") + IMG_GetError() + ")");
+    if (warning && isTruncatedJpeg(bytes)) *warning = "the JPEG data is cut short; showing what decoded";
+    return s;
 }
 
 SDL_Surface* decodeEmbeddedPicture(std::string_view base64, std::string& error) {
@@ -96,8 +116,9 @@ SDL_Surface* decodeEmbeddedPicture(std::string_view base64, std::string& error) 
         error = "textureImageData is not a complete gzip or zlib stream";
         return nullptr;
     }
-    SDL_Surface* s = loadPictureFromMemory(*picture);
-    if (!s) error = std::string("textureImageData holds no readable picture (") + IMG_GetError() + ")";
+    std::string why;
+    SDL_Surface* s = loadPictureFromMemory(*picture, &why);
+    if (!s) error = "textureImageData holds no readable picture (" + why + ")";
     return s;
 }
 

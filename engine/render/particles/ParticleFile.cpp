@@ -43,7 +43,11 @@ std::optional<ParticleFile> load(const std::string& path, std::string& error) {
         if (!f.texture) return std::nullopt;
     } else if (!f.definition.textureFileName.empty()) {
         // A missing picture file is the texture cache's to report; it shows its stand-in.
-        f.texture = Director::get().getTextureCache().addImage(f.definition.textureFileName);
+        // The name comes from the file, not from the game: it is looked up only inside the
+        // resource folders, never as a path of its own.
+        std::string name = f.definition.textureFileName;
+        name.erase(0, name.find_first_not_of('/'));
+        f.texture = Director::get().getTextureCache().addImage(name);
     } else {
         error = "names no texture and embeds none";
         return std::nullopt;
