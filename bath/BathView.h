@@ -45,8 +45,6 @@ class BathView final : public ToolActivity {
     void eyeBlink(bool closed);
 
     // --- State ---
-    HintAnimation* overlay = nullptr;
-    unsigned loopSoundId = 0;
     std::array<eng::ParticleEmitter*, 3> bubbleEmitters{};
     eng::ParticleEmitter* showerSpray = nullptr;
     eng::Layer* characterLayer = nullptr;
@@ -75,9 +73,6 @@ class BathView final : public ToolActivity {
     std::vector<eng::Ptr<eng::Sprite>> waterDrops;
     std::vector<eng::Ptr<eng::Sprite>> bubbles;
     std::vector<eng::Ptr<eng::Sprite>> flowers;
-
-    eng::Vec2 lastPoint;
-    eng::Vec2 strokePoint;
 
   protected:
     bool onTouchBegan(eng::Touch& touch) override;

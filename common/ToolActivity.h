@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class HintAnimation;
+
 class ToolActivity : public ActivityLayer {
   public:
     // `noTool` is what heldTool() answers while nothing is in the hand.
@@ -25,6 +27,14 @@ class ToolActivity : public ActivityLayer {
     [[nodiscard]] const std::vector<eng::Vec2>& dummyPoints() const { return rubbing_.points(); }
     [[nodiscard]] long stampCount() const { return rubbing_.stampCount(); }
     [[nodiscard]] bool rubSoundBusy() const { return rubSound_.busy(); }
+
+    // The overlay of hints, praise and the next button (a child of the layer).
+    HintAnimation* overlay = nullptr;
+    // The last looping or rubbing sound started, to stop it.
+    unsigned loopSoundId = 0;
+    // Previous and current point of a rubbing stroke.
+    eng::Vec2 lastPoint;
+    eng::Vec2 strokePoint;
 
   protected:
     ToolPanel panel_;

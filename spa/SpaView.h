@@ -71,7 +71,6 @@ class SpaView final : public ToolActivity {
 
     // --- State ---
     eng::Rect faceRect;
-    HintAnimation* overlay = nullptr;
     eng::Sprite* background = nullptr;
     int phase = 1;
     int doneCount = 0;
@@ -87,7 +86,6 @@ class SpaView final : public ToolActivity {
     eng::Sprite* minuteHand = nullptr;
     eng::Sprite* hourHand = nullptr;
     eng::Sprite* clockCentre = nullptr;
-    unsigned loopSoundId = 0;
 
     eng::Sprite* eyeWhite = nullptr;
     eng::Sprite* eyeBall = nullptr;
@@ -108,9 +106,6 @@ class SpaView final : public ToolActivity {
     std::vector<eng::Ptr<eng::Sprite>> pimples;
     std::vector<eng::Ptr<eng::Sprite>> rings;
     std::vector<eng::Ptr<eng::Sprite>> browHairs;
-
-    eng::Vec2 lastPoint;
-    eng::Vec2 strokePoint;
 
   protected:
     bool onTouchBegan(eng::Touch& touch) override;
