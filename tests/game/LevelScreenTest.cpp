@@ -263,5 +263,65 @@ TEST_F(LevelScreenTest, HomeAndBackLeadToTheBrideSelection) {
     EXPECT_EQ(audio.effectState(effect), eng::PlayState::Stopped);
 }
 
+// After the photo shoot, the last level: it leaves the stored progress as the dress-up left it, and
+// the map the child comes back to has every level open on the page of the photo shoot.
+TEST_F(LevelScreenTest, AfterThePhotoShootEveryLevelIsOpen) {
+    launch({640, 1136}, /*ads=*/false);
+    store().setInt(settings_key::kUnlockLevel, LevelScreen::kLevelCount - 1);
+    firstVisit();
+    ASSERT_TRUE(locked(LevelScreen::kLevelCount));
+    ASSERT_TRUE(enter(LevelScreen::kLevelCount - 1));
+    seconds(2.1);
+    driver->keyRelease(static_cast<int>(eng::KeyCode::Back));
+    ASSERT_GE(runUntilScreen("LevelScreen", 3), 0);
+    seconds(0.25);
+    ASSERT_TRUE(enter(LevelScreen::kLevelCount));
+    EXPECT_EQ(screen(), "PhotoShootView");
+    EXPECT_EQ(store().getInt(settings_key::kUnlockLevel), LevelScreen::kLevelCount);
+
+    seconds(2.1);
+    driver->keyRelease(static_cast<int>(eng::KeyCode::Back));
+    ASSERT_GE(runUntilScreen("LevelScreen", 3), 0);
+    seconds(0.25);
+    EXPECT_EQ(page(), 1) << "the page of the level played last";
+    EXPECT_EQ(arrowShown(), "left");
+    for (int n = 1; n <= LevelScreen::kLevelCount; ++n)
+        EXPECT_FALSE(locked(n)) << "level " << n;
+    EXPECT_EQ(store().getInt(settings_key::kUnlockLevel), LevelScreen::kLevelCount);
+}
+
+struct ReplayCase {
+    std::string name;
+    int level;
+    std::string activity;
+};
+
+class LevelReplay : public LevelScreenTest, public ::testing::WithParamInterface<ReplayCase> {};
+
+TEST_P(LevelReplay, AnyLevelPlaysAgainFromTheOpenMapAndKeepsEveryLevelOpen) {
+    const ReplayCase& c = GetParam();
+    launch({640, 1136}, /*ads=*/false);
+    store().setInt(settings_key::kUnlockLevel, LevelScreen::kLevelCount);
+    firstVisit();
+    ASSERT_TRUE(enter(c.level));
+    EXPECT_EQ(screen(), c.activity);
+    EXPECT_EQ(SelectedLevel, c.level);
+    EXPECT_EQ(store().getInt(settings_key::kUnlockLevel), LevelScreen::kLevelCount) << "never lowered";
+    seconds(2.1);
+    driver->keyRelease(static_cast<int>(eng::KeyCode::Back));
+    ASSERT_GE(runUntilScreen("LevelScreen", 3), 0);
+    for (int n = 1; n <= LevelScreen::kLevelCount; ++n)
+        EXPECT_FALSE(locked(n)) << "level " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevelOpen, LevelReplay,
+                         ::testing::Values(ReplayCase{"spa", 1, "SpaView"}, ReplayCase{"bath", 2, "BathView"},
+                                           ReplayCase{"makeup", 3, "MakeOver"},
+                                           ReplayCase{"hair", 4, "HairPopup"},
+                                           ReplayCase{"nails", 5, "NailHand"},
+                                           ReplayCase{"dress_up", 6, "Dressup"},
+                                           ReplayCase{"photo_shoot", 7, "PhotoShootView"}),
+                         CaseName{});
+
 } // namespace
 } // namespace gametest
