@@ -3,7 +3,9 @@
 #include "engine/core/Director.h"
 #include "engine/input/EventListener.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -23,6 +25,22 @@ long framesRun() {
 }
 
 } // namespace
+
+InputRecorder::InputRecorder(const std::string& options) : text_("# recorded by salon --record\n") {
+    if (!options.empty()) text_ += std::string(kRecordedOptionsMark) + " " + options + "\n";
+}
+
+std::string RecordedOptions(const std::string& scriptText) {
+    const std::string mark = std::string(kRecordedOptionsMark) + " ";
+    size_t at = 0;
+    while (at < scriptText.size()) {
+        const size_t end = std::min(scriptText.find('\n', at), scriptText.size());
+        const std::string_view line(scriptText.data() + at, end - at);
+        if (line.substr(0, mark.size()) == mark) return std::string(line.substr(mark.size()));
+        at = end + 1;
+    }
+    return {};
+}
 
 void InputRecorder::waitUntil(long framesBefore) {
     if (framesBefore <= framesCovered_) return;

@@ -27,7 +27,8 @@ ScriptCommand Monkey::next(const Scene& scene) {
     const double x = uniform(0, screen_.width), y = uniform(0, screen_.height);
     if (roll < 50) return command(K::Tap, {x, y});
     if (roll < 72)
-        return command(K::Drag, {x, y, uniform(0, screen_.width), uniform(0, screen_.height), uniform(0.02, 0.4)});
+        return command(K::Drag,
+                       {x, y, uniform(0, screen_.width), uniform(0, screen_.height), uniform(0.02, 0.4)});
     if (roll < 86) return command(K::Wait, {uniform(0.05, 1.2)});
     if (roll < 94) return command(K::KeyBack);
     if (roll < 96) return command(K::KeyOther);

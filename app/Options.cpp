@@ -48,10 +48,13 @@ std::string DefaultDataDir() {
 std::string UsageText() {
     return "usage: salon [options]\n"
            "  --screen WxH         the phone's frame size in pixels the game adapts to (default 640x1136)\n"
-           "  --zoom F             show the window F times that size\n"
+           "  --zoom F             show the window F times that size (default: the largest zoom\n"
+           "                       up to 1 at which it fits the display; it can be resized)\n"
            "  --data DIR           where the settings and the saved pictures live\n"
            "                       (default $XDG_DATA_HOME/glamorette or ~/.local/share/glamorette);\n"
            "                       a headless run shares its pictures into DIR/Pictures\n"
+           "  --assets DIR         where the game's pictures, sounds and font are (default: installed\n"
+           "                       beside the program, or $SALON_ASSETS)\n"
            "  --ads none|test      no ads at all, or the test ad network (default test)\n"
            "  --banner-height PX   the test banner's height in pixels (default 100)\n"
            "  --consent N          the consent value the host hands to the game\n"
@@ -107,13 +110,17 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             o.headless = true;
         } else if (arg == "--screen") {
             if (!value(v)) return r;
-            if (!parseScreen(v, o.screen)) r.error = "--screen takes WxH in whole pixels up to 8192 a side, e.g. 1080x2340";
+            if (!parseScreen(v, o.screen))
+                r.error = "--screen takes WxH in whole pixels up to 8192 a side, e.g. 1080x2340";
         } else if (arg == "--zoom") {
             if (!value(v)) return r;
             if (!parsePositive(v, o.zoom)) r.error = "--zoom takes a positive number";
         } else if (arg == "--data") {
             if (!value(v)) return r;
             o.dataDir = v;
+        } else if (arg == "--assets") {
+            if (!value(v)) return r;
+            o.assetsDir = v;
         } else if (arg == "--ads") {
             if (!value(v)) return r;
             if (v == "none")
@@ -157,6 +164,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             r.error = "unknown option " + arg;
         }
         if (r.error.empty() && inlineValue) r.error = arg + " takes no value";
+        o.given.insert(arg);
         if (!r.error.empty()) return r;
     }
     if (o.monkeyEvents > 0 && !o.headless) {

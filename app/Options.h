@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 struct SalonOptions {
@@ -22,6 +23,12 @@ struct SalonOptions {
     std::string recordPath;
     // Headless only: this many random commands (the monkey) after the script, if any.
     long monkeyEvents = 0;
+    // Where the game's assets are (see AssetRoots.h); empty: found by themselves.
+    std::string assetsDir;
+    // The installed asset folder relative to the program's folder (set by the program itself).
+    std::string installedAssets;
+    // The options the command line gave (by name, "--seed"), as against their defaults.
+    std::set<std::string> given;
     bool help = false;
     bool version = false;
 };

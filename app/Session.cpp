@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "app/AdRecorder.h"
+#include "app/AssetRoots.h"
 #include "app/Dump.h"
 #include "app/HostRecorder.h"
 #include "app/Monkey.h"
@@ -24,6 +25,8 @@
 #include "platform/HostEntryPoints.h"
 
 #include <algorithm>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,10 +34,27 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// SIGINT or SIGTERM during a headless run: the loop ends after the frame, cleanly.
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void noteStopSignal(int signal) {
+    stopSignal = signal;
+}
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = noteStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+bool running() {
+    return stopSignal == 0 && !eng::Director::get().hasEnded();
+}
 
 // Inside the data folder: the settings store, and the writable folder the game saves pictures in.
 constexpr const char* kSettingsFile = "settings.txt";
@@ -113,6 +133,7 @@ bool Session::loadScript() {
         std::fprintf(stderr, "salon: cannot read the script \"%s\"\n", options_.scriptPath.c_str());
         return false;
     }
+    adoptRecordedOptions(RecordedOptions(text));
     ParsedScript parsed = ParseScript(text);
     if (!parsed.ok()) {
         std::fprintf(stderr, "salon: %s:%d: %s\n",
@@ -123,6 +144,37 @@ bool Session::loadScript() {
     script_ = std::move(parsed.commands);
     hasScript_ = true;
     return true;
+}
+
+void Session::adoptRecordedOptions(const std::string& recorded) {
+    if (recorded.empty()) return;
+    std::istringstream words(recorded);
+    std::vector<std::string> args{"salon"};
+    for (std::string w; words >> w;)
+        args.push_back(w);
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    const ParsedOptions noted = ParseOptions(static_cast<int>(argv.size()), argv.data());
+    if (!noted.error.empty()) {
+        eng::logLine("the script's recorded options are not understood (" + noted.error +
+                     "); playing without them");
+        return;
+    }
+    // What the command line says wins; the rest is as it was recorded.
+    const SalonOptions& n = noted.options;
+    auto take = [&](const char* name) { return n.given.count(name) && !options_.given.count(name); };
+    if (take("--seed")) options_.seed = n.seed;
+    if (take("--screen")) options_.screen = n.screen;
+    if (take("--ads")) options_.ads = n.ads;
+    if (take("--banner-height")) options_.bannerHeight = n.bannerHeight;
+}
+
+std::string Session::recordedOptions() const {
+    const auto whole = [](float v) { return std::to_string(static_cast<long>(std::lround(v))); };
+    return "--seed " + std::to_string(*options_.seed) + " --screen " + whole(options_.screen.width) + "x" +
+           whole(options_.screen.height) + " --ads " + (options_.ads ? "test" : "none") +
+           " --banner-height " + std::to_string(options_.bannerHeight);
 }
 
 void Session::setUpStorage() {
@@ -164,7 +216,14 @@ void Session::setUpServices(std::unique_ptr<eng::Audio> realAudio, eng::Platform
 
 void Session::setUpInputAndDrawing() {
     eng::Director& director = eng::Director::get();
-    if (!options_.recordPath.empty()) input_ = std::make_unique<InputRecorder>();
+    if (!options_.recordPath.empty()) {
+        // A recording replays only with the random draws it was played with: pick them now.
+        if (!options_.seed) {
+            options_.seed = std::random_device{}();
+            director.getRandom().seed(*options_.seed);
+        }
+        input_ = std::make_unique<InputRecorder>(recordedOptions());
+    }
     // Topmost first: a test ad covers everything, a dialog covers the game.
     director.filterTouch = [this](eng::TouchPhase phase, eng::Vec2 view) {
         if (input_) input_->touchDelivered(phase, view);
@@ -215,7 +274,13 @@ int Session::scriptStatus(const ScriptRunner& runner) {
 }
 
 int Session::run() {
-    if (!loadScript()) return 2;
+    if (!loadScript()) return kExitBadInput;
+    const AssetRoots assets = FindAssetRoots(options_.assetsDir, options_.installedAssets);
+    if (assets.roots.empty()) {
+        std::fprintf(stderr, "salon: %s\n", assets.error.c_str());
+        return kExitCannotStart;
+    }
+    eng::Director::get().getFileUtils().setRoots(assets.roots);
     return options_.headless ? runHeadless() : runWindow();
 }
 
@@ -242,16 +307,25 @@ int Session::runHeadless() {
     if (!driver.launch(app_)) return 1;
     afterLaunch();
     int status = 0;
+    // After SDL's start-up, which would take these signals for a window's quit event.
+    catchStopSignals();
     if (hasScript_ || options_.monkeyEvents > 0) {
         ScriptRunner runner(script_, *this);
         // Commands that take no frame still run after the game ended itself (a last dump); the
         // next frame does not.
-        while (runner.beforeFrame() && !director.hasEnded()) {
+        while (runner.beforeFrame() && running()) {
             director.mainLoopStep();
             afterFrame();
         }
         status = scriptStatus(runner);
-        if (status == 0 && options_.monkeyEvents > 0) status = runMonkey(runner);
+        if (status == 0 && options_.monkeyEvents > 0 && stopSignal == 0) status = runMonkey(runner);
+    }
+    if (stopSignal != 0) {
+        // Every write of the store is flushed at once already; this one makes sure of it.
+        director.getSettings().flush();
+        std::fprintf(stderr, "salon: stopped by signal %d; the settings%s are written\n",
+                     static_cast<int>(stopSignal), input_ ? " and the recording" : "");
+        status = 128 + stopSignal;
     }
     finish();
     // The scene's textures go before the renderer that made them.
@@ -263,13 +337,15 @@ int Session::runMonkey(ScriptRunner& runner) {
     eng::Director& director = eng::Director::get();
     // Not the game's own seed when none was given: each unseeded run tries new ground.
     const uint32_t seed = options_.seed ? *options_.seed : std::random_device{}();
-    std::fprintf(stderr, "salon: monkey: %ld events with seed %u (replay: salon --headless --monkey %ld --seed %u)\n",
+    std::fprintf(stderr,
+                 "salon: monkey: %ld events with seed %u (replay: salon --headless --monkey %ld --seed %u)\n",
                  options_.monkeyEvents, seed, options_.monkeyEvents, seed);
     Monkey monkey(seed, options_.screen);
     std::map<std::string, long> screens; // frames on each screen: how much ground the run covered
     for (long event = 0; event < options_.monkeyEvents && !director.hasEnded(); ++event) {
+        if (stopSignal != 0) break;
         runner.append(monkey.next({desktop_->hasOpenDialog(), network_->isCovering()}));
-        while (runner.beforeFrame() && !director.hasEnded()) {
+        while (runner.beforeFrame() && running()) {
             director.mainLoopStep();
             afterFrame();
             ++screens[RunningScreenClass()];
@@ -311,6 +387,8 @@ int Session::runWindow() {
     eng::WindowSettings window;
     window.frame = options_.screen;
     window.zoom = options_.zoom;
+    // Without a zoom of its own the window takes the largest that fits the display.
+    window.fitDisplay = options_.given.count("--zoom") == 0;
     window.title = kViewName;
     // Keeping every frame costs a copy a frame, so only a script that takes pictures pays for it.
     window.keepFrame = std::any_of(script_.begin(), script_.end(), [](const ScriptCommand& c) {
@@ -354,7 +432,8 @@ std::string Session::enterForeground() {
 }
 
 std::string Session::dismissDialog(int buttonIndex) {
-    if (!desktop_->dismissTop(buttonIndex)) return "dialog " + std::to_string(buttonIndex) + ": no dialog is open";
+    if (!desktop_->dismissTop(buttonIndex))
+        return "dialog " + std::to_string(buttonIndex) + ": no dialog is open";
     return {};
 }
 

@@ -43,6 +43,10 @@ class Session final : private ScriptTarget {
   private:
     // Reads and checks the script; false (after one line on standard error) when it is wrong.
     bool loadScript();
+    // Takes up the options a recording noted, where the command line gives none of its own.
+    void adoptRecordedOptions(const std::string& recorded);
+    // The options a recording notes: the seed, screen and ads it is played with.
+    [[nodiscard]] std::string recordedOptions() const;
     void setUpStorage();
     // The services behind the game. `realAudio` and `realPlatform` may be null (headless).
     void setUpServices(std::unique_ptr<eng::Audio> realAudio, eng::Platform* realPlatform,

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
         std::printf("salon (%s) %s\n", SALON_GAME_NAME, SALON_VERSION);
         return 0;
     }
-    Session session(parsed.options);
+    SalonOptions options = parsed.options;
+    options.installedAssets = SALON_INSTALLED_ASSETS;
+    Session session(options);
     return session.run();
 }

@@ -1,6 +1,7 @@
 #include "host/TestAdNetwork.h"
 
 #include "engine/core/Director.h"
+#include "engine/input/EventListener.h"
 
 #include <cmath>
 
@@ -197,6 +198,9 @@ bool TestAdNetwork::filterTouch(eng::TouchPhase phase, eng::Vec2 view) {
     return true;
 }
 
-bool TestAdNetwork::filterKey(int /*keyCode*/) {
-    return showing_.has_value();
+bool TestAdNetwork::filterKey(int keyCode) {
+    if (!showing_) return false;
+    // The back key (Escape on the desktop) closes the ad once its close button shows, as on a phone.
+    if (keyCode == static_cast<int>(eng::KeyCode::Back) && closeButtonShown()) closeFullScreen();
+    return true;
 }

@@ -60,6 +60,7 @@ class TestAdNetwork final : public AdPlugin {
     void draw(eng::Renderer& renderer);
     // True when the card took the touch (everything while it covers the game).
     bool filterTouch(eng::TouchPhase phase, eng::Vec2 view);
+    // Keys go nowhere while a card covers the game; the back key closes it once it may close.
     bool filterKey(int keyCode);
 
   private:

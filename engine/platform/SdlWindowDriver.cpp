@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,11 @@ void applySurfaceAttributes(const SurfaceAttributes& a) {
 
 SdlWindowDriver::SdlWindowDriver(WindowSettings settings) : settings_(std::move(settings)) {
     if (!(settings_.zoom > 0)) settings_.zoom = 1;
+    windowSize_ = {settings_.frame.width * settings_.zoom, settings_.frame.height * settings_.zoom};
+}
+
+Vec2 SdlWindowDriver::toFrame(float x, float y) const {
+    return Letterbox::fit(settings_.frame, windowSize_).toFrame({x, y}, settings_.frame);
 }
 
 SdlWindowDriver::~SdlWindowDriver() {
@@ -53,15 +59,25 @@ bool SdlWindowDriver::start(Application& app) {
     }
     videoStarted_ = true;
     applySurfaceAttributes(app.surfaceAttributes());
+    if (settings_.fitDisplay) {
+        SDL_Rect usable{};
+        // Room for the title bar and the frame the window manager adds.
+        constexpr int kDecoration = 48;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+            settings_.zoom =
+                FittingZoom(settings_.frame, {static_cast<float>(usable.w),
+                                              static_cast<float>(std::max(1, usable.h - kDecoration))});
+    }
     const int w = std::max(1, static_cast<int>(std::lround(settings_.frame.width * settings_.zoom)));
     const int h = std::max(1, static_cast<int>(std::lround(settings_.frame.height * settings_.zoom)));
-    const Uint32 flags = settings_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    const Uint32 flags = (settings_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                flags);
     if (!window_) {
         logLine(std::string("cannot open the game window: ") + SDL_GetError());
         return false;
     }
+    windowSize_ = {static_cast<float>(w), static_cast<float>(h)};
     renderer_ = SdlRenderer::create(window_, settings_.vsync);
     if (!renderer_) return false;
     renderer_->setFrameSize(static_cast<int>(std::lround(settings_.frame.width)),
@@ -113,7 +129,6 @@ void SdlWindowDriver::touch(TouchPhase phase, Vec2 view) {
 }
 
 void SdlWindowDriver::handleEvent(const SDL_Event& event) {
-    const float zoom = settings_.zoom;
     switch (event.type) {
     case SDL_QUIT:
         quit_ = true;
@@ -124,25 +139,26 @@ void SdlWindowDriver::handleEvent(const SDL_Event& event) {
         if (pointer_ != Pointer::None) break;
         pointer_ = Pointer::Mouse;
         touch(TouchPhase::Began,
-              {static_cast<float>(event.button.x) / zoom, static_cast<float>(event.button.y) / zoom});
+              toFrame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || pointer_ != Pointer::Mouse) break;
         touch(TouchPhase::Moved,
-              {static_cast<float>(event.motion.x) / zoom, static_cast<float>(event.motion.y) / zoom});
+              toFrame(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
         if (pointer_ != Pointer::Mouse) break;
         pointer_ = Pointer::None;
         touch(TouchPhase::Ended,
-              {static_cast<float>(event.button.x) / zoom, static_cast<float>(event.button.y) / zoom});
+              toFrame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const SDL_TouchFingerEvent& f = event.tfinger;
-        const Vec2 view{f.x * settings_.frame.width, f.y * settings_.frame.height};
+        // Finger positions are fractions of the window.
+        const Vec2 view = toFrame(f.x * windowSize_.width, f.y * windowSize_.height);
         if (event.type == SDL_FINGERDOWN) {
             if (pointer_ != Pointer::None) break; // one finger at a time, as the game expects
             pointer_ = Pointer::Finger;
@@ -174,6 +190,9 @@ void SdlWindowDriver::handleEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_CLOSE:
             quit_ = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            windowSize_ = {static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)};
             break;
         default:
             break;

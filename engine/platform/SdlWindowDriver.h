@@ -3,9 +3,10 @@
 // desktop), the renderer is handed to the director, and the main loop runs one director frame
 // (a fixed game step of the frame interval) per displayed frame, never faster than the interval.
 //
+// The window can be resized and maximised; the frame is letterboxed inside it (see Letterbox.h).
 // Input becomes what a phone delivers: the mouse and fingers are one touch at a time, queued in
-// frame pixels (origin top-left, y down, zoom undone); Escape, Backspace and the back key are
-// key 6, other keys their SDL key codes, all as key releases. Minimising and restoring (and the
+// frame pixels (origin top-left, y down, the window's scale and bars undone); Escape, Backspace and the back
+// key are key 6, other keys their SDL key codes, all as key releases. Minimising and restoring (and the
 // system's background and foreground events) reach the application; closing the window or the
 // director's end stops the loop.
 
@@ -29,6 +30,8 @@ struct WindowSettings {
     bool hidden = false;
     // Keeps every frame for screenshots (costs a window-size copy per frame; see SdlRenderer).
     bool keepFrame = false;
+    // Instead of `zoom`: the largest zoom up to 1 at which the window fits the display.
+    bool fitDisplay = false;
 };
 
 class SdlWindowDriver {
@@ -62,11 +65,15 @@ class SdlWindowDriver {
     [[nodiscard]] SdlRenderer* renderer() const { return renderer_.get(); }
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] const WindowSettings& settings() const { return settings_; }
+    // The window's size in its own pixels (what mouse events count in), as last reported.
+    [[nodiscard]] Size windowSize() const { return windowSize_; }
 
   private:
     enum class Pointer { None, Mouse, Finger };
 
     void touch(TouchPhase phase, Vec2 view);
+    // A point in window pixels as a view point of the frame.
+    [[nodiscard]] Vec2 toFrame(float x, float y) const;
     void enterBackground();
     void enterForeground();
     void pace();
@@ -81,6 +88,7 @@ class SdlWindowDriver {
     Pointer pointer_ = Pointer::None;
     SDL_FingerID finger_ = 0;
     Vec2 lastView_;
+    Size windowSize_;
     Uint64 nextFrameAt_ = 0;
 };
 

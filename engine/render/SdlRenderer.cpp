@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Letterbox.h"
 #include "engine/render/Coverage.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Texture.h"
@@ -291,7 +292,17 @@ void SdlRenderer::endFrame() {
         SDL_SetRenderTarget(sdl_, nullptr);
         SDL_RenderSetClipRect(sdl_, nullptr);
         SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+        // Letterboxed: the frame as large as the window takes it, never stretched.
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+        const Letterbox box =
+            Letterbox::fit({static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)},
+                           {static_cast<float>(ow), static_cast<float>(oh)});
+        const SDL_Rect dst{static_cast<int>(std::lround(box.offset.x)),
+                           static_cast<int>(std::lround(box.offset.y)),
+                           static_cast<int>(std::lround(static_cast<float>(frameWidth_) * box.scale)),
+                           static_cast<int>(std::lround(static_cast<float>(frameHeight_) * box.scale))};
+        SDL_RenderCopy(sdl_, frame_, nullptr, &dst);
     }
     SDL_RenderPresent(sdl_);
     bindTarget(targets_.back());

@@ -5,6 +5,7 @@
 
 #include "engine/input/EventListener.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Letterbox.h"
 #include "engine/platform/SdlWindowDriver.h"
 
 #include <SDL_image.h>
@@ -123,6 +124,56 @@ TEST_F(WindowEventsTest, MouseAndFingersBecomeOneTouchAtATimeInFramePixels) {
     frames(1);
     EXPECT_EQ(seen.touches, (std::vector<std::string>{"began 100,150", "moved 110,155", "ended 120,160",
                                                       "began 80,284", "moved 160,142", "ended 160,142"}));
+}
+
+// A resized window letterboxes the frame: touches land on the frame's own pixels at every window
+// size, and points on the bars on the nearest edge.
+TEST_F(WindowEventsTest, TouchesMapExactlyThroughTheLetterboxAtEveryWindowSize) {
+    SdlWindowDriver driver({{320, 568}, 1.0f});
+    auto resized = [](int w, int h) {
+        SDL_Event e = windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+        e.window.data1 = w;
+        e.window.data2 = h;
+        return e;
+    };
+    struct Case {
+        int width, height; // the window
+        int x, y;          // a click in it
+        std::string seen;  // where the frame is touched
+    };
+    const std::vector<Case> cases = {
+        {1000, 568, 440, 150, "100,150"}, // wide: bars left and right, 340 px each
+        {320, 1136, 100, 434, "100,150"}, // tall: bars above and below, 284 px each
+        {640, 1136, 200, 300, "100,150"}, // twice the frame, no bars
+        {1000, 568, 5, 5, "0,5"},         // on the left bar: the frame's left edge
+    };
+    for (const Case& c : cases) {
+        seen.touches.clear();
+        driver.handleEvent(resized(c.width, c.height));
+        EXPECT_EQ(driver.windowSize(), Size(static_cast<float>(c.width), static_cast<float>(c.height)));
+        driver.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, c.x, c.y));
+        driver.handleEvent(mouse(SDL_MOUSEBUTTONUP, c.x, c.y));
+        // A finger at the same window point lands on the same frame point.
+        driver.handleEvent(finger(SDL_FINGERDOWN, 1, static_cast<float>(c.x) / static_cast<float>(c.width),
+                                  static_cast<float>(c.y) / static_cast<float>(c.height)));
+        driver.handleEvent(finger(SDL_FINGERUP, 1, static_cast<float>(c.x) / static_cast<float>(c.width),
+                                  static_cast<float>(c.y) / static_cast<float>(c.height)));
+        frames(1);
+        EXPECT_EQ(seen.touches, (std::vector<std::string>{"began " + c.seen, "ended " + c.seen,
+                                                          "began " + c.seen, "ended " + c.seen}))
+            << c.width << "x" << c.height;
+    }
+}
+
+TEST(Letterbox, TheWindowTakesTheLargestZoomUpToOneThatFitsTheDisplay) {
+    // A phone frame on a 1080-line display (less the title bar): shrunk to fit, never enlarged.
+    EXPECT_FLOAT_EQ(FittingZoom({640, 1136}, {1920, 1032}), 1032.0f / 1136.0f);
+    EXPECT_FLOAT_EQ(FittingZoom({640, 1136}, {3840, 2112}), 1.0f);
+    EXPECT_FLOAT_EQ(FittingZoom({1080, 2340}, {1920, 1032}), 1032.0f / 2340.0f);
+    EXPECT_FLOAT_EQ(FittingZoom({640, 1136}, {500, 2000}), 500.0f / 640.0f);
+    const Letterbox box = Letterbox::fit({640, 1136}, {1000, 1136});
+    EXPECT_FLOAT_EQ(box.scale, 1);
+    EXPECT_EQ(box.offset, Vec2(180, 0));
 }
 
 TEST_F(WindowEventsTest, BackKeysArriveAsSixOtherKeysAsThemselves) {
