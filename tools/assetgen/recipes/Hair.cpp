@@ -615,14 +615,17 @@ void styleCard(Pic& p) {
 void arrowBand(cairo_t* cr, const std::function<void()>& path, double headX, double headY, double dirX,
                double dirY) {
     const double len = std::hypot(dirX, dirY), ux = dirX / len, uy = dirY / len, nx = -uy, ny = ux;
+    // The head is no wider than the path reaches (the probe's half width, 30 points, beside the
+    // guide), so a finger anywhere on the drawn arrow is on the path.
     auto head = [&] {
         cairo_new_path(cr);
         cairo_move_to(cr, headX + ux * 44, headY + uy * 44);
-        cairo_line_to(cr, headX + nx * 42, headY + ny * 42);
-        cairo_line_to(cr, headX - nx * 42, headY - ny * 42);
+        cairo_line_to(cr, headX + nx * 27, headY + ny * 27);
+        cairo_line_to(cr, headX - nx * 27, headY - ny * 27);
         cairo_close_path(cr);
     };
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // A flat start under the dot: a round cap would poke out above the path's top.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     // A soft shadow, a white band with a rose rim, then a dashed guide line along the middle.
     path();
@@ -659,7 +662,8 @@ void arrow(Pic& p) {
             cr,
             [&] {
                 cairo_new_path(cr);
-                cairo_move_to(cr, w / 2, h - 22);
+                // From a little above the dot (0.94 h), so the band lies under all of it.
+                cairo_move_to(cr, w / 2, 0.94 * h + 8);
                 cairo_line_to(cr, w / 2, 94);
             },
             w / 2, 88, 0, -1);
@@ -668,7 +672,10 @@ void arrow(Pic& p) {
             cr,
             [&] {
                 cairo_new_path(cr);
-                cairo_move_to(cr, w / 2 + 23, h - 45);
+                // From a little behind the dot, along the way the band leaves it.
+                const double dx = 140 - (w / 2 + 23), dy = 200 - (h - 45), d = std::hypot(dx, dy);
+                cairo_move_to(cr, w / 2 + 23 - 5 * dx / d, h - 45 - 5 * dy / d);
+                cairo_line_to(cr, w / 2 + 23, h - 45);
                 cairo_curve_to(cr, 140, 200, 174, 150, 170, 112);
                 cairo_curve_to(cr, 166, 80, 126, 66, 98, 70);
             },

@@ -1,0 +1,199 @@
+#pragma once
+// The hair activity played in this process: the game launched on a headless driver (drawing
+// offscreen only where a test looks at pixels), the level screen's hand-over to the picker done,
+// and a finger that traces comb strokes along the arrows the way a child would: from the start
+// dot along the middle of the drawn arrow to its end, in small steps.
+
+#include "tests/game/GameTestSupport.h"
+
+#include "common/HintAnimation.h"
+#include "common/SceneFlow.h"
+#include "engine/platform/OffscreenContext.h"
+#include "engine/render/RenderTexture.h"
+#include "hair/HairLayout.h"
+#include "hair/HairPopup.h"
+#include "hair/HairSetup.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace hairtest {
+
+// Where the tests write their screenshots (build artefacts, never committed).
+inline std::string shotDir() {
+    const std::string dir = std::string(SALON_BINARY_DIR) + "/hair-shots";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// The middle line of a drawn arrow, in the arrow's space, from its start dot to past its end.
+inline std::vector<eng::Vec2> arrowLine(int kind, eng::Size arrow) {
+    const eng::Vec2 start = hair::StartPosition(kind, arrow);
+    if (kind == 1) return {start, {start.x, 50}};
+    // The bent arrow: down and to the right, then back left into its head.
+    const auto bezier = [](eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, eng::Vec2 d, std::vector<eng::Vec2>& out) {
+        for (int i = 1; i <= 12; ++i) {
+            const float t = static_cast<float>(i) / 12, u = 1 - t;
+            out.push_back(a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t));
+        }
+    };
+    std::vector<eng::Vec2> line = {start};
+    bezier(start, {140, 200}, {174, 150}, {170, 112}, line);
+    bezier({170, 112}, {166, 80}, {126, 66}, {98, 70}, line);
+    line.push_back({50, 73});
+    return line;
+}
+
+class HairTest : public gametest::FrameTest {
+  protected:
+    void TearDown() override {
+        // The scenes' textures go before the renderer that made them.
+        eng::Director::resetForTests();
+        offscreen.reset();
+        gametest::FrameTest::TearDown();
+    }
+
+    // Launches on `frameSize` and enters level 4 as the level screen hands over: the picker runs.
+    void openPicker(eng::Size frameSize = {640, 1136}, bool draw = false, int bride = 1) {
+        if (draw) offscreen = eng::OffscreenContext::create(frameSize);
+        launch(frameSize, /*ads=*/false);
+        frames(2);
+        SelectedChar = bride;
+        SelectedLevel = 4;
+        ReplaceNo = 5;
+        ChangeView();
+        frames(1);
+        ASSERT_EQ(screen(), "HairPopup");
+    }
+
+    // The picker, then a tap on `style`: the styling scene runs its first frame.
+    void openSetup(int style, eng::Size frameSize = {640, 1136}, bool draw = false, int bride = 1) {
+        openPicker(frameSize, draw, bride);
+        tapChoice(style);
+        wait(0.45);
+        ASSERT_EQ(screen(), "HairSetup");
+    }
+
+    [[nodiscard]] static eng::Node* root() {
+        eng::Scene* s = scene();
+        if (!s || s->getChildrenCount() == 0) return nullptr;
+        return s->getChildren()[0].get();
+    }
+    [[nodiscard]] static HairPopup* picker() { return dynamic_cast<HairPopup*>(root()); }
+    [[nodiscard]] static HairSetup* setup() { return dynamic_cast<HairSetup*>(root()); }
+
+    // A point of `node`'s space in view pixels (origin top-left), as a finger would touch it.
+    [[nodiscard]] static eng::Vec2 view(const eng::Node* node, eng::Vec2 p) {
+        return eng::Director::get().designToView(node->convertToWorldSpace(p));
+    }
+    [[nodiscard]] static eng::Vec2 viewOfArrow(eng::Vec2 p) { return view(setup()->arrow, p); }
+
+    // Finger actions in view pixels; each is delivered in the next frame and written down, so a
+    // played visit can be replayed as a script.
+    void down(eng::Vec2 v) { touch("down", v); }
+    void move(eng::Vec2 v) { touch("move", v); }
+    void up(eng::Vec2 v) { touch("up", v); }
+    void wait(double seconds) {
+        driver->runFor(seconds);
+        script << "wait " << seconds << "\n";
+    }
+    // The same in the arrow's space.
+    void downOnArrow(eng::Vec2 p) { down(viewOfArrow(p)); }
+    void moveOnArrow(eng::Vec2 p) { move(viewOfArrow(p)); }
+    void upOnArrow(eng::Vec2 p) { up(viewOfArrow(p)); }
+
+    void tapChoice(int style) {
+        for (size_t i = 0; i < hair::kChoices.size(); ++i)
+            if (hair::kChoices[i].style == style) {
+                const eng::Sprite* c = picker()->choices[i];
+                down(view(c->getParent(), c->getPosition()));
+                up(view(c->getParent(), c->getPosition()));
+            }
+    }
+
+    // Moves the finger along `line` (arrow points) in steps of at most `step` points while
+    // `keepGoing` holds; returns the last point touched, in view pixels.
+    template <class Pred>
+    eng::Vec2 glideOnArrow(const std::vector<eng::Vec2>& line, Pred keepGoing, float step = 8) {
+        eng::Vec2 last = viewOfArrow(line.front());
+        for (size_t i = 1; i < line.size() && keepGoing(); ++i) {
+            const eng::Vec2 from = line[i - 1], to = line[i];
+            const int n = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
+            for (int k = 1; k <= n && keepGoing(); ++k) {
+                last = viewOfArrow(from.lerp(to, static_cast<float>(k) / static_cast<float>(n)));
+                move(last);
+            }
+        }
+        return last;
+    }
+    [[nodiscard]] static std::vector<eng::Vec2> shownArrowLine() {
+        return arrowLine(setup()->arrowKind, setup()->arrow->getContentSize());
+    }
+
+    // Traces the shown arrow from its dot along its middle until the stroke counts, then lifts
+    // the finger where it is (the arrow hides at the goal). Returns whether the stroke counted.
+    bool traceStroke() {
+        HairSetup* s = setup();
+        const int before = s->strokeNumber;
+        const std::vector<eng::Vec2> line = shownArrowLine();
+        downOnArrow(line.front());
+        up(glideOnArrow(line, [&] { return s->strokeNumber == before; }));
+        return s->strokeNumber == before + 1;
+    }
+
+    [[nodiscard]] std::vector<std::string> effectsPlayed() const {
+        std::vector<std::string> files;
+        for (const eng::AudioCall& c : audio.calls())
+            if (c.op == "playEffect" && c.file) files.push_back(*c.file);
+        return files;
+    }
+    [[nodiscard]] int timesPlayed(const std::string& file) const {
+        int n = 0;
+        for (const std::string& f : effectsPlayed())
+            n += f == file;
+        return n;
+    }
+
+    void shot(const std::string& name) {
+        if (!offscreen) return;
+        offscreen->renderer().saveScreenshot(shotDir() + "/" + name + ".png");
+    }
+
+    // The trace's alpha at arrow points (0 transparent .. 255), -1 where nothing draws; one
+    // read-back for all of them.
+    [[nodiscard]] std::vector<int> traceAlphaAt(const std::vector<eng::Vec2>& points) const {
+        std::vector<int> alpha(points.size(), -1);
+        if (!offscreen) return alpha;
+        SDL_Surface* px = offscreen->renderer().readPixels(setup()->trace->getTexture());
+        if (!px) return alpha;
+        for (size_t i = 0; i < points.size(); ++i) {
+            // The picture is upright: row 0 is the top.
+            const int x = static_cast<int>(points[i].x), y = px->h - 1 - static_cast<int>(points[i].y);
+            if (x >= 0 && y >= 0 && x < px->w && y < px->h)
+                alpha[i] = static_cast<const uint8_t*>(px->pixels)[y * px->pitch + x * 4 + 3];
+        }
+        SDL_FreeSurface(px);
+        return alpha;
+    }
+
+    // Everything touched and waited since the launch, as a `salon --script` would say it.
+    std::ostringstream script;
+    std::unique_ptr<eng::OffscreenContext> offscreen;
+
+  private:
+    void touch(const char* what, eng::Vec2 v) {
+        if (std::string(what) == "down") driver->touchDown(v);
+        if (std::string(what) == "move") driver->touchMove(v);
+        if (std::string(what) == "up") driver->touchUp(v);
+        frames(1);
+        script << what << " " << v.x << " " << v.y << "\nwait 0.017\n";
+    }
+};
+
+} // namespace hairtest
