@@ -4,14 +4,15 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x1280x24" build/bench/bench_screens [--frames N] [--round-trips N]
 //                                                                    [--shortcuts on|off]
+//                                                                    [--each-trip on|off]
 //
 // Per screen: the frame that builds it (ms, wall clock), CPU ms per frame (every thread of the
 // process, the software renderer's included), frames per second with vsync off, draw calls,
 // quads, overdraw (pixels rasterised per window pixel), uploads and heap allocations per frame;
 // then the bare program's CPU ms and fps at the screen's overdraw, and the ratio of the CPU
 // times. Mesa's software renderer runs with LP_NUM_THREADS=2 (as on a two-core machine) unless
-// the variable is set. Last, the resident size over round trips home -> spa -> home, and the
-// longest frame of those scene switches.
+// the variable is set. Last, the resident size over round trips home -> spa -> home through the
+// ad loading screen, and the longest frame of those scene switches.
 //
 // A new screen is one line in kScreens.
 
@@ -211,12 +212,14 @@ double switchTo(const Ptr<Scene>& scene, int settleFrames) {
 
 int main(int argc, char** argv) {
     int frames = 180, roundTrips = 20;
-    bool shortcuts = true;
+    bool shortcuts = true, eachTrip = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--frames") == 0)
             frames = std::max(10, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--round-trips") == 0)
             roundTrips = std::max(0, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--each-trip") == 0)
+            eachTrip = std::strcmp(argv[i + 1], "off") != 0;
         else if (std::strcmp(argv[i], "--shortcuts") == 0)
             shortcuts = std::strcmp(argv[i + 1], "off") != 0;
     }
@@ -276,10 +279,16 @@ int main(int argc, char** argv) {
         if (SpaView* spa = runningSpa())
             director.queueTouch(TouchPhase::Ended, spaView(spa, kFaceMiddle - kSoapProbe));
         double longest = 0, first = 0, highest = 0, last = 0;
+        // As the player goes: through the ad loading screen, which builds the next one after 1 s.
+        auto viaLoading = [](int next) {
+            ReplaceNo = next;
+            return Loading::createScene();
+        };
+        longest = std::max(longest, switchTo(numbered(0), 30));
         for (int trip = 0; trip < roundTrips; ++trip) {
-            longest = std::max(longest, switchTo(numbered(0), 30));
-            longest = std::max(longest, switchTo(numbered(2), 30));
-            longest = std::max(longest, switchTo(numbered(0), 30));
+            const double in = switchTo(viaLoading(2), 90), out = switchTo(viaLoading(0), 90);
+            if (eachTrip) std::printf("trip %d: %.1f ms in, %.1f ms out\n", trip + 1, in, out);
+            longest = std::max({longest, in, out});
             last = residentMegabytes();
             if (trip == 0) first = last;
             highest = std::max(highest, last);

@@ -93,7 +93,9 @@ void Director::resetForTests() {
 
 Director::Director()
     : textures_(std::make_unique<TextureCache>()), files_(std::make_unique<FileUtils>()),
-      settings_(std::make_unique<Settings>()), random_(std::make_unique<Random>()) {}
+      settings_(std::make_unique<Settings>()), random_(std::make_unique<Random>()) {
+    keepLargeBlocksOutOfTheHeap();
+}
 
 Director::~Director() {
     next_.reset();

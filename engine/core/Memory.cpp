@@ -12,4 +12,12 @@ void releaseFreedMemory() {
 #endif
 }
 
+void keepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+    // glibc's own starting limit, kept fixed.
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 } // namespace eng

@@ -6,5 +6,9 @@ namespace eng {
 
 // Gives the pages of freed memory back to the system where the C library can (glibc).
 void releaseFreedMemory();
+// Large blocks (pictures) straight from the system and back to it when freed, instead of the
+// allocator's own adaptive limit, which grows with every large block freed and then keeps them
+// in the heap, where they fragment it. Once, at start.
+void keepLargeBlocksOutOfTheHeap();
 
 } // namespace eng

@@ -70,9 +70,13 @@ inline bool near(Rgba a, Rgba b, int tolerance = 6) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
-// The game's own picture of that name, as shipped.
+// The nail studio's own picture of that name, as shipped (a drop-in before the stand-in).
 inline Picture shipped(const std::string& name) {
-    return Picture::load(eng::Director::get().getFileUtils().fullPathFor(name));
+    for (const char* root : {SALON_SOURCE_ASSETS, SALON_GENERATED_ASSETS}) {
+        const std::filesystem::path path = std::filesystem::path(root) / "NailArtView" / name;
+        if (std::filesystem::exists(path)) return Picture::load(path.string());
+    }
+    return Picture(nullptr);
 }
 
 inline std::string numbered(const char* pattern, int n) {

@@ -29,6 +29,12 @@ ParticleEmitter::ParticleEmitter(std::string plist) : plist_(std::move(plist)) {
         active_ = true;
         setPosition(def_.sourcePosition);
         particles_.reserve(static_cast<size_t>(def_.maxParticles));
+        // Room for the most particles at once (within reason for a bad file): drawing them
+        // then never allocates.
+        constexpr int kReservedAtMost = 2000;
+        const auto most = static_cast<size_t>(std::clamp(def_.maxParticles, 0, kReservedAtMost));
+        vertices_.reserve(most * 4);
+        indices_.reserve(most * 6);
     }
     scheduleUpdate();
 }
