@@ -79,6 +79,22 @@ inline Picture shipped(const std::string& name) {
     return Picture(nullptr);
 }
 
+// The three screen shapes the game adapts to: the canvas's own, a tall phone, a tablet.
+struct Screen {
+    std::string name;
+    eng::Size frame;
+};
+inline const std::vector<Screen> kScreens = {
+    {"Phone640x1136", {640, 1136}}, {"Tall1080x2340", {1080, 2340}}, {"Tablet1536x2048", {1536, 2048}}};
+
+// Time for a button's press (0.1 s down, 0.1 s back) to end.
+inline constexpr double kAfterPress = 0.25;
+
+inline std::string pictureOf(const eng::Node* n) {
+    const std::string* p = n->pictureName();
+    return p ? *p : std::string{};
+}
+
 inline std::string numbered(const char* pattern, int n) {
     return NumberedName({pattern, 1, 5}, n);
 }
