@@ -3,11 +3,14 @@
 #include "app/Dump.h"
 #include "app/Globals.h"
 #include "app/LookRecord.h"
-#include "common/ScreenTable.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/ui/PageView.h"
 #include "host/ContactSheet.h"
+#include "menus/HomeScreen.h"
+#include "menus/LevelScreen.h"
+#include "menus/SelectionScreen.h"
+#include "photo/PhotoShootView.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -4,6 +4,7 @@
 // from the main thread and never saved, so every process starts from the values in Globals.cpp.
 
 #include "app/LookRecord.h"
+#include "app/ScreenNumbers.h"
 #include "engine/core/Geometry.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ extern float SceneScale;
 extern bool isCheckUnlock;
 
 extern int32_t SelectedHair;
-// Number of the next screen for ChangeView: 0 home, 1 level screen, 2..8 levels 1..7, 100 brides.
+// Number of the next screen for ChangeView, one of screen::Number (app/ScreenNumbers.h).
 extern int32_t ReplaceNo;
 // Half the extra extent the screen shows beyond the canvas, in the scaled layer's points.
 extern float iGapX;

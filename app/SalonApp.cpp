@@ -1,8 +1,9 @@
 #include "app/SalonApp.h"
 
 #include "app/Globals.h"
+#include "app/ScreenTable.h"
 #include "app/StoredSettings.h"
-#include "common/ScreenTable.h"
+#include "common/SceneFlow.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -77,7 +78,8 @@ bool SalonApp::applicationDidFinishLaunching() {
     LookRecord::ResetAtStartUp();
     WriteFirstRunDefaults();
 
-    director.runWithScene(HomeScreen::createScene());
+    InstallGameScreens();
+    director.runWithScene(CreateNumberedScene(screen::kHome));
     AdHelper::InitAdmob();
     return true;
 }

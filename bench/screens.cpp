@@ -124,7 +124,7 @@ Ptr<Scene> numbered(int n) {
 
 const std::vector<ScreenCase> kScreens = {
     {"home", [] { return numbered(0); }},
-    {"loading", [] { return (ReplaceNo = 1, Loading::createScene()); }, nullptr, nullptr, 40},
+    {"loading", [] { return (ReplaceNo = screen::kLevels, Loading::createScene()); }, nullptr, nullptr, 40},
     {"selection", [] { return numbered(100); }},
     {"level map", [] { return numbered(1); }},
     {"spa", [] { return (SelectedChar = 1, SelectedLevel = 1, numbered(2)); }},

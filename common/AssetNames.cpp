@@ -1,64 +1,7 @@
 #include "common/AssetNames.h"
 
-#include "app/LookRecord.h"
-#include "common/BrideLook.h"
-#include "makeover/Dressup.h"
-#include "makeover/MakeOver.h"
-#include "menus/HomeScreen.h"
-#include "menus/IconAd.h"
-#include "menus/LevelScreen.h"
-#include "menus/SelectionScreen.h"
-#include "nails/NailArt.h"
-#include "nails/NailStudio.h"
-#include "photo/PhotoShootView.h"
-#include "spa/SpaView.h"
-
-#include <span>
-
 std::string NumberedName(const NumberedNames& names, int n) {
     std::string name(names.pattern);
     if (const size_t at = name.find("%d"); at != std::string::npos) name.replace(at, 2, std::to_string(n));
     return name;
-}
-
-std::vector<NumberedNames> NumberedAssetFamilies() {
-    std::vector<NumberedNames> families = {
-        LevelScreen::kLevelPictures,
-        SelectionScreen::kBridePictures,
-        SelectionScreen::kNamePictures,
-        SpaView::kBustPictures,
-        SpaView::kClosedEyesPictures,
-        SpaView::kBrowHairPictures,
-        NailArt::kNailPictures,
-        NailArt::kOutlinePictures,
-        NailArt::kShinePictures,
-        kBrideHeads,
-        kBrideBodies,
-        kBrideFingers,
-        MakeOver::kCategoryPictures,
-        Dressup::kToolPictures,
-        PhotoShootView::kBackgroundPictures,
-    };
-    for (size_t c = 1; c < MakeOver::kThumbPictures.size(); ++c)
-        families.push_back(MakeOver::kThumbPictures[c]);
-    for (const auto& slots : {std::span<const LookSlot>(LookRecord::kMaintainedItemSlots),
-                              std::span<const LookSlot>(LookRecord::kItemNoSlots)})
-        for (const LookSlot& s : slots)
-            families.push_back({s.format, s.firstPicture, LookRecord::kItemCount});
-    return families;
-}
-
-std::vector<std::string> BuiltAssetNames() {
-    std::vector<std::string> names;
-    for (int game = 0; game < IconAd::kGameCount; ++game)
-        names.push_back(IconAd::IconPicture(game));
-    for (const NumberedNames& family : NumberedAssetFamilies())
-        for (int n = family.first; n <= family.last; ++n)
-            names.push_back(NumberedName(family, n));
-    return names;
-}
-
-std::vector<std::string> WrittenFileNames() {
-    // The last is the contact sheet `salon --demo` makes of its screenshots (app/Demo.cpp).
-    return {HomeScreen::kSharePicture, nails::kFinalNailFile, "contact-sheet.png"};
 }

@@ -9,7 +9,6 @@
 #include "engine/core/Random.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/particles/ParticleEmitter.h"
-#include "menus/Loading.h"
 #include "platform/AdHelper.h"
 
 #include <array>
@@ -226,28 +225,23 @@ void HintAnimation::PressPulse(Node* button) {
     button->runAction(act::sequence({act::scaleTo(0.2f, sx - 0.1f, sy - 0.1f), act::scaleTo(0.2f, sx, sy)}));
 }
 
-void HintAnimation::LeaveToLevelScreen() {
-    ReplaceNo = 1;
-    ReplaceScene(Loading::createScene());
-}
-
 bool HintAnimation::onTouchBegan(Touch& touch) {
     touchPoint = toLayer(touch);
     if (menuButton->getBoundingBox().containsPoint(touchPoint) &&
         menuButton->getNumberOfRunningActions() == 0) {
         PlayEffect(kButtonSound);
         PressPulse(menuButton);
-        LeaveToLevelScreen();
+        GoThroughLoading(screen::kLevels);
     } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
         DisableTouch();
         GameAudio().stopAllEffects();
         PlayEffect(kButtonSound);
         PressPulse(nextButton);
-        LeaveToLevelScreen();
+        GoThroughLoading(screen::kLevels);
     }
     return true;
 }
 
 void HintAnimation::onKeyReleased(int keyCode) {
-    if (keyCode == static_cast<int>(KeyCode::Back)) LeaveToLevelScreen();
+    if (keyCode == static_cast<int>(KeyCode::Back)) GoThroughLoading(screen::kLevels);
 }

@@ -82,5 +82,4 @@ class HintAnimation : public GameLayer {
     void StartHandLoop(bool backAgain, eng::Vec2 from, eng::Vec2 to, float rotation, float moveTime,
                        float delay);
     static void PressPulse(eng::Node* button);
-    static void LeaveToLevelScreen();
 };

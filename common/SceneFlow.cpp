@@ -1,36 +1,31 @@
 #include "common/SceneFlow.h"
 
 #include "app/Globals.h"
-#include "common/ScreenTable.h"
 #include "engine/core/Director.h"
-#include "menus/Loading.h"
+#include "engine/core/Log.h"
 #include "platform/AdHelper.h"
 
+namespace {
+
+ScreenTable& installed() {
+    static ScreenTable table;
+    return table;
+}
+
+eng::Ptr<eng::Scene> loadingScene() {
+    if (installed().loading) return installed().loading();
+    eng::log("SceneFlow: no screen table installed, no ad loading screen");
+    return nullptr;
+}
+
+} // namespace
+
+void InstallScreenTable(const ScreenTable& table) {
+    installed() = table;
+}
+
 eng::Ptr<eng::Scene> CreateNumberedScene(int number) {
-    switch (number) {
-    case 0:
-        return HomeScreen::createScene();
-    case 1:
-        return LevelScreen::createScene();
-    case 2:
-        return SpaView::createScene();
-    case 3:
-        return BathView::createScene();
-    case 4:
-        return MakeOver::createScene();
-    case 5:
-        return HairPopup::createScene();
-    case 6:
-        return NailHand::createScene();
-    case 7:
-        return Dressup::createScene();
-    case 8:
-        return PhotoShootView::createScene();
-    case 100:
-        return SelectionScreen::createScene();
-    default:
-        return nullptr;
-    }
+    return installed().numbered ? installed().numbered(number) : nullptr;
 }
 
 void ChangeView() {
@@ -38,10 +33,16 @@ void ChangeView() {
 }
 
 void NextView() {
-    if (AdHelper::isAdAvailable(kAdInterstitial))
-        ReplaceScene(Loading::createScene());
-    else
+    if (!AdHelper::isAdAvailable(kAdInterstitial)) {
         ChangeView();
+    } else if (eng::Ptr<eng::Scene> loading = loadingScene()) {
+        ReplaceScene(loading);
+    }
+}
+
+void GoThroughLoading(screen::Number next) {
+    ReplaceNo = next;
+    if (eng::Ptr<eng::Scene> loading = loadingScene()) ReplaceScene(loading);
 }
 
 void ReplaceScene(const eng::Ptr<eng::Scene>& scene) {

@@ -1,16 +1,32 @@
 #pragma once
 // Screens hand over by number: a screen stores the next one in ReplaceNo and either goes through
-// the ad loading screen or calls NextView, which takes that detour only when an interstitial is
-// ready. Every replacement is a fade of 0 s: the new scene shows from the next frame on.
+// the ad loading screen (GoThroughLoading) or calls NextView, which takes that detour only when
+// an interstitial is ready. Every replacement is a fade of 0 s: the new scene shows from the
+// next frame on.
+//
+// This layer knows no screen: the application installs the table that builds them
+// (app/ScreenTable.cpp) before the first switch.
 
+#include "app/ScreenNumbers.h"
 #include "engine/core/Scene.h"
+
+struct ScreenTable {
+    // The scene for a screen number, or nullptr for a number without one.
+    eng::Ptr<eng::Scene> (*numbered)(int number) = nullptr;
+    // The ad loading screen, which shows an interstitial and then calls ChangeView.
+    eng::Ptr<eng::Scene> (*loading)() = nullptr;
+};
+void InstallScreenTable(const ScreenTable& table);
+
+// The scene for a screen number, or nullptr for a number without one (or before a table is
+// installed).
+eng::Ptr<eng::Scene> CreateNumberedScene(int number);
 
 // Builds the screen numbered ReplaceNo and puts it in place of the running one; any number
 // without a screen leaves the running scene as it is.
 void ChangeView();
 // Through the ad loading screen when an interstitial is ready, else straight to ChangeView().
 void NextView();
+// Stores `next` in ReplaceNo and replaces the running scene with the ad loading screen at once.
+void GoThroughLoading(screen::Number next);
 void ReplaceScene(const eng::Ptr<eng::Scene>& scene);
-
-// The scene for a screen number, or nullptr for a number without one.
-eng::Ptr<eng::Scene> CreateNumberedScene(int number);

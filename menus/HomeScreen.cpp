@@ -11,7 +11,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "menus/IconAd.h"
-#include "menus/Loading.h"
 #include "menus/MenuEffects.h"
 #include "platform/AdHelper.h"
 #include "platform/Links.h"
@@ -115,8 +114,7 @@ void HomeScreen::StartPlayButton() {
 }
 
 void HomeScreen::ReplaceScene() {
-    ReplaceNo = 100;
-    ::ReplaceScene(Loading::createScene());
+    GoThroughLoading(screen::kSelection);
 }
 
 bool HomeScreen::onTouchBegan(Touch& touch) {

@@ -168,7 +168,7 @@ void LevelScreen::SelectLevel(ui::Button* sender, ui::TouchEventType eventType) 
     pageView->setTouchEnabled(false);
     unscheduleUpdate();
     SelectedLevel = level;
-    ReplaceNo = level + 1;
+    ReplaceNo = screen::ActivityOfLevel(level);
     PlayEffect("Tap Button New.mp3");
     PlayEffect("ToolDone.mp3");
     const Size size = sender->getContentSize();
@@ -193,7 +193,7 @@ bool LevelScreen::onTouchBegan(Touch& touch) {
         DisableTouch();
         scheduleOnce(
             [](float) {
-                ReplaceNo = 100;
+                ReplaceNo = screen::kSelection;
                 NextView();
             },
             kLeaveAfterHome, "Home");
@@ -214,6 +214,6 @@ void LevelScreen::onKeyReleased(int keyCode) {
     DisableKeyback();
     DisableTouch();
     GameAudio().stopAllEffects();
-    ReplaceNo = 100;
+    ReplaceNo = screen::kSelection;
     NextView();
 }

@@ -7,7 +7,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/ui/PageView.h"
-#include "menus/Loading.h"
 #include "menus/MenuEffects.h"
 #include "platform/AdHelper.h"
 
@@ -113,13 +112,11 @@ void SelectionScreen::SelectLevel(ui::Button* sender, ui::TouchEventType eventTy
 }
 
 void SelectionScreen::ReplaceLevel() {
-    ReplaceNo = 1;
-    ::ReplaceScene(Loading::createScene());
+    GoThroughLoading(screen::kLevels);
 }
 
 void SelectionScreen::ReplaceScene() {
-    ReplaceNo = 0;
-    ::ReplaceScene(Loading::createScene());
+    GoThroughLoading(screen::kHome);
 }
 
 bool SelectionScreen::onTouchBegan(Touch& touch) {
@@ -134,6 +131,5 @@ bool SelectionScreen::onTouchBegan(Touch& touch) {
 }
 
 void SelectionScreen::onKeyReleased(int /*keyCode*/) {
-    ReplaceNo = 0;
-    ::ReplaceScene(Loading::createScene());
+    ReplaceScene();
 }

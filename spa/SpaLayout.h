@@ -12,7 +12,8 @@
 
 namespace spa {
 
-// The sixteen panel tools, by their index in SpaView::tools.
+// The sixteen panel tools, by their index in SpaView::tools. The soap dish never goes into the
+// hand, so its index doubles as "no tool" in the hand.
 enum Tool : int {
     kNoTool = 0,
     kSoapDish = 0,

@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 
+#include <string>
+
 using namespace eng;
 using engtest::EngineTest;
 
@@ -105,7 +107,13 @@ INSTANTIATE_TEST_SUITE_P(Frames, ViewToDesignTest,
                                            ViewCase{{1080, 2340}, {540, 1170}, {320, 568}},
                                            ViewCase{{1080, 2340}, {1080, 0}, {640, 1136}},
                                            ViewCase{{768, 1024}, {384, 256}, {320, 852}},
-                                           ViewCase{{1280, 1136}, {640, 568}, {320, 568}}));
+                                           ViewCase{{1280, 1136}, {640, 568}, {320, 568}}),
+                         [](const ::testing::TestParamInfo<ViewCase>& p) {
+                             auto n = [](float v) { return std::to_string(static_cast<int>(v)); };
+                             const ViewCase& c = p.param;
+                             return n(c.frame.width) + "x" + n(c.frame.height) + "_at_" + n(c.view.x) + "_" +
+                                    n(c.view.y);
+                         });
 
 TEST_F(GeometryTest, TouchReachesNodeSpaceThroughSceneLayerAndParents) {
     director().setFrameSize({1080, 2340});

@@ -45,7 +45,7 @@ template <class View> class ActivityTest : public FrameTest {
         frames(2);
         SelectedChar = bride;
         SelectedLevel = level;
-        ReplaceNo = level + 1;
+        ReplaceNo = screen::ActivityOfLevel(level);
         ChangeView();
         frames(1);
         ASSERT_NE(activity(), nullptr) << screen();

@@ -55,7 +55,7 @@ TEST_F(Ads, BannerSqueezesTheRunningSceneAndEveryNextOneWithTheBottomEdgeFixed) 
     EXPECT_TRUE(network->isBannerShown());
     expectSqueezed(scene(), 0.95f);
 
-    ReplaceNo = 1;
+    ReplaceNo = screen::kLevels;
     ChangeView();
     frames(1);
     ASSERT_EQ(screen(), "LevelScreen");

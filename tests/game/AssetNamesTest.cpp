@@ -1,9 +1,9 @@
 // Every file name the game's code asks for is found through the game's own search folders and
 // reads as what it is. The names come from the code itself: every file-name literal in the game's
-// sources, and the numbered and built names the screens list (common/AssetNames.h). So a screen
+// sources, and the numbered and built names the screens list (app/GameAssetNames.h). So a screen
 // that lands with new names is checked without anyone listing them again.
 
-#include "common/AssetNames.h"
+#include "app/GameAssetNames.h"
 #include "app/SalonApp.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
@@ -122,7 +122,7 @@ std::map<std::string, std::string> namesTheGameLoads() {
     for (const std::string& written : WrittenFileNames())
         names.erase(written);
     for (const std::string& built : BuiltAssetNames())
-        names.emplace(built, "common/AssetNames.cpp");
+        names.emplace(built, "app/GameAssetNames.cpp");
     return names;
 }
 
@@ -170,7 +170,7 @@ TEST(AssetNames, EveryNumberedPatternInTheSourcesIsAListedFamily) {
     for (const auto& [pattern, where] : sourceNames().patterns)
         EXPECT_TRUE(listed.count(pattern))
             << where << ": \"" << pattern
-            << "\" is not among NumberedAssetFamilies() in common/AssetNames.cpp";
+            << "\" is not among NumberedAssetFamilies() in app/GameAssetNames.cpp";
 }
 
 class GameFiles : public ::testing::TestWithParam<FileKind> {
@@ -204,7 +204,7 @@ TEST_P(GameFiles, EveryNameTheCodeLoadsResolvesToAReadableFile) {
         if (path.empty()) {
             ADD_FAILURE() << where << ": \"" << name
                           << "\" is in no resource folder (add it to a manifest; a file "
-                          << "the game writes itself goes into WrittenFileNames() in common/AssetNames.cpp)";
+                          << "the game writes itself goes into WrittenFileNames() in app/GameAssetNames.cpp)";
             continue;
         }
         switch (kind) {

@@ -286,7 +286,7 @@ TEST_P(BathUnlock, EnteringOpensTheNextLevelOnly) {
     eng::Director::get().getSettings().setInt(settings_key::kUnlockLevel, GetParam().stored);
     SelectedChar = 1;
     SelectedLevel = 2;
-    ReplaceNo = 3;
+    ReplaceNo = screen::kBath;
     ChangeView();
     frames(1);
     ASSERT_EQ(screen(), "BathView");

@@ -35,7 +35,7 @@ class FaceParts : public gametest::FrameTest, public ::testing::WithParamInterfa
         frames(2);
         SelectedChar = GetParam();
         SelectedLevel = 1;
-        ReplaceNo = 2;
+        ReplaceNo = screen::kSpa;
         ChangeView();
         frames(1);
         ASSERT_EQ(screen(), "SpaView");

@@ -77,6 +77,9 @@ class FrameTest : public ::testing::Test {
             return network->filterTouch(phase, view) || desktop->filterTouch(phase, view);
         };
         d.filterKey = [this](int key) { return network->filterKey(key) || desktop->filterKey(key); };
+        // Frames are drawn only where a test looks at one (drawFrame), as in a headless run;
+        // render textures still draw when the game draws into them.
+        d.setDrawEveryFrame(false);
         driver = std::make_unique<eng::HeadlessDriver>(screen);
         ASSERT_TRUE(driver->launch(app));
     }
@@ -167,6 +170,14 @@ struct CaseName {
         for (char& c : s)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return s;
+    }
+};
+
+// Names the cases of a suite over numbers "<word>_<number>": NumberCase{"level"} gives "level_2".
+struct NumberCase {
+    const char* word;
+    std::string operator()(const ::testing::TestParamInfo<int>& p) const {
+        return std::string(word) + "_" + std::to_string(p.param);
     }
 };
 

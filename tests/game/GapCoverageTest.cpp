@@ -3,8 +3,16 @@
 
 #include "tests/game/ActivityTestSupport.h"
 
-#include "common/ScreenTable.h"
+#include "app/PlaceholderScreens.h" // the activities, real or stand-in
+#include "menus/HomeScreen.h"
+#include "menus/LevelScreen.h"
 #include "menus/Loading.h"
+#include "menus/SelectionScreen.h"
+#include "nails/NailArt.h"
+#include "spa/SpaView.h"
+#if __has_include("hair/HairSetup.h")
+#include "hair/HairSetup.h"
+#endif
 
 #include <functional>
 
@@ -32,7 +40,9 @@ const std::vector<Screen>& screens() {
         {"BathView", [] { return BathView::createScene(); }},
         {"MakeOver", [] { return MakeOver::createScene(); }},
         {"HairPopup", [] { return HairPopup::createScene(); }},
+#if __has_include("hair/HairSetup.h")
         {"HairSetup", [] { return HairSetup::createScene(); }},
+#endif
         {"NailHand", [] { return NailHand::createScene(); }},
         {"NailArt", [] { return NailArt::createScene(); }},
         {"Dressup", [] { return Dressup::createScene(); }},

@@ -148,3 +148,12 @@ TEST_F(HairArt, EveryHairPictureSitsOnEveryBridesHead) {
         }
     }
 }
+
+// Names built from numbers escape the check of the sources' file-name literals: each one the two
+// scenes can ask for is a picture the game finds.
+TEST_F(HairArt, EveryNumberedPictureIsThere) {
+    for (const std::string& name : hair::BuiltPictureNames()) {
+        const Picture p = load(name);
+        EXPECT_GT(p.width, 0) << name;
+    }
+}

@@ -97,7 +97,7 @@ TEST_P(HairUnlock, PickerOpensTheNextLevelOnlyWhenItIsStillClosed) {
     eng::Settings& store = eng::Director::get().getSettings();
     store.setInt(settings_key::kUnlockLevel, GetParam().stored);
     SelectedLevel = 4;
-    ReplaceNo = 5;
+    ReplaceNo = screen::kHair;
     ChangeView();
     frames(1);
     ASSERT_EQ(screen(), "HairPopup");

@@ -66,7 +66,7 @@ class HairTest : public gametest::FrameTest {
         frames(2);
         SelectedChar = bride;
         SelectedLevel = 4;
-        ReplaceNo = 5;
+        ReplaceNo = screen::kHair;
         ChangeView();
         frames(1);
         ASSERT_EQ(screen(), "HairPopup");

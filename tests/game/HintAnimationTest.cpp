@@ -104,9 +104,9 @@ TEST_P(HintAnimationTest, ButtonsSitInTheTopCornersOfThePhysicalScreen) {
 }
 
 TEST_P(HintAnimationTest, MenuButtonLeavesForTheLevelScreenThroughTheLoadingScreen) {
-    ReplaceNo = 5;
+    ReplaceNo = screen::kHair;
     tap(viewOf(activity->overlay->menuButton));
-    EXPECT_EQ(ReplaceNo, 1);
+    EXPECT_EQ(ReplaceNo, screen::kLevels);
     EXPECT_EQ(running(), "Loading");
     EXPECT_EQ(effectsPlayed("Other button.mp3"), 1);
     driver->runFor(1.1);
@@ -148,7 +148,7 @@ TEST_P(HintAnimationTest, NextButtonStopsEffectsAndIgnoresEveryLaterTouch) {
     driver->step(1);
     EXPECT_EQ(audio.effectState(loop), PlayState::Stopped);
     EXPECT_EQ(effectsPlayed("Other button.mp3"), 1);
-    EXPECT_EQ(ReplaceNo, 1);
+    EXPECT_EQ(ReplaceNo, screen::kLevels);
     EXPECT_EQ(running(), "Loading");
 }
 
@@ -172,10 +172,10 @@ TEST_P(HintAnimationTest, BackKeyWorksOnlyAfterTwoSeconds) {
     driver->runFor(1.8);
     EXPECT_EQ(running(), "TinyActivity");
     driver->runFor(0.3);
-    ReplaceNo = 4;
+    ReplaceNo = screen::kMakeover;
     driver->keyRelease(static_cast<int>(KeyCode::Back));
     driver->step(2);
-    EXPECT_EQ(ReplaceNo, 1);
+    EXPECT_EQ(ReplaceNo, screen::kLevels);
     EXPECT_EQ(running(), "Loading");
     EXPECT_TRUE(audio.calls().empty()); // no sound on back
 }

@@ -192,7 +192,7 @@ TEST_F(HomeScreenTest, PlayLeadsToTheBrideSelectionThroughTheAdLoadingScreenAndT
     EXPECT_EQ(effectPlays("ToolDone.mp3"), 1);
 
     EXPECT_GT(runUntilScreen("Loading", 1.5), 0);
-    EXPECT_EQ(ReplaceNo, 100);
+    EXPECT_EQ(ReplaceNo, screen::kSelection);
     EXPECT_GT(runUntilScreen("SelectionScreen", 1.5), 0);
 }
 

@@ -167,7 +167,9 @@ TEST_F(Host, SharingSkipsTakenNamesDanglingLinksIncluded) {
     // The host says where the picture went, on screen.
     EXPECT_TRUE(shares.noteShowing());
     EXPECT_EQ(shares.note(), "Picture saved in pictures/Lookbella-4.png");
-    frames(4 * 60 + 1);
+    // Nothing was launched here, so no driver: the frames go straight to the director.
+    for (int i = 0; i < 4 * 60 + 1; ++i)
+        eng::Director::get().mainLoopStep();
     EXPECT_FALSE(shares.noteShowing());
 }
 

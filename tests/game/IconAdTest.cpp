@@ -85,7 +85,7 @@ TEST_P(IconAdTap, OpensTheStorePageOfTheGameShown) {
               std::string(links::kStoreDetailsPage) + kGames[shown].storeId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Home, IconAdTap, ::testing::Values(0, 1, 5));
+INSTANTIATE_TEST_SUITE_P(Home, IconAdTap, ::testing::Values(0, 1, 5), NumberCase{"after_changes"});
 
 } // namespace
 } // namespace gametest

@@ -113,12 +113,12 @@ TEST_P(LockedLevel, TakesThePressButNothingPlaysAndNothingChanges) {
     ASSERT_EQ(screen(), "LevelScreen");
     EXPECT_TRUE(audio.calls().empty());
     EXPECT_EQ(SelectedLevel, 0);
-    EXPECT_EQ(ReplaceNo, 1);
+    EXPECT_EQ(ReplaceNo, screen::kLevels);
     EXPECT_EQ(toolDoneBurstOn(level(n)), nullptr);
     EXPECT_TRUE(levels()->pageView->isTouchEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(FreshInstall, LockedLevel, ::testing::Values(2, 4, 5, 7));
+INSTANTIATE_TEST_SUITE_P(FreshInstall, LockedLevel, ::testing::Values(2, 4, 5, 7), NumberCase{"level"});
 
 TEST_F(LevelScreenTest, OnlyTheArrowToTheOtherPageShowsAndAHiddenOneCannotBeTapped) {
     launch({640, 1136}, /*ads=*/false);
@@ -203,7 +203,7 @@ TEST_P(LevelEnter, PickingAnOpenLevelStartsItHalfASecondAfterTheRelease) {
 
     tap(level(1));
     EXPECT_EQ(SelectedLevel, 1);
-    EXPECT_EQ(ReplaceNo, 2);
+    EXPECT_EQ(ReplaceNo, screen::kSpa);
     EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"Tap Button New.mp3", "ToolDone.mp3"}));
     const eng::ParticleEmitter* burst = toolDoneBurstOn(level(1));
     ASSERT_NE(burst, nullptr);
@@ -244,7 +244,7 @@ TEST_F(LevelScreenTest, HomeAndBackLeadToTheBrideSelection) {
     const int toSelection = runUntilScreen("SelectionScreen", 1);
     EXPECT_GE(toSelection, 22);
     EXPECT_LE(toSelection, 26);
-    EXPECT_EQ(ReplaceNo, 100);
+    EXPECT_EQ(ReplaceNo, screen::kSelection);
 
     goTo(1);
     seconds(1.9);

@@ -15,21 +15,8 @@ using namespace nailtest;
 
 namespace {
 
-struct Screen {
-    std::string name;
-    eng::Size frame;
-};
-const std::vector<Screen> kScreens = {
-    {"Phone640x1136", {640, 1136}}, {"Tall1080x2340", {1080, 2340}}, {"Tablet1536x2048", {1536, 2048}}};
-
-constexpr double kAfterPress = 0.25;
 // Long enough for a choice's burst to have played out.
 constexpr double kAfterBurst = 3.0;
-
-std::string pictureOf(const eng::Node* n) {
-    const std::string* p = n->pictureName();
-    return p ? *p : std::string{};
-}
 
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -243,7 +230,7 @@ TEST_F(ArtTest, TheSavedDesignShowsOnEveryLaterVisitAndTheLayersWaitInTheArt) {
         tap(hand()->overlay->nextButton);
         wait(2.5);
         ASSERT_EQ(screen(), "LevelScreen");
-        ReplaceNo = 6;
+        ReplaceNo = screen::kNails;
         ChangeView();
         frames(1);
         ASSERT_EQ(screen(), "NailHand");

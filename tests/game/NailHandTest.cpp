@@ -13,24 +13,7 @@
 
 using namespace nailtest;
 
-namespace {
-
-struct Screen {
-    std::string name;
-    eng::Size frame;
-};
-const std::vector<Screen> kScreens = {
-    {"Phone640x1136", {640, 1136}}, {"Tall1080x2340", {1080, 2340}}, {"Tablet1536x2048", {1536, 2048}}};
-
-// Time for a button's press (0.1 s down, 0.1 s back) to end.
-constexpr double kAfterPress = 0.25;
-
-std::string pictureOf(const eng::Node* n) {
-    const std::string* p = n->pictureName();
-    return p ? *p : std::string{};
-}
-
-} // namespace
+namespace {} // namespace
 
 class HandOnScreen : public NailTest, public ::testing::WithParamInterface<Screen> {};
 
@@ -132,7 +115,7 @@ TEST_F(NailTest, AccessoriesStayOnThroughTheNailArtAndALaterVisit) {
     tap(art()->overlay->menuButton);
     wait(2.5);
     ASSERT_EQ(screen(), "LevelScreen");
-    ReplaceNo = 6;
+    ReplaceNo = screen::kNails;
     ChangeView();
     frames(1);
     ASSERT_EQ(screen(), "NailHand");
@@ -211,7 +194,7 @@ TEST_P(UnreadableDesign, ShowsTheBareNails) {
     std::filesystem::remove(path);
     if (!GetParam().bytes.empty()) std::ofstream(path) << GetParam().bytes;
     isFromNailArt = true;
-    ReplaceNo = 6;
+    ReplaceNo = screen::kNails;
     ChangeView();
     frames(1);
     eng::setLogSink(nullptr);

@@ -70,9 +70,29 @@ inline bool near(Rgba a, Rgba b, int tolerance = 6) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
-// The game's own picture of that name, as shipped.
+// The nail studio's own picture of that name, as shipped (a drop-in before the stand-in).
 inline Picture shipped(const std::string& name) {
-    return Picture::load(eng::Director::get().getFileUtils().fullPathFor(name));
+    for (const char* root : {SALON_SOURCE_ASSETS, SALON_GENERATED_ASSETS}) {
+        const std::filesystem::path path = std::filesystem::path(root) / "NailArtView" / name;
+        if (std::filesystem::exists(path)) return Picture::load(path.string());
+    }
+    return Picture(nullptr);
+}
+
+// The three screen shapes the game adapts to: the canvas's own, a tall phone, a tablet.
+struct Screen {
+    std::string name;
+    eng::Size frame;
+};
+inline const std::vector<Screen> kScreens = {
+    {"Phone640x1136", {640, 1136}}, {"Tall1080x2340", {1080, 2340}}, {"Tablet1536x2048", {1536, 2048}}};
+
+// Time for a button's press (0.1 s down, 0.1 s back) to end.
+inline constexpr double kAfterPress = 0.25;
+
+inline std::string pictureOf(const eng::Node* n) {
+    const std::string* p = n->pictureName();
+    return p ? *p : std::string{};
 }
 
 inline std::string numbered(const char* pattern, int n) {
@@ -206,7 +226,7 @@ class NailTest : public gametest::FrameTest {
         eng::Director::get().setDrawEveryFrame(false);
         frames(2);
         SelectedLevel = 5;
-        ReplaceNo = 6;
+        ReplaceNo = screen::kNails;
         ChangeView();
         frames(1);
         ASSERT_EQ(screen(), "NailHand");

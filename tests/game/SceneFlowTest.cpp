@@ -49,7 +49,7 @@ TEST_F(SceneFlow, ChangeViewBuildsTheNumberedScreenAndLeavesOtherNumbersAlone) {
 
 TEST_F(SceneFlow, NextViewDetoursThroughTheAdLoadingScreenOnlyWithAnInterstitialReady) {
     launch();
-    ReplaceNo = 1;
+    ReplaceNo = screen::kLevels;
     ASSERT_FALSE(AdHelper::isAdAvailable(kAdInterstitial));
     NextView();
     frames(1);
@@ -58,7 +58,7 @@ TEST_F(SceneFlow, NextViewDetoursThroughTheAdLoadingScreenOnlyWithAnInterstitial
     // The level screen cached the interstitial when it was created; it loads a second later.
     frames(61);
     ASSERT_TRUE(AdHelper::isAdAvailable(kAdInterstitial));
-    ReplaceNo = 2;
+    ReplaceNo = screen::kSpa;
     NextView();
     frames(1);
     EXPECT_EQ(screen(), "Loading");

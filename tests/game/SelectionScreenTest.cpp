@@ -75,7 +75,7 @@ TEST_P(SelectionReturn, ALaterVisitOpensOnTheChosenBride) {
 }
 
 // Bride 1 is what a process starts with when none was picked yet.
-INSTANTIATE_TEST_SUITE_P(Brides, SelectionReturn, ::testing::Values(1, 3, 5));
+INSTANTIATE_TEST_SUITE_P(Brides, SelectionReturn, ::testing::Values(1, 3, 5), NumberCase{"bride"});
 
 TEST_F(SelectionTest, ANeighbourPeekingInDoesNothingAndSwipingToHerThenTappingPicksHer) {
     launch({640, 1136}, /*ads=*/false);
@@ -153,7 +153,7 @@ TEST_P(SelectionPick, ReleasingInsideTheBrideOnScreenPicksHerAndTheLevelScreenFo
     const int toLoading = runUntilScreen("Loading", 1);
     EXPECT_GE(toLoading, 27);
     EXPECT_LE(toLoading, 31);
-    EXPECT_EQ(ReplaceNo, 1);
+    EXPECT_EQ(ReplaceNo, screen::kLevels);
     const int toLevels = runUntilScreen("LevelScreen", 10);
     if (c.ads) {
         // The interstitial covers the game, which waits in the background meanwhile.
@@ -182,7 +182,7 @@ TEST_F(SelectionTest, TheHomeButtonLeavesOneSecondAfterItsLastTapAndAnyKeyAtOnce
     seconds(0.8);
     EXPECT_EQ(screen(), "SelectionScreen");
     EXPECT_GT(runUntilScreen("Loading", 0.5), 0);
-    EXPECT_EQ(ReplaceNo, 0);
+    EXPECT_EQ(ReplaceNo, screen::kHome);
     EXPECT_GT(runUntilScreen("HomeScreen", 1.5), 0);
 
     goTo(100);
@@ -190,7 +190,7 @@ TEST_F(SelectionTest, TheHomeButtonLeavesOneSecondAfterItsLastTapAndAnyKeyAtOnce
     driver->keyRelease(static_cast<int>(eng::KeyCode::Other));
     frames(2);
     EXPECT_EQ(screen(), "Loading");
-    EXPECT_EQ(ReplaceNo, 0);
+    EXPECT_EQ(ReplaceNo, screen::kHome);
 }
 
 } // namespace

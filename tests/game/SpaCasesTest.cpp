@@ -432,7 +432,7 @@ TEST_F(SpaCase, PimplesGoOnePerMoveInListOrderUnderTheHalfSizeProbe) {
     std::optional<std::pair<size_t, size_t>> pair;
     for (uint32_t seed = 1; seed < 200 && !pair; ++seed) {
         eng::Director::get().getRandom().seed(seed);
-        ReplaceNo = 2;
+        ReplaceNo = screen::kSpa;
         ChangeView();
         frames(1);
         const auto& p = spa()->pimples;
@@ -659,14 +659,14 @@ TEST_F(SpaCase, BackKeyDoesNothingInTheFirstTwoSeconds) {
     driver->keyRelease(static_cast<int>(eng::KeyCode::Back));
     frames(5);
     EXPECT_EQ(screen(), "SpaView");
-    EXPECT_EQ(ReplaceNo, 2);
+    EXPECT_EQ(ReplaceNo, screen::kSpa);
     EXPECT_EQ(spa()->keyListener, nullptr);
     wait(1.0); // 2.1 s after the start
     ASSERT_NE(spa()->keyListener, nullptr);
     driver->keyRelease(static_cast<int>(eng::KeyCode::Back));
     frames(2);
     EXPECT_EQ(screen(), "Loading");
-    EXPECT_EQ(ReplaceNo, 1);
+    EXPECT_EQ(ReplaceNo, screen::kLevels);
     wait(1.1);
     EXPECT_EQ(screen(), "LevelScreen");
 }
