@@ -10,6 +10,11 @@
 
 bool SaveSharePicture(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
                       std::initializer_list<eng::Node*> hidden) {
+    return SaveSharePicture(layer, drawn, std::vector<eng::Node*>(hidden));
+}
+
+bool SaveSharePicture(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
+                      const std::vector<eng::Node*>& hidden) {
     eng::TextureCache& cache = eng::Director::get().getTextureCache();
     cache.removeAllTextures();
     cache.removeUnusedTextures();

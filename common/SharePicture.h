@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 
 #include <initializer_list>
+#include <vector>
 
 inline constexpr const char* kSharePicture = "Lookbella.png";
 // From the save to the host call.
@@ -17,6 +18,9 @@ inline constexpr float kShareAfterSave = 0.3f;
 // and returns false.
 bool SaveSharePicture(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
                       std::initializer_list<eng::Node*> hidden = {});
+// The same, for scenes whose hidden items are a list built at run time.
+bool SaveSharePicture(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
+                      const std::vector<eng::Node*>& hidden);
 
 // SaveSharePicture, then AdHelper::OpenShare on `layer`'s clock kShareAfterSave later, only when
 // the picture was saved: a stale picture is never shared as if it were this one.

@@ -7,11 +7,11 @@
 #include "app/StoredSettings.h"
 #include "common/HintAnimation.h"
 #include "common/SceneFlow.h"
+#include "common/SharePicture.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "nails/NailArt.h"
@@ -30,7 +30,6 @@ constexpr float kOpenAfterFingerButton = 0.5f;
 // Share: the press, then a wait on the button during which it takes no second share.
 constexpr float kSharePress = 0.2f;
 constexpr float kShareBlock = 2.5f;
-constexpr float kShareAfterSave = 0.3f;
 
 struct NailSpot {
     Vec2 at;
@@ -182,30 +181,9 @@ void NailHand::Share() {
     shareButton->runAction(act::sequence(
         {act::scaleTo(kSharePress, s - 0.1f), act::scaleTo(kSharePress, s), act::delay(kShareBlock)}));
 
-    TextureCache& cache = Director::get().getTextureCache();
-    cache.removeAllTextures();
-    cache.removeUnusedTextures();
-    const Size win = Director::get().getWinSize();
-    Ptr<RenderTexture> capture =
-        RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
-    capture->setPosition(win.width * 0.5f, win.height * 0.5f);
-    setScale(1);
-    setShareItemsVisible(false);
-    capture->begin();
-    capture->draw(this);
-    capture->end();
-    capture->flush();
-    setShareItemsVisible(true);
-    setScale(iScaleX, iScaleY);
+    std::vector<Node*> hidden = {shareButton, overlay, fingerButton};
+    hidden.insert(hidden.end(), accessoryButtons.begin(), accessoryButtons.end());
     // A failed save is logged; the share still goes ahead with whatever picture has the name.
-    capture->saveToFile(kSnapshotFile);
+    SaveSharePicture(this, {this}, hidden);
     scheduleOnce([](float) { AdHelper::OpenShare(kSnapshotFile); }, kShareAfterSave, "OpenShare");
-}
-
-void NailHand::setShareItemsVisible(bool visible) {
-    for (Node* item :
-         {static_cast<Node*>(shareButton), static_cast<Node*>(overlay), static_cast<Node*>(fingerButton)})
-        item->setVisible(visible);
-    for (Sprite* button : accessoryButtons)
-        button->setVisible(visible);
 }

@@ -50,5 +50,4 @@ class NailHand final : public ActivityLayer {
     void showSavedDesign();
     void openNailArt();
     void nextAccessory(size_t k);
-    void setShareItemsVisible(bool visible);
 };
