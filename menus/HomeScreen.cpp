@@ -2,13 +2,12 @@
 
 #include "app/Globals.h"
 #include "common/SceneFlow.h"
+#include "common/SharePicture.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/io/Settings.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "menus/IconAd.h"
 #include "menus/MenuEffects.h"
@@ -27,7 +26,6 @@ constexpr float kPulseTime = 0.5f;
 constexpr float kLeaveAfterPlay = 1.0f;
 // A share blocks the next one this long.
 constexpr float kShareBlock = 3.0f;
-constexpr float kShareAfterSave = 0.3f;
 
 act::ActionPtr elasticSlide(float wait, Vec2 by) {
     return act::sequence(
@@ -166,32 +164,9 @@ void HomeScreen::SharePressed() {
 }
 
 void HomeScreen::CaptureScreen() {
-    TextureCache& cache = Director::get().getTextureCache();
-    cache.removeAllTextures();
-    cache.removeUnusedTextures();
-
-    const Size win = Director::get().getWinSize();
-    Ptr<RenderTexture> capture =
-        RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
-    capture->setPosition(win.width * 0.5f, win.height * 0.5f);
-
-    // The picture shows the plain canvas, without the button column.
-    setScale(1);
-    SetColumnVisible(false);
-    capture->begin();
-    capture->draw(this);
-    capture->end();
-    capture->flush();
-    SetColumnVisible(true);
-    setScale(iScaleX, iScaleY);
-
-    // If the save fails, the share still goes ahead with whatever file has that name.
-    capture->saveToFile(kSharePicture);
-}
-
-void HomeScreen::SetColumnVisible(bool visible) {
-    for (Sprite* button : {soundButton, rateButton, shareButton, moreButton, privacyButton})
-        button->setVisible(visible);
+    // The picture shows the plain canvas, without the button column. If the save fails, the
+    // share still goes ahead with whatever file has that name.
+    SaveSharePicture(this, {this}, {soundButton, rateButton, shareButton, moreButton, privacyButton});
 }
 
 void HomeScreen::ToggleSound() {

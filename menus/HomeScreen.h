@@ -46,5 +46,4 @@ class HomeScreen final : public GameLayer {
     // Saves the screen without its button column, for sharing.
     void CaptureScreen();
     void ToggleSound();
-    void SetColumnVisible(bool visible);
 };
