@@ -144,7 +144,7 @@ const std::vector<ScreenCase> kScreens = {
     {"bath", [] { return activity(screen::kBath); }},
     {"makeup", [] { return activity(screen::kMakeover); }},
     {"hair", [] { return activity(screen::kHair); }},
-    {"hair comb", [] { return HairSetup::createScene(); }},
+    {"hair comb", [] { return (SelectedHair = 1, HairSetup::createScene()); }},
     {"hand", [] { return activity(screen::kNails); }},
     {"nail art", [] { return NailArt::createScene(); }},
     {"dress-up", [] { return activity(screen::kDressup); }},

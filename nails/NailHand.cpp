@@ -113,7 +113,7 @@ void NailHand::buildHand() {
 void NailHand::showSavedDesign() {
     // A design that cannot be read (removed, cut short) leaves the bare nails, logged once.
     Ptr<Texture> design = Director::get().getTextureCache().addImage(WrittenPath(kFinalNailFile));
-    if (!design || design->isStandIn) return;
+    if (!design || design->isStandIn()) return;
     for (Sprite* nail : nails)
         nail->setTexture(design);
 }
