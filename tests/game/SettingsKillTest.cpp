@@ -106,7 +106,8 @@ std::string checkStore(const std::string& path, bool mayBeAbsent) {
     const std::map<std::string, bool> bools = {{"isFirstTime", true}, {"remove_ads", false}};
     for (const auto& [key, want] : bools) {
         const auto it = values.find(key);
-        if (it == values.end() || !std::holds_alternative<bool>(it->second) || std::get<bool>(it->second) != want)
+        if (it == values.end() || !std::holds_alternative<bool>(it->second) ||
+            std::get<bool>(it->second) != want)
             return key + " missing or wrong in: " + *text;
     }
     const auto unlock = values.find("UnlockLevel");
@@ -135,8 +136,9 @@ TEST(SettingsKill, EveryKeySurvivesAKillAtAnyPointOfTheFirstLaunchOrALevelUnlock
             store.setInt("UnlockLevel", i);
             store.flush();
         }
-        unlocks = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
-                      .count();
+        unlocks =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                .count();
     }
     const long firstLaunch = firstLaunchMicroseconds();
     ASSERT_GT(firstLaunch, 0) << "no child told when its first launch was stored";
@@ -147,7 +149,8 @@ TEST(SettingsKill, EveryKeySurvivesAKillAtAnyPointOfTheFirstLaunchOrALevelUnlock
         const std::string path = dir.file("settings.txt");
         Child child = startChild(path);
         ASSERT_GE(child.pid, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long>(0, spread)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<long>(0, spread)(random)));
         ASSERT_TRUE(killChild(child));
         if (!std::filesystem::exists(path)) ++killedBeforeAnyWrite;
         ASSERT_EQ(checkStore(path, true), "") << "kill " << kill;
