@@ -2,6 +2,7 @@
 
 #include "app/LookRecord.h"
 #include "common/BrideLook.h"
+#include "hair/HairLayout.h"
 #include "makeover/Dressup.h"
 #include "makeover/MakeOver.h"
 #include "menus/HomeScreen.h"
@@ -49,6 +50,9 @@ std::vector<std::string> BuiltAssetNames() {
     for (const NumberedNames& family : NumberedAssetFamilies())
         for (int n = family.first; n <= family.last; ++n)
             names.push_back(NumberedName(family, n));
+    // Hair pictures carry two numbers (style and picture), which no one-number family holds.
+    for (std::string& name : hair::BuiltPictureNames())
+        names.push_back(std::move(name));
     return names;
 }
 

@@ -1,11 +1,16 @@
 #include "app/ScreenTable.h"
 
-#include "app/PlaceholderScreens.h"
+#include "bath/BathView.h"
 #include "common/SceneFlow.h"
+#include "hair/HairPopup.h"
+#include "makeover/Dressup.h"
+#include "makeover/MakeOver.h"
 #include "menus/HomeScreen.h"
 #include "menus/LevelScreen.h"
 #include "menus/Loading.h"
 #include "menus/SelectionScreen.h"
+#include "nails/NailHand.h"
+#include "photo/PhotoShootView.h"
 #include "spa/SpaView.h"
 
 namespace {

@@ -89,23 +89,3 @@ if(BUILD_TESTING)
   endforeach()
 endif()
 
-# Which real screens exist is decided by __has_include (app/PlaceholderScreens.h), which
-# ccache's direct mode cannot see: a screen that lands would leave the screen table built with
-# its stand-in. Naming the present screens on its command line rebuilds it.
-if(TARGET salon_app)
-  file(STRINGS ${PROJECT_SOURCE_DIR}/app/PlaceholderScreens.h _screen_lines REGEX "__has_include")
-  set(_present_screens)
-  foreach(_line ${_screen_lines})
-    # Two steps: the match must be made before its result is read.
-    if(_line MATCHES "__has_include\\(\"([^\"]+)\"\\)")
-      set(_header ${CMAKE_MATCH_1})
-      if(EXISTS ${PROJECT_SOURCE_DIR}/${_header})
-        string(REGEX REPLACE "[^A-Za-z0-9]" "_" _screen ${_header})
-        list(APPEND _present_screens ${_screen})
-      endif()
-    endif()
-  endforeach()
-  string(REPLACE ";" "," _present_screens "${_present_screens}")
-  set_source_files_properties(${PROJECT_SOURCE_DIR}/app/ScreenTable.cpp
-    PROPERTIES COMPILE_DEFINITIONS "SALON_PRESENT_SCREENS=${_present_screens}")
-endif()

@@ -10,7 +10,6 @@
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/particles/ParticleEmitter.h"
 #include "nails/NailStudio.h"
 
 using namespace eng;
@@ -18,7 +17,6 @@ using namespace nails;
 
 namespace {
 
-constexpr int kOverlayZ = 100;
 constexpr int kFinishZ = 100;
 constexpr int kMaskZ = -10;
 constexpr int kCoverZ = 2;
@@ -72,15 +70,10 @@ bool NailArt::init() {
     if (!GameLayer::init()) return false;
 
     const Size win = Director::get().getWinSize();
-    background = createGapBackground(this, "NABg.jpg");
-    Ptr<ParticleEmitter> stars = ParticleEmitter::create("BgStar.plist");
-    stars->setPosition(win.width * 0.5f, win.height * 0.5f + 300);
-    addChild(stars);
-
-    Ptr<HintAnimation> hints = HintAnimation::create();
-    if (!hints) return false;
-    addChild(hints, kOverlayZ);
-    overlay = hints.get();
+    const Backdrop backdrop = BuildBackdrop(this);
+    background = backdrop.background;
+    overlay = backdrop.overlay;
+    if (!overlay) return false;
 
     finishButton = createSprite(this, "Btnnext.png", Vec2{0, 0}, kFinishZ);
     const Size own = finishButton->getContentSize();

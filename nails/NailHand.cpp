@@ -13,7 +13,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/particles/ParticleEmitter.h"
 #include "nails/NailArt.h"
 #include "nails/NailStudio.h"
 #include "platform/AdHelper.h"
@@ -23,7 +22,6 @@ using namespace nails;
 
 namespace {
 
-constexpr int kOverlayZ = 100;
 constexpr int kButtonZ = 99;
 constexpr float kNailScale = 0.12f;
 constexpr float kOpenAfterFingerButton = 0.5f;
@@ -75,16 +73,10 @@ bool NailHand::init() {
     if (!GameLayer::init()) return false;
     UnlockNextLevel();
 
-    const Size win = Director::get().getWinSize();
-    background = createGapBackground(this, "NABg.jpg");
-    Ptr<ParticleEmitter> stars = ParticleEmitter::create("BgStar.plist");
-    stars->setPosition(win.width * 0.5f, win.height * 0.5f + 300);
-    addChild(stars);
-
-    Ptr<HintAnimation> hints = HintAnimation::create();
-    if (!hints) return false;
-    addChild(hints, kOverlayZ);
-    overlay = hints.get();
+    const Backdrop backdrop = BuildBackdrop(this);
+    background = backdrop.background;
+    overlay = backdrop.overlay;
+    if (!overlay) return false;
     // Nothing to finish first: the way on shows at once, next to the way back.
     overlay->nextButton->setScale(1);
 

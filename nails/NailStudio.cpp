@@ -1,12 +1,32 @@
 #include "nails/NailStudio.h"
 
+#include "common/HintAnimation.h"
 #include "common/Sound.h"
+#include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/particles/ParticleEmitter.h"
 
 namespace nails {
+
+namespace {
+constexpr int kOverlayZ = 100;
+} // namespace
+
+Backdrop BuildBackdrop(GameLayer* layer) {
+    const eng::Size win = eng::Director::get().getWinSize();
+    Backdrop made;
+    made.background = createGapBackground(layer, "NABg.jpg");
+    eng::Ptr<eng::ParticleEmitter> stars = eng::ParticleEmitter::create("BgStar.plist");
+    stars->setPosition(win.width * 0.5f, win.height * 0.5f + 300);
+    layer->addChild(stars);
+    eng::Ptr<HintAnimation> hints = HintAnimation::create();
+    if (!hints) return made;
+    layer->addChild(hints, kOverlayZ);
+    made.overlay = hints.get();
+    return made;
+}
 
 void ShortPressPulse(eng::Node* button) {
     const float sx = button->getScaleX(), sy = button->getScaleY();

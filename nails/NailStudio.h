@@ -1,8 +1,13 @@
 #pragma once
 // What the two scenes of the nail studio share: the saved design and the temporary snapshot in
-// the writable folder, the short press of their buttons and the burst that greets a choice.
+// the writable folder, their backdrop, the short press of their buttons and the burst that
+// greets a choice.
 
 #include "engine/core/Node.h"
+#include "engine/core/Sprite.h"
+
+class GameLayer;
+class HintAnimation;
 
 #include <string>
 
@@ -15,6 +20,15 @@ inline constexpr const char* kSnapshotFile = "Lookbella.png";
 inline constexpr const char* kClick = "Other button.mp3";
 // Above everything in the scene.
 inline constexpr int kBurstZ = 100000;
+
+struct Backdrop {
+    eng::Sprite* background = nullptr;
+    // The demonstration hand and the ways back and on, over everything but the bursts.
+    HintAnimation* overlay = nullptr;
+};
+// The studio's background with its drifting stars, and the overlay; an empty overlay when its
+// pictures cannot be made.
+Backdrop BuildBackdrop(GameLayer* layer);
 
 // Scale down by 0.1 in 0.1 s and back in 0.1 s.
 void ShortPressPulse(eng::Node* button);

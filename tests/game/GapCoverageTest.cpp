@@ -3,16 +3,19 @@
 
 #include "tests/game/ActivityTestSupport.h"
 
-#include "app/PlaceholderScreens.h" // the activities, real or stand-in
+#include "bath/BathView.h"
+#include "hair/HairPopup.h"
+#include "hair/HairSetup.h"
+#include "makeover/Dressup.h"
+#include "makeover/MakeOver.h"
 #include "menus/HomeScreen.h"
 #include "menus/LevelScreen.h"
 #include "menus/Loading.h"
 #include "menus/SelectionScreen.h"
 #include "nails/NailArt.h"
+#include "nails/NailHand.h"
+#include "photo/PhotoShootView.h"
 #include "spa/SpaView.h"
-#if __has_include("hair/HairSetup.h")
-#include "hair/HairSetup.h"
-#endif
 
 #include <functional>
 
@@ -40,9 +43,7 @@ const std::vector<Screen>& screens() {
         {"BathView", [] { return BathView::createScene(); }},
         {"MakeOver", [] { return MakeOver::createScene(); }},
         {"HairPopup", [] { return HairPopup::createScene(); }},
-#if __has_include("hair/HairSetup.h")
         {"HairSetup", [] { return HairSetup::createScene(); }},
-#endif
         {"NailHand", [] { return NailHand::createScene(); }},
         {"NailArt", [] { return NailArt::createScene(); }},
         {"Dressup", [] { return Dressup::createScene(); }},
