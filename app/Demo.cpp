@@ -2,9 +2,11 @@
 
 #include "app/Dump.h"
 #include "app/Globals.h"
-#include "app/LookRecord.h"
+#include "common/HintAnimation.h"
+#include "common/SharePicture.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/ui/PageView.h"
 #include "host/ContactSheet.h"
 #include "menus/HomeScreen.h"
@@ -35,20 +37,15 @@ ScriptCommand wait(double seconds) {
 
 // A tap on the middle of a node as it shows on screen now.
 ScriptCommand tapOn(const eng::Node* node) {
-    const eng::Rect box = node->getWorldBoundingBox();
-    const eng::Vec2 view = eng::Director::get().designToView({box.midX(), box.midY()});
-    return command(ScriptCommand::Kind::Tap, {view.x, view.y});
-}
-
-template <class T> T* runningLayer() {
-    eng::Scene* s = eng::Director::get().getRunningScene();
-    if (!s || s->getChildrenCount() == 0) return nullptr;
-    return dynamic_cast<T*>(s->getChildren().front().get());
+    std::vector<ScriptCommand> out;
+    Finger(out).tap(node);
+    return out.front();
 }
 
 } // namespace
 
-Demo::Demo(std::string folder, Desk desk) : folder_(std::move(folder)), desk_(std::move(desk)) {
+Demo::Demo(std::string folder, Desk desk, DemoLook look)
+    : folder_(std::move(folder)), desk_(std::move(desk)), look_(std::move(look)) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
 }
@@ -56,9 +53,9 @@ Demo::Demo(std::string folder, Desk desk) : folder_(std::move(folder)), desk_(st
 ScriptCommand Demo::shot(const std::string& what) {
     char name[32];
     std::snprintf(name, sizeof name, "%02zu-", shots_.size() + 1);
-    const std::string file = (std::filesystem::path(folder_) / (name + what + ".png")).string();
-    shots_.push_back(file);
-    return command(ScriptCommand::Kind::Shot, {}, file);
+    const std::filesystem::path stem = std::filesystem::path(folder_) / (name + what);
+    shots_.push_back(stem.string() + ".png");
+    return command(ScriptCommand::Kind::Shot, {}, shots_.back());
 }
 
 std::vector<ScriptCommand> Demo::next() {
@@ -79,6 +76,12 @@ std::vector<ScriptCommand> Demo::next() {
         settled_ = shotTaken_ = false;
         onScreenSeconds_ = 0;
         photoStep_ = 0;
+        // Inside an activity the level it is counts as entered.
+        if (screen != "HomeScreen" && screen != "SelectionScreen" && screen != "LevelScreen" &&
+            screen != "Loading" && SelectedLevel >= nextLevel_ && SelectedLevel <= kLastLevel)
+            nextLevel_ = SelectedLevel + 1;
+        player_ = DemoPlayer::For(
+            screen, look_, [this, screen](const std::string& what) { return shot(screen + "-" + what); });
     }
     if (onScreenSeconds_ > kStuckSeconds) {
         eng::logLine("demo: stuck on " + screen + "; the play-through ends here");
@@ -95,69 +98,76 @@ std::vector<ScriptCommand> Demo::next() {
         shotTaken_ = true;
         step.push_back(shot(screen));
     }
-    for (ScriptCommand& c : onScreen(screen)) {
+    for (ScriptCommand& c : player_ ? player_->next() : onScreen(screen)) {
         if (c.kind == ScriptCommand::Kind::Wait) onScreenSeconds_ += c.numbers[0];
         step.push_back(std::move(c));
     }
-    return step;
+    // Every screenshot with the dump of the same moment beside it.
+    std::vector<ScriptCommand> withDumps;
+    for (ScriptCommand& c : step) {
+        const bool isShot = c.kind == ScriptCommand::Kind::Shot;
+        const std::string dump =
+            isShot ? std::filesystem::path(c.file).replace_extension(".json").string() : "";
+        withDumps.push_back(std::move(c));
+        if (isShot) withDumps.push_back(command(ScriptCommand::Kind::Dump, {}, dump));
+    }
+    return withDumps;
 }
 
 std::vector<ScriptCommand> Demo::onScreen(const std::string& screen) {
     if (screen == "Loading" || screen.empty()) return {wait(0.5)};
     if (screen == "HomeScreen") {
-        if (auto* home = runningLayer<HomeScreen>()) return {tapOn(home->playButton), wait(1)};
+        if (auto* home = RunningLayerAs<HomeScreen>()) return {tapOn(home->playButton), wait(1)};
     } else if (screen == "SelectionScreen") {
-        if (auto* selection = runningLayer<SelectionScreen>())
+        if (auto* selection = RunningLayerAs<SelectionScreen>())
             return {tapOn(selection->brideButtons[0]), wait(1)};
     } else if (screen == "LevelScreen") {
-        auto* levels = runningLayer<LevelScreen>();
+        auto* levels = RunningLayerAs<LevelScreen>();
         if (!levels) return {wait(0.5)};
+        if (nextLevel_ > kLastLevel) {
+            // Back on the map after the photo shoot, every level open: the play-through is over.
+            finished_ = completed_ = true;
+            return {};
+        }
         const int page = nextLevel_ > LevelScreen::kLastLevelOfFirstPage ? 1 : 0;
         if (levels->pageView->getCurrentPageIndex() != page)
             return {tapOn(page == 1 ? levels->rightArrow : levels->leftArrow), wait(0.6)};
         return {tapOn(levels->levelButtons[static_cast<size_t>(nextLevel_ - 1)]), wait(1)};
     } else if (screen == "PhotoShootView") {
-        auto* photo = runningLayer<PhotoShootView>();
-        if (!photo) return {wait(0.5)};
-        nextLevel_ = kLastLevel + 1;
-        switch (photoStep_++) {
-        case 0:
-            // The camera comes in after 1.8 s.
-            return {wait(1.5), tapOn(photo->camera), wait(1)};
-        case 1:
-            return {shot("photo"), tapOn(photo->shareButton), wait(1)};
-        default:
-            finished_ = completed_ = true;
-            return {shot("shared")};
-        }
+        return onPhotoShoot();
     }
-    // An activity: the level it is, the look it leaves, and out by the back key once it listens.
-    if (SelectedLevel >= 1 && SelectedLevel <= kLastLevel && nextLevel_ <= SelectedLevel) {
-        chooseLook(SelectedLevel);
-        nextLevel_ = SelectedLevel + 1;
-    }
+    // A screen the demo cannot play: out by the back key once it listens.
     return {wait(kBackKeyOpens), command(ScriptCommand::Kind::KeyBack), wait(1)};
 }
 
-void Demo::chooseLook(int level) {
-    switch (level) {
-    case 3: // makeup: one item of every category
-        for (int category = 1; category <= LookRecord::kMakeupCategories; ++category)
-            MaintainedItem[LookRecord::MakeupSlot(category)] = 1 + category % LookRecord::kItemCount;
-        break;
-    case 5: // nails: a shape and every nail-art layer
-        SelectedNail = 3;
-        for (int layer = 1; layer <= LookRecord::kNailArtLayers; ++layer)
-            ItemNo[LookRecord::NailArtSlot(layer)] = layer;
-        break;
-    case 6: // dress-up: the two-piece outfit with its long skirt, and every accessory
-        isDress = false;
-        for (int garment = LookRecord::kUpperPart; garment <= LookRecord::kGarments; ++garment)
-            MaintainedItem[LookRecord::GarmentSlot(garment)] = 2;
-        break;
+std::vector<ScriptCommand> Demo::onPhotoShoot() {
+    auto* photo = RunningLayerAs<PhotoShootView>();
+    if (!photo) return {wait(0.5)};
+    switch (photoStep_++) {
+    case 0:
+        // The camera comes in after 1.8 s.
+        return {wait(1.5), tapOn(photo->camera), wait(1)};
+    case 1:
+        keepPhoto();
+        return {shot("photo"), tapOn(photo->shareButton), wait(1)};
+    case 2:
+        return {shot("shared"), wait(1)};
     default:
-        break;
+        // Out by the next button to the level map, as after every activity.
+        if (!NextButtonShown(photo->overlay->nextButton)) {
+            --photoStep_;
+            return {wait(0.5)};
+        }
+        return {tapOn(photo->overlay->nextButton), wait(1)};
     }
+}
+
+void Demo::keepPhoto() {
+    const std::string saved = eng::Director::get().getFileUtils().getWritablePath() + kSharePicture;
+    const std::filesystem::path copy = std::filesystem::path(folder_) / (std::string(kPhotoCopy) + ".png");
+    std::error_code ec;
+    std::filesystem::copy_file(saved, copy, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) eng::logLine("demo: the photo " + saved + " could not be kept: " + ec.message());
 }
 
 std::string Demo::writeContactSheet() const {

@@ -3,13 +3,17 @@
 // selection and all seven levels (choosing makeup, garments and a nail design on the way) to a
 // photo and its share, with a screenshot of every screen it meets and one contact sheet of them.
 //
-// It looks at the running screen before each step and answers the script commands of that step,
-// so it works with whatever screens the game has: an activity it cannot play by touch is left by
-// its own way out (the back key), as a child who gives up would.
+// It looks at the running screen before each step and answers the script commands of that step:
+// the menus by their buttons, each activity by its player (app/DemoPlayer.h), which plays it by
+// touch to its next button. A screen without a player is left by its own way out (the back key),
+// as a child who gives up would. Every screenshot has a dump of the game beside it (same name,
+// ".json"), for whoever wants to know what a picture shows.
 
+#include "app/DemoPlayer.h"
 #include "app/Script.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +25,7 @@ class Demo {
         std::function<bool()> dialogOpen;
     };
 
-    Demo(std::string folder, Desk desk);
+    Demo(std::string folder, Desk desk, DemoLook look = {});
 
     // The commands of the next step; empty once the play-through is over.
     std::vector<ScriptCommand> next();
@@ -35,16 +39,21 @@ class Demo {
     std::string writeContactSheet() const;
 
     // Longest a step may stay on one screen before the demo gives up on the run.
-    static constexpr double kStuckSeconds = 60;
+    static constexpr double kStuckSeconds = 240;
+    // The photo as the camera saved it, kept beside the screenshots.
+    static constexpr const char* kPhotoCopy = "photo-file";
 
   private:
     std::vector<ScriptCommand> onScreen(const std::string& screen);
     ScriptCommand shot(const std::string& what);
-    // The look a child would have made by now, for the levels that choose it.
-    static void chooseLook(int level);
+    std::vector<ScriptCommand> onPhotoShoot();
+    // Copies the photo the camera saved next to the screenshots.
+    void keepPhoto();
 
     std::string folder_;
     Desk desk_;
+    DemoLook look_;
+    std::unique_ptr<DemoPlayer> player_;
     std::vector<std::string> shots_;
     std::string lastScreen_;
     bool settled_ = false;
@@ -55,5 +64,6 @@ class Demo {
     bool finished_ = false;
     bool completed_ = false;
     int adWaits_ = 0;
-    static constexpr int kAdWaits = 6;
+    // Long enough for a rewarded video to pay out (5 s) before the demo closes it.
+    static constexpr int kAdWaits = 12;
 };
