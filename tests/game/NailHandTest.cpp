@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <unistd.h>
 
 using namespace nailtest;
 
@@ -155,6 +156,21 @@ TEST_F(NailTest, ShareSavesThePictureAndHandsItToTheHostOnce) {
         shares += e.value("call", "") == "share";
     EXPECT_EQ(shares, 1) << host->log().dump();
     EXPECT_EQ(screen(), "NailHand");
+}
+
+TEST_F(NailTest, AShareWhoseSaveFailsSharesNothing) {
+    openHand({640, 1136}, /*draw=*/true);
+    const std::string picture = written(nails::kSnapshotFile);
+    std::filesystem::create_directories(picture + ".tmp-" + std::to_string(::getpid()));
+    std::vector<std::string> logged;
+    eng::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
+    tap(hand()->shareButton);
+    wait(0.4);
+    eng::setLogSink(nullptr);
+    EXPECT_FALSE(std::filesystem::exists(picture));
+    EXPECT_EQ(logged.size(), 1u);
+    for (const auto& e : host->log())
+        EXPECT_NE(e.value("call", ""), "share") << host->log().dump();
 }
 
 // A saved design that is gone or cut short: the hand shows the bare nails and logs it.
