@@ -175,7 +175,5 @@ void NailHand::Share() {
 
     std::vector<Node*> hidden = {shareButton, overlay, fingerButton};
     hidden.insert(hidden.end(), accessoryButtons.begin(), accessoryButtons.end());
-    // A failed save is logged; the share still goes ahead with whatever picture has the name.
-    SaveSharePicture(this, {this}, hidden);
-    scheduleOnce([](float) { AdHelper::OpenShare(kSnapshotFile); }, kShareAfterSave, "OpenShare");
+    ShareScene(this, {this}, hidden);
 }

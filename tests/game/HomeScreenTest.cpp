@@ -4,6 +4,7 @@
 #include "MenuTestSupport.h"
 #include "PngPixels.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/render/RenderTexture.h"
@@ -13,6 +14,7 @@
 
 #include <SDL_image.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace gametest {
 namespace {
@@ -284,6 +286,29 @@ TEST_F(HomeShare, TwoSharesWithinThreeSecondsMakeOnePictureAndOneShare) {
     seconds(0.3);
     EXPECT_TRUE(std::filesystem::exists(picture()));
     EXPECT_EQ(hostCalls("share"), 2);
+}
+
+TEST_F(HomeShare, AFailedSaveKeepsThePreviousPictureLogsOneLineAndSharesNothing) {
+    launch({640, 1136}, /*ads=*/false);
+    seconds(3);
+    tap(home()->shareButton);
+    seconds(0.3);
+    ASSERT_EQ(hostCalls("share"), 1);
+    const auto previous = eng::FileUtils::readFile(picture());
+    ASSERT_TRUE(previous);
+
+    // The temporary the save writes first cannot be made.
+    std::filesystem::create_directories(picture() + ".tmp-" + std::to_string(::getpid()));
+    std::vector<std::string> logged;
+    eng::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
+    seconds(3);
+    tap(home()->shareButton);
+    seconds(0.5);
+    eng::setLogSink(nullptr);
+    EXPECT_EQ(eng::FileUtils::readFile(picture()), previous);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("Lookbella.png"), std::string::npos) << logged[0];
+    EXPECT_EQ(hostCalls("share"), 1) << "a picture that was not written is not shared";
 }
 
 TEST_F(HomeShare, ThePictureShowsTheScreenWithoutTheButtonColumn) {
