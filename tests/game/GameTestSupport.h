@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -31,6 +32,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace gametest {
 
@@ -98,6 +100,17 @@ class FrameTest : public ::testing::Test {
         scene()->addEventListener(listener.get());
     }
     [[nodiscard]] const nlohmann::json& adLog() const { return ads_->log(); }
+
+    // The effects started since the last audio.clearCalls(), in order, by file name.
+    [[nodiscard]] std::vector<std::string> effectsPlayed() const {
+        std::vector<std::string> files;
+        for (const eng::AudioCall& c : audio.calls())
+            if (c.op == "playEffect" && c.file) files.push_back(*c.file);
+        return files;
+    }
+    [[nodiscard]] int timesPlayed(const std::string& file) const {
+        return static_cast<int>(std::ranges::count(effectsPlayed(), file));
+    }
 
     // The frame of the first ad-log entry with this call or event and unit, or 0.
     [[nodiscard]] uint64_t adFrame(const std::string& key, const std::string& what,

@@ -99,7 +99,7 @@ TEST_P(HomeSlidingTap, IsHandledWhereTheButtonIsNow) {
     if (!c.url.empty() && c.expectedCalls > 0) {
         EXPECT_EQ((*lastHostCall(c.hostCall))["url"], c.url);
     }
-    EXPECT_EQ(effectPlays("Other button.mp3"), c.expectedCalls);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), c.expectedCalls);
     // The slide still ends where it should.
     seconds(2);
     EXPECT_NEAR(item->getPositionX(), c.endX, 1e-3);
@@ -151,7 +151,7 @@ TEST_F(HomeScreenTest, SoundOffSilencesEffectsAndMusicWhichKeepsPlayingAndOnRest
     // Later clicks still play, at volume 0.
     seconds(0.5);
     tap(h->rateButton);
-    EXPECT_EQ(effectPlays("Other button.mp3"), 2);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 2);
     EXPECT_EQ(audio.getEffectsVolume(), 0.0f);
 
     seconds(0.5);
@@ -188,10 +188,10 @@ TEST_F(HomeScreenTest, PlayLeadsToTheBrideSelectionThroughTheAdLoadingScreenAndT
     launch({640, 1136}, /*ads=*/false);
     seconds(0.5);
     tap(home()->playButton);
-    EXPECT_EQ(effectPlays("ToolDone.mp3"), 1);
+    EXPECT_EQ(timesPlayed("ToolDone.mp3"), 1);
     EXPECT_FALSE(home()->touchListener->isEnabled());
     tap(home()->playButton);
-    EXPECT_EQ(effectPlays("ToolDone.mp3"), 1);
+    EXPECT_EQ(timesPlayed("ToolDone.mp3"), 1);
 
     EXPECT_GT(runUntilScreen("Loading", 1.5), 0);
     EXPECT_EQ(ReplaceNo, screen::kSelection);
@@ -278,7 +278,7 @@ TEST_F(HomeShare, TwoSharesWithinThreeSecondsMakeOnePictureAndOneShare) {
     seconds(1);
     EXPECT_FALSE(std::filesystem::exists(picture()));
     EXPECT_EQ(hostCalls("share"), 1);
-    EXPECT_EQ(effectPlays("Other button.mp3"), 1);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
 
     // Three seconds after the first, sharing works again.
     seconds(1.1);

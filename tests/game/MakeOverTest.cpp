@@ -59,15 +59,15 @@ TEST_F(MakeOverTest, EveryCategoryUsedCelebratesOnceAVisit) {
     openMakeOver();
     waitForItemList();
     useEveryCategory(1);
-    ASSERT_EQ(effectPlays("PARTICLE2.mp3"), 0) << "the check runs 2.0 s after the last item";
+    ASSERT_EQ(timesPlayed("PARTICLE2.mp3"), 0) << "the check runs 2.0 s after the last item";
     seconds(2);
-    EXPECT_EQ(effectPlays("PARTICLE2.mp3"), 1);
+    EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 1);
     EXPECT_EQ(makeover()->face.layers[1]->getTag(), LookActivity::kCelebrated);
     EXPECT_GT(makeover()->doneButton->getNumberOfRunningActions(), 0) << "Done pulses";
     // More items, even of every category again: no second celebration.
     useEveryCategory(3);
     seconds(2.5);
-    EXPECT_EQ(effectPlays("PARTICLE2.mp3"), 1);
+    EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 1);
 
     // The next visit may celebrate again.
     goTo(1);
@@ -75,7 +75,7 @@ TEST_F(MakeOverTest, EveryCategoryUsedCelebratesOnceAVisit) {
     waitForItemList();
     useEveryCategory(5);
     seconds(2.5);
-    EXPECT_EQ(effectPlays("PARTICLE2.mp3"), 2);
+    EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 2);
 }
 
 // The dress-up, later in the same run, wears the makeup chosen here on its small face.

@@ -273,12 +273,6 @@ class NailTest : public gametest::FrameTest {
         wait(1.0);
     }
 
-    [[nodiscard]] int timesPlayed(const std::string& file) const {
-        int n = 0;
-        for (const eng::AudioCall& c : audio.calls())
-            n += c.op == "playEffect" && c.file == file;
-        return n;
-    }
     // The sparkle bursts of choices now on `parent`.
     [[nodiscard]] static std::vector<const eng::ParticleEmitter*> burstsOn(const eng::Node* parent) {
         std::vector<const eng::ParticleEmitter*> out;
