@@ -10,6 +10,7 @@
 #include "app/SalonApp.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/HeadlessDriver.h"
@@ -27,11 +28,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace gametest {
@@ -127,6 +130,23 @@ class FrameTest : public ::testing::Test {
     std::unique_ptr<DesktopHost> desktop;
     std::unique_ptr<HostRecorder> host;
     std::unique_ptr<eng::HeadlessDriver> driver;
+};
+
+// Atomic writes of `path` fail from now on: a folder stands where its temporary copy would go.
+inline void blockWritesOf(const std::string& path) {
+    std::filesystem::create_directories(path + ".tmp-" + std::to_string(::getpid()));
+}
+
+// The log lines written while it lives.
+class LoggedLines {
+  public:
+    LoggedLines() {
+        eng::setLogSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    ~LoggedLines() { eng::setLogSink(nullptr); }
+    LoggedLines(const LoggedLines&) = delete;
+    LoggedLines& operator=(const LoggedLines&) = delete;
+    std::vector<std::string> lines;
 };
 
 // One run of the built `salon` program.

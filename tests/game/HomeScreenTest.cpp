@@ -297,17 +297,14 @@ TEST_F(HomeShare, AFailedSaveKeepsThePreviousPictureLogsOneLineAndSharesNothing)
     const auto previous = eng::FileUtils::readFile(picture());
     ASSERT_TRUE(previous);
 
-    // The temporary the save writes first cannot be made.
-    std::filesystem::create_directories(picture() + ".tmp-" + std::to_string(::getpid()));
-    std::vector<std::string> logged;
-    eng::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
+    blockWritesOf(picture());
+    LoggedLines logged;
     seconds(3);
     tap(home()->shareButton);
     seconds(0.5);
-    eng::setLogSink(nullptr);
     EXPECT_EQ(eng::FileUtils::readFile(picture()), previous);
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find("Lookbella.png"), std::string::npos) << logged[0];
+    ASSERT_EQ(logged.lines.size(), 1u);
+    EXPECT_NE(logged.lines[0].find("Lookbella.png"), std::string::npos) << logged.lines[0];
     EXPECT_EQ(hostCalls("share"), 1) << "a picture that was not written is not shared";
 }
 

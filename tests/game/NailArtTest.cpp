@@ -239,12 +239,6 @@ TEST_F(ArtTest, FinishTakesOneTapAndNothingChangesTheNailWhileItIsCut) {
     EXPECT_EQ(screen(), "NailHand");
 }
 
-// Writes into the writable folder fail from now on for `file`: a folder stands where its
-// temporary copy would go.
-void blockWritesOf(const char* file) {
-    std::filesystem::create_directories(nails::WrittenPath(file) + ".tmp-" + std::to_string(::getpid()));
-}
-
 TEST_F(ArtTest, AFailedSaveKeepsThePreviousDesignLogsItAndTheGameGoesOn) {
     openArt({640, 1136}, /*draw=*/true);
     tap(art()->toolButtons[0]);
@@ -258,8 +252,8 @@ TEST_F(ArtTest, AFailedSaveKeepsThePreviousDesignLogsItAndTheGameGoesOn) {
     wait(kAfterPress);
     tap(art()->toolButtons[0]);
     ASSERT_EQ(ItemNo[1], 2);
-    blockWritesOf(nails::kFinalNailFile);
-    blockWritesOf(nails::kSnapshotFile);
+    gametest::blockWritesOf(written(nails::kFinalNailFile));
+    gametest::blockWritesOf(written(nails::kSnapshotFile));
     std::vector<std::string> logged;
     eng::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
     finish();
@@ -281,7 +275,7 @@ TEST_F(ArtTest, AFailedFirstSaveLeavesTheBareNailsEvenWithAnOldDesignInTheFolder
                                written(nails::kFinalNailFile),
                                std::filesystem::copy_options::overwrite_existing);
     tap(art()->toolButtons[0]);
-    blockWritesOf(nails::kFinalNailFile);
+    gametest::blockWritesOf(written(nails::kFinalNailFile));
     finish();
     ASSERT_EQ(screen(), "NailHand");
     EXPECT_FALSE(isFromNailArt);

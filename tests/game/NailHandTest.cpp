@@ -161,14 +161,12 @@ TEST_F(NailTest, ShareSavesThePictureAndHandsItToTheHostOnce) {
 TEST_F(NailTest, AShareWhoseSaveFailsSharesNothing) {
     openHand({640, 1136}, /*draw=*/true);
     const std::string picture = written(nails::kSnapshotFile);
-    std::filesystem::create_directories(picture + ".tmp-" + std::to_string(::getpid()));
-    std::vector<std::string> logged;
-    eng::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
+    gametest::blockWritesOf(picture);
+    gametest::LoggedLines logged;
     tap(hand()->shareButton);
     wait(0.4);
-    eng::setLogSink(nullptr);
     EXPECT_FALSE(std::filesystem::exists(picture));
-    EXPECT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged.lines.size(), 1u);
     for (const auto& e : host->log())
         EXPECT_NE(e.value("call", ""), "share") << host->log().dump();
 }
