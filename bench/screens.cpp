@@ -5,14 +5,17 @@
 //   xvfb-run -a -s "-screen 0 1280x1280x24" build/bench/bench_screens [--frames N] [--round-trips N]
 //                                                                    [--shortcuts on|off]
 //                                                                    [--each-trip on|off]
+//                                                                    [--trips-to all|spa]
 //
 // Per screen: the frame that builds it (ms, wall clock), CPU ms per frame (every thread of the
 // process, the software renderer's included), frames per second with vsync off, draw calls,
 // quads, overdraw (pixels rasterised per window pixel), uploads and heap allocations per frame;
 // then the bare program's CPU ms and fps at the screen's overdraw, and the ratio of the CPU
 // times. Mesa's software renderer runs with LP_NUM_THREADS=2 (as on a two-core machine) unless
-// the variable is set. Last, the resident size over round trips home -> spa -> home through the
-// ad loading screen, and the longest frame of those scene switches.
+// the variable is set. Each screen plays its first seconds before it is measured, so what it
+// starts with (first hint, back key) is over. Last, the resident size over round trips home ->
+// activity -> home through the ad loading screen (every activity in turn, or the spa alone), and
+// the longest frame of those scene switches.
 //
 // A new screen is one line in kScreens.
 
@@ -22,7 +25,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/SdlWindowDriver.h"
+#include "hair/HairSetup.h"
 #include "menus/Loading.h"
+#include "nails/NailArt.h"
 #include "spa/SpaView.h"
 
 #include <SDL.h>
@@ -122,14 +127,33 @@ Ptr<Scene> numbered(int n) {
     return CreateNumberedScene(n);
 }
 
+// An activity of the first bride, as the level map opens it.
+Ptr<Scene> activity(int n) {
+    SelectedChar = 1;
+    SelectedLevel = n - screen::kSpa + 1;
+    return numbered(n);
+}
+
 const std::vector<ScreenCase> kScreens = {
     {"home", [] { return numbered(0); }},
     {"loading", [] { return (ReplaceNo = screen::kLevels, Loading::createScene()); }, nullptr, nullptr, 40},
     {"selection", [] { return numbered(100); }},
     {"level map", [] { return numbered(1); }},
-    {"spa", [] { return (SelectedChar = 1, SelectedLevel = 1, numbered(2)); }},
+    {"spa", [] { return activity(screen::kSpa); }},
     {"spa rubbing", nullptr, pickUpSoap, rubInCircles},
+    {"bath", [] { return activity(screen::kBath); }},
+    {"makeup", [] { return activity(screen::kMakeover); }},
+    {"hair", [] { return activity(screen::kHair); }},
+    {"hair comb", [] { return (SelectedHair = 1, HairSetup::createScene()); }},
+    {"hand", [] { return activity(screen::kNails); }},
+    {"nail art", [] { return NailArt::createScene(); }},
+    {"dress-up", [] { return activity(screen::kDressup); }},
+    {"photo shoot", [] { return activity(screen::kPhotoShoot); }},
 };
+
+// Frames played before measuring: what a screen starts with (its first hint, the back key
+// armed after 2 s) has happened by then, so the measured frames are its steady ones.
+constexpr int kSettleFrames = 200;
 
 // The bare program: `layers` full-window layers of a picture, blended, the last one partial.
 struct BareLayers {
@@ -212,7 +236,7 @@ double switchTo(const Ptr<Scene>& scene, int settleFrames) {
 
 int main(int argc, char** argv) {
     int frames = 180, roundTrips = 20;
-    bool shortcuts = true, eachTrip = false;
+    bool shortcuts = true, eachTrip = false, allActivities = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--frames") == 0)
             frames = std::max(10, std::atoi(argv[i + 1]));
@@ -220,6 +244,8 @@ int main(int argc, char** argv) {
             roundTrips = std::max(0, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--each-trip") == 0)
             eachTrip = std::strcmp(argv[i + 1], "off") != 0;
+        else if (std::strcmp(argv[i], "--trips-to") == 0)
+            allActivities = std::strcmp(argv[i + 1], "spa") != 0;
         else if (std::strcmp(argv[i], "--shortcuts") == 0)
             shortcuts = std::strcmp(argv[i + 1], "off") != 0;
     }
@@ -251,7 +277,7 @@ int main(int argc, char** argv) {
         double build = 0;
         if (c.make) build = switchTo(c.make(), 1);
         if (c.prepare) c.prepare();
-        const int warm = std::min(30, c.maxFrames / 4);
+        const int warm = std::min(kSettleFrames, c.maxFrames / 4);
         for (int i = 0; i < warm; ++i) {
             if (c.everyFrame) c.everyFrame(i);
             gameFrame();
@@ -285,18 +311,35 @@ int main(int argc, char** argv) {
             return Loading::createScene();
         };
         longest = std::max(longest, switchTo(numbered(0), 30));
+        // Every activity in turn (or the spa alone), each switch's longest frame per activity.
+        const std::vector<int> trips =
+            allActivities
+                ? std::vector<int>{screen::kSpa,   screen::kBath,    screen::kMakeover,  screen::kHair,
+                                   screen::kNails, screen::kDressup, screen::kPhotoShoot}
+                : std::vector<int>{screen::kSpa};
+        std::vector<double> longestIn(trips.size(), 0);
         for (int trip = 0; trip < roundTrips; ++trip) {
-            const double in = switchTo(viaLoading(2), 90), out = switchTo(viaLoading(0), 90);
-            if (eachTrip) std::printf("trip %d: %.1f ms in, %.1f ms out\n", trip + 1, in, out);
+            const size_t which = static_cast<size_t>(trip) % trips.size();
+            SelectedChar = 1;
+            SelectedLevel = trips[which] - screen::kSpa + 1;
+            const double in = switchTo(viaLoading(trips[which]), 90), out = switchTo(viaLoading(0), 90);
+            if (eachTrip)
+                std::printf("trip %d (screen %d): %.1f ms in, %.1f ms out\n", trip + 1, trips[which], in,
+                            out);
+            longestIn[which] = std::max(longestIn[which], in);
             longest = std::max({longest, in, out});
             last = residentMegabytes();
             if (trip == 0) first = last;
             highest = std::max(highest, last);
         }
         std::printf(
-            "round trips home -> spa -> home: %d, resident %.1f MB after the first, %.1f MB after the "
+            "round trips home -> activity -> home: %d, resident %.1f MB after the first, %.1f MB after the "
             "last (highest %.1f), longest switch frame %.1f ms\n",
             roundTrips, first, last, highest, longest);
+        std::printf("longest switch frame into each activity (screen: ms):");
+        for (size_t i = 0; i < trips.size(); ++i)
+            std::printf(" %d: %.1f", trips[i], longestIn[i]);
+        std::printf("\n");
     }
     director.end();
     Director::resetForTests();

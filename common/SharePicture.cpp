@@ -44,6 +44,11 @@ bool SaveSharePicture(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
 
 void ShareScene(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
                 std::initializer_list<eng::Node*> hidden) {
+    ShareScene(layer, drawn, std::vector<eng::Node*>(hidden));
+}
+
+void ShareScene(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
+                const std::vector<eng::Node*>& hidden) {
     if (!SaveSharePicture(layer, drawn, hidden)) return;
     layer->scheduleOnce([](float) { AdHelper::OpenShare(kSharePicture); }, kShareAfterSave, "OpenShare");
 }

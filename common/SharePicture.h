@@ -26,3 +26,5 @@ bool SaveSharePicture(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
 // the picture was saved: a stale picture is never shared as if it were this one.
 void ShareScene(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
                 std::initializer_list<eng::Node*> hidden = {});
+void ShareScene(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
+                const std::vector<eng::Node*>& hidden);

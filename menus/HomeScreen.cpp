@@ -159,14 +159,8 @@ void HomeScreen::SharePressed() {
     shareButton->runAction(act::delay(kShareBlock));
     PlayEffect(kClick);
     PressPulse(shareButton);
-    CaptureScreen();
-    scheduleOnce([](float) { AdHelper::OpenShare(kSharePicture); }, kShareAfterSave, "OpenShare");
-}
-
-void HomeScreen::CaptureScreen() {
-    // The picture shows the plain canvas, without the button column. If the save fails, the
-    // share still goes ahead with whatever file has that name.
-    SaveSharePicture(this, {this}, {soundButton, rateButton, shareButton, moreButton, privacyButton});
+    // The picture shows the plain canvas, without the button column.
+    ShareScene(this, {this}, {soundButton, rateButton, shareButton, moreButton, privacyButton});
 }
 
 void HomeScreen::ToggleSound() {

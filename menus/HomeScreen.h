@@ -43,7 +43,5 @@ class HomeScreen final : public GameLayer {
     void StartPlayButton();
     void PlayPressed();
     void SharePressed();
-    // Saves the screen without its button column, for sharing.
-    void CaptureScreen();
     void ToggleSound();
 };

@@ -81,7 +81,7 @@ void NailArt::Masking() {
 
 void NailArt::SaveFinishedNail() {
     Ptr<Texture> picture = Director::get().getTextureCache().addImage(WrittenPath(kSnapshotFile));
-    if (!picture || picture->isStandIn) return; // logged by the cache; the previous design stays
+    if (!picture || picture->isStandIn()) return; // logged by the cache; the previous design stays
     Ptr<Sprite> snapshot = Sprite::createWithTexture(picture);
     addChild(snapshot, kSnapshotZ);
     snapshot->setPosition(kWorkSpot);

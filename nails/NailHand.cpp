@@ -105,7 +105,7 @@ void NailHand::buildHand() {
 void NailHand::showSavedDesign() {
     // A design that cannot be read (removed, cut short) leaves the bare nails, logged once.
     Ptr<Texture> design = Director::get().getTextureCache().addImage(WrittenPath(kFinalNailFile));
-    if (!design || design->isStandIn) return;
+    if (!design || design->isStandIn()) return;
     for (Sprite* nail : nails)
         nail->setTexture(design);
 }
@@ -175,7 +175,5 @@ void NailHand::Share() {
 
     std::vector<Node*> hidden = {shareButton, overlay, fingerButton};
     hidden.insert(hidden.end(), accessoryButtons.begin(), accessoryButtons.end());
-    // A failed save is logged; the share still goes ahead with whatever picture has the name.
-    SaveSharePicture(this, {this}, hidden);
-    scheduleOnce([](float) { AdHelper::OpenShare(kSnapshotFile); }, kShareAfterSave, "OpenShare");
+    ShareScene(this, {this}, hidden);
 }

@@ -426,12 +426,16 @@ double SdlRenderer::cover(const Vec2* corners, int count, BlendFunc blend) {
 void SdlRenderer::drawTexturedQuad(Texture* texture, const Affine& nodeToTarget, const Rect& wholeRect,
                                    const Rect& wholeUv, bool flipX, bool flipY, Color4B color,
                                    BlendFunc blend) {
-    if (!texture) return;
+    if (!texture || clippedAway_) return;
+    // Before the handle: a picture still decoding need not be waited for to draw nothing.
+    if (shortcuts_ && drawsNothing(color, blend)) {
+        ++stats_.skipped;
+        return;
+    }
     auto* sdlTexture = static_cast<SDL_Texture*>(texture->getHandle());
-    if (!sdlTexture || clippedAway_) return;
+    if (!sdlTexture) return;
     Rect rect = wholeRect, uv = wholeUv;
-    if (shortcuts_ &&
-        (drawsNothing(color, blend) || !trimToShownTexels(*texture, blend, flipX, flipY, rect, uv))) {
+    if (shortcuts_ && !trimToShownTexels(*texture, blend, flipX, flipY, rect, uv)) {
         ++stats_.skipped;
         return;
     }

@@ -42,20 +42,24 @@ bool alphaInFourthByte(const SDL_PixelFormat* f) {
 } // namespace
 
 void scanShownTexels(SDL_Surface* surface, Texture& texture) {
-    if (!surface || surface->w <= 0 || surface->h <= 0) return;
+    const FoundTexels found = findShownTexels(surface);
+    if (found.scanned) texture.setShownTexels(found.alpha, found.ink, found.opaque);
+}
+
+FoundTexels findShownTexels(SDL_Surface* surface) {
+    if (!surface || surface->w <= 0 || surface->h <= 0) return {};
     const int w = surface->w, h = surface->h;
     const bool keyed = SDL_HasColorKey(surface) == SDL_TRUE;
     const bool paletted = surface->format->palette != nullptr;
     if (surface->format->Amask == 0 && !keyed && !paletted) {
         const Texture::ShownTexels all = normalised({0, 0, w, h}, w, h);
-        texture.setShownTexels(all, all, true);
-        return;
+        return {true, all, all, true};
     }
     SDL_Surface* copy = nullptr;
     SDL_Surface* rgba = surface;
     if (!alphaInFourthByte(surface->format) || keyed) {
         copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        if (!copy) return;
+        if (!copy) return {};
         rgba = copy;
     }
     if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
@@ -87,7 +91,7 @@ void scanShownTexels(SDL_Surface* surface, Texture& texture) {
     }
     if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
     if (copy) SDL_FreeSurface(copy);
-    texture.setShownTexels(normalised(alpha, w, h), normalised(ink, w, h), opaque);
+    return {true, normalised(alpha, w, h), normalised(ink, w, h), opaque};
 }
 
 } // namespace eng

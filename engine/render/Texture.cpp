@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Director.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ Texture::Texture(std::string name, int width, int height, void* handle, bool pre
 }
 
 Texture::~Texture() {
+    if (pending_) pending_->abandon();
     if (handle_)
         if (Renderer* r = Director::get().getRenderer()) r->destroyTextureHandle(handle_);
     if (prevLiving_)
@@ -35,7 +37,25 @@ void Texture::forgetHandles(const std::function<bool(void*)>& madeByDyingRendere
         if (t->handle_ && madeByDyingRenderer(t->handle_)) t->handle_ = nullptr;
 }
 
+void Texture::setPendingPicture(std::shared_ptr<PendingPicture> pending) {
+    pending_ = std::move(pending);
+}
+
+bool Texture::isDecoded() const {
+    return !pending_ || pending_->isDone();
+}
+
+void Texture::finishPicture() {
+    // Taken first: what finishing calls back into must find nothing pending.
+    const std::shared_ptr<PendingPicture> pending = std::move(pending_);
+    pending_.reset();
+    pending->finishInto(*this);
+    if (aliased_) setAliased(true);
+}
+
 void Texture::setAliased(bool aliased) {
+    aliased_ = aliased;
+    if (pending_) return; // applied when the pixels arrive
     if (handle_)
         if (Renderer* r = Director::get().getRenderer()) r->setTextureSmooth(handle_, !aliased);
 }

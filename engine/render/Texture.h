@@ -6,9 +6,12 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace eng {
+
+class PendingPicture;
 
 class Texture : public Ref {
   public:
@@ -21,16 +24,30 @@ class Texture : public Ref {
     [[nodiscard]] Size getContentSize() const {
         return {static_cast<float>(width_), static_cast<float>(height_)};
     }
-    // The renderer's handle (an SDL_Texture*), null when nothing draws.
-    [[nodiscard]] void* getHandle() const { return handle_; }
+    // The renderer's handle (an SDL_Texture*), null when nothing draws. A picture still being
+    // decoded gets its pixels here first (see PictureDecoder).
+    [[nodiscard]] void* getHandle() const {
+        settle();
+        return handle_;
+    }
     // Render-texture content is kept with premultiplied alpha.
     [[nodiscard]] bool isPremultiplied() const { return premultiplied_; }
     // The handle belongs to the renderer that made it; a texture given one takes ownership.
     void adoptHandle(void* handle, int width, int height);
     // Nearest-neighbour sampling (crisp mask edges) instead of the default smooth sampling.
     void setAliased(bool aliased);
-    // Marks a stand-in for a missing picture.
-    bool isStandIn = false;
+    // A stand-in for a missing or unreadable picture (known once the picture is decoded).
+    [[nodiscard]] bool isStandIn() const {
+        settle();
+        return standIn_;
+    }
+    void setStandIn(bool standIn) { standIn_ = standIn; }
+    // The pixels are still on their way: the size is the header's, the rest comes with the first
+    // getHandle() (or isStandIn(), shownTexels(), isOpaque()).
+    void setPendingPicture(std::shared_ptr<PendingPicture> pending);
+    [[nodiscard]] bool isPending() const { return pending_ != nullptr; }
+    // The decode has finished (its upload may still be to come); true when nothing is pending.
+    [[nodiscard]] bool isDecoded() const;
 
     // The texels that can change what the picture is drawn over, in normalised coordinates
     // (origin top-left), found when the picture is loaded. A side that reaches the picture's edge
@@ -45,11 +62,15 @@ class Texture : public Ref {
     // The texels to draw when transparent texels count for nothing (`alphaCounts`) or only
     // all-zero ones do; null when unknown (render textures, labels): draw them all.
     [[nodiscard]] const ShownTexels* shownTexels(bool alphaCounts) const {
+        settle();
         if (!scanned_) return nullptr;
         return alphaCounts ? &alphaTexels_ : &inkTexels_;
     }
     // Every texel fully opaque (known only for scanned pictures).
-    [[nodiscard]] bool isOpaque() const { return scanned_ && opaque_; }
+    [[nodiscard]] bool isOpaque() const {
+        settle();
+        return scanned_ && opaque_;
+    }
     // For a texture drawn into (a render texture), kept by the renderer as it draws: every texel
     // transparent (made, or cleared to a transparent colour); what is known then grows by the
     // boxes drawn into it, in texels; forgetting makes it all shown again.
@@ -62,11 +83,19 @@ class Texture : public Ref {
     static void forgetHandles(const std::function<bool(void*)>& madeByDyingRenderer);
 
   private:
+    // Pixels are the picture's own: waiting for them changes what the texture shows, not what it
+    // is, so const callers may wait.
+    void settle() const {
+        if (pending_) const_cast<Texture*>(this)->finishPicture();
+    }
+    void finishPicture();
+
     std::string name_;
     int width_, height_;
     void* handle_;
     bool premultiplied_;
-    bool scanned_ = false, opaque_ = false;
+    bool scanned_ = false, opaque_ = false, standIn_ = false, aliased_ = false;
+    std::shared_ptr<PendingPicture> pending_;
     ShownTexels alphaTexels_{}, inkTexels_{};
     // Every living texture, so handles can be forgotten; no allocation, no destruction order.
     Texture* prevLiving_ = nullptr;

@@ -3,18 +3,30 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/PictureHeader.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShownTexels.h"
 #include "engine/render/particles/EmbeddedPicture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <climits>
+#include <thread>
 
 namespace eng {
-namespace {
 
-// Magenta and white squares: nobody mistakes it for real art.
-SDL_Surface* makeStandInSurface() {
+TextureCache::TextureCache() : workers_(PictureDecoder::workersFor(std::thread::hardware_concurrency())) {}
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::setBackgroundDecoding(bool on, unsigned workers) {
+    background_ = on;
+    workers_ = workers;
+    decoder_.reset();
+}
+
+SDL_Surface* TextureCache::makeStandInSurface() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     for (int y = 0; y < 64; ++y)
@@ -28,8 +40,6 @@ SDL_Surface* makeStandInSurface() {
         }
     return s;
 }
-
-} // namespace
 
 Ptr<Texture> TextureCache::textureFromSurface(const std::string& name, SDL_Surface* surface) {
     void* handle = nullptr;
@@ -47,9 +57,10 @@ Ptr<Texture> TextureCache::addImage(const std::string& name) {
         logFileProblemOnce(name, "no such picture in the resource folders; showing a stand-in");
     } else {
         std::string error, warning;
-        if (const std::optional<std::string> bytes = FileUtils::readRegularFile(path, error))
+        if (std::optional<std::string> bytes = FileUtils::readRegularFile(path, error)) {
+            if (Ptr<Texture> later = startDecoding(name, path, *bytes)) return later;
             surface = loadPictureFromMemory(*bytes, &error, &warning);
-        else
+        } else
             error = "cannot be read (" + error + ")";
         if (!surface) logFileProblemOnce(path, error + "; showing a stand-in");
         if (!warning.empty()) logFileProblemOnce(path, warning);
@@ -61,8 +72,29 @@ Ptr<Texture> TextureCache::addImage(const std::string& name) {
     }
     if (!surface) return make<Texture>(name, 64, 64, nullptr);
     Ptr<Texture> t = textureFromSurface(name, surface);
-    t->isStandIn = standIn;
+    t->setStandIn(standIn);
     SDL_FreeSurface(surface);
+    textures_.emplace(name, t);
+    return t;
+}
+
+Ptr<Texture> TextureCache::startDecoding(const std::string& name, const std::string& path,
+                                         std::string& bytes) {
+    const Renderer* r = Director::get().getRenderer();
+    if (!background_ || !r || bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
+    // PNG only: its header's size is always the decoded size. Anything the header check refuses
+    // is refused on the main thread as before.
+    static constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+    if (!std::string_view(bytes).starts_with(kPngSignature)) return nullptr;
+    const std::optional<PictureDimensions> d = readPictureDimensions(bytes);
+    if (!d || !pictureTooLarge(*d, r->maxTextureSide()).empty()) return nullptr;
+    if (!decoder_) {
+        // Loads the PNG decoder here, once, not racing from the workers.
+        IMG_Init(IMG_INIT_PNG);
+        decoder_ = std::make_unique<PictureDecoder>(workers_);
+    }
+    Ptr<Texture> t = make<Texture>(name, static_cast<int>(d->width), static_cast<int>(d->height), nullptr);
+    t->setPendingPicture(decoder_->decode(path, std::move(bytes)));
     textures_.emplace(name, t);
     return t;
 }

@@ -60,7 +60,7 @@ TEST_P(RealParticleFileTest, LoadsWithItsFactsAndEmits) {
     EXPECT_NEAR(d.duration, f.duration, 1e-6);
     EXPECT_EQ(d.blend, f.blend);
     ASSERT_NE(emitter->getTexture(), nullptr);
-    EXPECT_FALSE(emitter->getTexture()->isStandIn);
+    EXPECT_FALSE(emitter->getTexture()->isStandIn());
     const int side = f.textureSize ? f.textureSize : kParticlePngSize;
     EXPECT_EQ(emitter->getTexture()->getPixelsWide(), side);
     EXPECT_EQ(emitter->getTexture()->getPixelsHigh(), side);
@@ -140,7 +140,7 @@ TEST_F(ParticleTest, MissingPictureFileShowsTheStandIn) {
     auto emitter = ParticleEmitter::create(path);
     EXPECT_TRUE(emitter->isLoaded());
     ASSERT_NE(emitter->getTexture(), nullptr);
-    EXPECT_TRUE(emitter->getTexture()->isStandIn);
+    EXPECT_TRUE(emitter->getTexture()->isStandIn());
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find(picture), std::string::npos);
 }

@@ -82,7 +82,7 @@ class PictureSafetyTest : public ParticleTest {};
 TEST_F(PictureSafetyTest, AHugeClaimedSizeIsRefusedBeforeDecodingAsArtAndInsideAParticleFile) {
     writeFile("huge.png", kHugePng);
     Ptr<Texture> t = director().getTextureCache().addImage("huge.png");
-    EXPECT_TRUE(t->isStandIn);
+    EXPECT_TRUE(t->isStandIn());
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("huge.png"), std::string::npos) << logged[0];
     EXPECT_NE(logged[0].find("60000 x 60000"), std::string::npos) << logged[0];
@@ -104,10 +104,10 @@ TEST_F(PictureSafetyTest, ACutOffJpegShowsWhatDecodedAndSaysSoOnce) {
     ASSERT_GT(whole.size(), 200u);
     writeFile("whole.jpg", whole);
     writeFile("cut.jpg", whole.substr(0, whole.size() * 2 / 3));
-    EXPECT_FALSE(director().getTextureCache().addImage("whole.jpg")->isStandIn);
+    EXPECT_FALSE(director().getTextureCache().addImage("whole.jpg")->isStandIn());
     EXPECT_TRUE(logged.empty()) << logged[0];
     Ptr<Texture> cut = director().getTextureCache().addImage("cut.jpg");
-    EXPECT_FALSE(cut->isStandIn);
+    EXPECT_FALSE(cut->isStandIn());
     EXPECT_EQ(cut->getPixelsWide(), 64);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("cut.jpg"), std::string::npos) << logged[0];
@@ -143,12 +143,12 @@ TEST_F(PictureSafetyTest, AParticleFilesTextureNameNeverLeavesTheResourceFolders
         </dict></plist>)");
         auto emitter = ParticleEmitter::create(path);
         ASSERT_NE(emitter->getTexture(), nullptr) << name;
-        EXPECT_TRUE(emitter->getTexture()->isStandIn) << name;
+        EXPECT_TRUE(emitter->getTexture()->isStandIn()) << name;
         EXPECT_EQ(logged.size(), 1u) << name;
     }
     std::filesystem::remove(outside);
     // Inside the folders, names with folders of their own still work.
     std::filesystem::create_directories(dir_ + "/sub");
     std::filesystem::copy_file(dir_ + "/particle.png", dir_ + "/sub/p.png");
-    EXPECT_FALSE(director().getTextureCache().addImage("sub/p.png")->isStandIn);
+    EXPECT_FALSE(director().getTextureCache().addImage("sub/p.png")->isStandIn());
 }

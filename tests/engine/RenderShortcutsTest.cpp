@@ -91,19 +91,7 @@ class ShortcutsCompare : public RenderTest {
         return identical(*plain, *quick, tolerance);
     }
     static ::testing::AssertionResult identical(const Pixels& a, const Pixels& b, int tolerance) {
-        if (!a.valid() || !b.valid() || a.width() != b.width() || a.height() != b.height())
-            return ::testing::AssertionFailure() << "no frame to compare";
-        auto off = [tolerance](uint8_t p, uint8_t q) { return std::abs(int(p) - int(q)) > tolerance; };
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                if (const Color4B p = a.at(x, y), q = b.at(x, y);
-                    off(p.r, q.r) || off(p.g, q.g) || off(p.b, q.b) || off(p.a, q.a)) {
-                    return ::testing::AssertionFailure()
-                           << "pixel (" << x << ", " << y << "): (" << int(p.r) << ", " << int(p.g) << ", "
-                           << int(p.b) << ") drawn whole, (" << int(q.r) << ", " << int(q.g) << ", "
-                           << int(q.b) << ") with the shortcuts";
-                }
-        return ::testing::AssertionSuccess();
+        return engtest::samePixels(a, b, tolerance) << " (drawn whole, then with the shortcuts)";
     }
     // A grey backdrop under everything, so blending shows.
     Scene* sceneOnGrey() {

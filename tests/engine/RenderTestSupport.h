@@ -57,6 +57,22 @@ inline ::testing::AssertionResult near(eng::Color4B actual, eng::Color4B expecte
     return ::testing::AssertionSuccess();
 }
 
+// Two frames alike pixel by pixel, each channel within `tolerance`; else the first that differs.
+inline ::testing::AssertionResult samePixels(const Pixels& a, const Pixels& b, int tolerance = 0) {
+    if (!a.valid() || !b.valid() || a.width() != b.width() || a.height() != b.height())
+        return ::testing::AssertionFailure() << "no frame to compare";
+    auto off = [tolerance](uint8_t p, uint8_t q) { return std::abs(int(p) - int(q)) > tolerance; };
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (const eng::Color4B p = a.at(x, y), q = b.at(x, y);
+                off(p.r, q.r) || off(p.g, q.g) || off(p.b, q.b) || off(p.a, q.a))
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << "): (" << int(p.r) << ", " << int(p.g) << ", "
+                       << int(p.b) << ", " << int(p.a) << ") against (" << int(q.r) << ", " << int(q.g)
+                       << ", " << int(q.b) << ", " << int(q.a) << ")";
+    return ::testing::AssertionSuccess();
+}
+
 class RenderTest : public EngineTest {
   protected:
     // The frame the offscreen renderer draws; the design canvas stays 640 x 1136.

@@ -83,8 +83,8 @@ TEST_F(TextureCacheTest, MissingOrBrokenPictureShowsAStandInAndLogsOnce) {
     auto c = Sprite::create("broken.png");
     setLogSink(nullptr);
     EXPECT_EQ(a->getContentSize(), Size(64, 64));
-    EXPECT_TRUE(a->getTexture()->isStandIn);
-    EXPECT_TRUE(c->getTexture()->isStandIn);
+    EXPECT_TRUE(a->getTexture()->isStandIn());
+    EXPECT_TRUE(c->getTexture()->isStandIn());
     ASSERT_EQ(logged.size(), 2u);
     EXPECT_NE(logged[0].find("nowhere.png"), std::string::npos);
     EXPECT_NE(logged[1].find("broken.png"), std::string::npos);

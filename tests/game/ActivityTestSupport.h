@@ -93,20 +93,6 @@ template <class View> class ActivityTest : public FrameTest {
             move(from.lerp(to, static_cast<float>(i) / static_cast<float>(n)));
     }
 
-    // The effects played since the last clearCalls(), by file name.
-    [[nodiscard]] std::vector<std::string> effectsPlayed() const {
-        std::vector<std::string> files;
-        for (const eng::AudioCall& c : audio.calls())
-            if (c.op == "playEffect" && c.file) files.push_back(*c.file);
-        return files;
-    }
-    [[nodiscard]] int timesPlayed(const std::string& file) const {
-        int n = 0;
-        for (const std::string& f : effectsPlayed())
-            n += f == file;
-        return n;
-    }
-
     void shotInto(const std::string& folder, const std::string& name) {
         if (!offscreen) return;
         eng::Director::get().drawFrame();

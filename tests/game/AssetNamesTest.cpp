@@ -222,7 +222,7 @@ TEST_P(GameFiles, EveryNameTheCodeLoadsResolvesToAReadableFile) {
         }
         case FileKind::Particle: {
             const std::optional<eng::ParticleFile> f = eng::loadParticleFile(name);
-            EXPECT_TRUE(f && f->texture && !f->texture->isStandIn)
+            EXPECT_TRUE(f && f->texture && !f->texture->isStandIn())
                 << where << ": " << path << " does not load with its picture";
             break;
         }

@@ -112,16 +112,16 @@ TEST_F(DressupTest, TheSixToolsCelebrateOnceAVisit) {
     for (int tool : {1, 2, 6, 7})
         put(tool, 1);
     seconds(2.5);
-    EXPECT_EQ(effectPlays("PARTICLE2.mp3"), 0) << "shoes and an outfit are still missing";
+    EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 0) << "shoes and an outfit are still missing";
     put(8, 1);
     put(4, 3);
     seconds(2.5);
-    EXPECT_EQ(effectPlays("PARTICLE2.mp3"), 1);
+    EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 1);
     EXPECT_EQ(dressup()->bride.face.layers[1]->getTag(), LookActivity::kCelebrated);
     put(3, 5);
     put(1, 2);
     seconds(2.5);
-    EXPECT_EQ(effectPlays("PARTICLE2.mp3"), 1);
+    EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 1);
 }
 
 TEST_F(DressupTest, TheShareHidesItsButtonsAndTheListAndHandsThePictureOver) {

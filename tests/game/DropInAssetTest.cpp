@@ -92,7 +92,7 @@ TEST_F(DroppedInFiles, ArePicturesTheGameShows) {
     UseResourceFolders(files);
     const eng::Ptr<eng::Texture> shown = eng::Director::get().getTextureCache().addImage(name);
     ASSERT_TRUE(shown);
-    EXPECT_FALSE(shown->isStandIn);
+    EXPECT_FALSE(shown->isStandIn());
     EXPECT_EQ(shown->getPixelsWide(), 7) << folder << "/" << name;
     EXPECT_EQ(shown->getPixelsHigh(), 5) << folder << "/" << name;
 }

@@ -10,6 +10,7 @@
 #include "app/SalonApp.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/HeadlessDriver.h"
@@ -24,13 +25,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace gametest {
 
@@ -99,6 +104,17 @@ class FrameTest : public ::testing::Test {
     }
     [[nodiscard]] const nlohmann::json& adLog() const { return ads_->log(); }
 
+    // The effects started since the last audio.clearCalls(), in order, by file name.
+    [[nodiscard]] std::vector<std::string> effectsPlayed() const {
+        std::vector<std::string> files;
+        for (const eng::AudioCall& c : audio.calls())
+            if (c.op == "playEffect" && c.file) files.push_back(*c.file);
+        return files;
+    }
+    [[nodiscard]] int timesPlayed(const std::string& file) const {
+        return static_cast<int>(std::ranges::count(effectsPlayed(), file));
+    }
+
     // The frame of the first ad-log entry with this call or event and unit, or 0.
     [[nodiscard]] uint64_t adFrame(const std::string& key, const std::string& what,
                                    const std::string& unit) const {
@@ -114,6 +130,23 @@ class FrameTest : public ::testing::Test {
     std::unique_ptr<DesktopHost> desktop;
     std::unique_ptr<HostRecorder> host;
     std::unique_ptr<eng::HeadlessDriver> driver;
+};
+
+// Atomic writes of `path` fail from now on: a folder stands where its temporary copy would go.
+inline void blockWritesOf(const std::string& path) {
+    std::filesystem::create_directories(path + ".tmp-" + std::to_string(::getpid()));
+}
+
+// The log lines written while it lives.
+class LoggedLines {
+  public:
+    LoggedLines() {
+        eng::setLogSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    ~LoggedLines() { eng::setLogSink(nullptr); }
+    LoggedLines(const LoggedLines&) = delete;
+    LoggedLines& operator=(const LoggedLines&) = delete;
+    std::vector<std::string> lines;
 };
 
 // One run of the built `salon` program.

@@ -137,19 +137,6 @@ class HairTest : public gametest::FrameTest {
         return s->strokeNumber == before + 1;
     }
 
-    [[nodiscard]] std::vector<std::string> effectsPlayed() const {
-        std::vector<std::string> files;
-        for (const eng::AudioCall& c : audio.calls())
-            if (c.op == "playEffect" && c.file) files.push_back(*c.file);
-        return files;
-    }
-    [[nodiscard]] int timesPlayed(const std::string& file) const {
-        int n = 0;
-        for (const std::string& f : effectsPlayed())
-            n += f == file;
-        return n;
-    }
-
     void shot(const std::string& name) {
         if (!offscreen) return;
         offscreen->renderer().saveScreenshot(shotDir() + "/" + name + ".png");

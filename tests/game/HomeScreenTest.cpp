@@ -4,6 +4,7 @@
 #include "MenuTestSupport.h"
 #include "PngPixels.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/render/RenderTexture.h"
@@ -13,6 +14,7 @@
 
 #include <SDL_image.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace gametest {
 namespace {
@@ -97,7 +99,7 @@ TEST_P(HomeSlidingTap, IsHandledWhereTheButtonIsNow) {
     if (!c.url.empty() && c.expectedCalls > 0) {
         EXPECT_EQ((*lastHostCall(c.hostCall))["url"], c.url);
     }
-    EXPECT_EQ(effectPlays("Other button.mp3"), c.expectedCalls);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), c.expectedCalls);
     // The slide still ends where it should.
     seconds(2);
     EXPECT_NEAR(item->getPositionX(), c.endX, 1e-3);
@@ -149,7 +151,7 @@ TEST_F(HomeScreenTest, SoundOffSilencesEffectsAndMusicWhichKeepsPlayingAndOnRest
     // Later clicks still play, at volume 0.
     seconds(0.5);
     tap(h->rateButton);
-    EXPECT_EQ(effectPlays("Other button.mp3"), 2);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 2);
     EXPECT_EQ(audio.getEffectsVolume(), 0.0f);
 
     seconds(0.5);
@@ -186,10 +188,10 @@ TEST_F(HomeScreenTest, PlayLeadsToTheBrideSelectionThroughTheAdLoadingScreenAndT
     launch({640, 1136}, /*ads=*/false);
     seconds(0.5);
     tap(home()->playButton);
-    EXPECT_EQ(effectPlays("ToolDone.mp3"), 1);
+    EXPECT_EQ(timesPlayed("ToolDone.mp3"), 1);
     EXPECT_FALSE(home()->touchListener->isEnabled());
     tap(home()->playButton);
-    EXPECT_EQ(effectPlays("ToolDone.mp3"), 1);
+    EXPECT_EQ(timesPlayed("ToolDone.mp3"), 1);
 
     EXPECT_GT(runUntilScreen("Loading", 1.5), 0);
     EXPECT_EQ(ReplaceNo, screen::kSelection);
@@ -276,7 +278,7 @@ TEST_F(HomeShare, TwoSharesWithinThreeSecondsMakeOnePictureAndOneShare) {
     seconds(1);
     EXPECT_FALSE(std::filesystem::exists(picture()));
     EXPECT_EQ(hostCalls("share"), 1);
-    EXPECT_EQ(effectPlays("Other button.mp3"), 1);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
 
     // Three seconds after the first, sharing works again.
     seconds(1.1);
@@ -284,6 +286,26 @@ TEST_F(HomeShare, TwoSharesWithinThreeSecondsMakeOnePictureAndOneShare) {
     seconds(0.3);
     EXPECT_TRUE(std::filesystem::exists(picture()));
     EXPECT_EQ(hostCalls("share"), 2);
+}
+
+TEST_F(HomeShare, AFailedSaveKeepsThePreviousPictureLogsOneLineAndSharesNothing) {
+    launch({640, 1136}, /*ads=*/false);
+    seconds(3);
+    tap(home()->shareButton);
+    seconds(0.3);
+    ASSERT_EQ(hostCalls("share"), 1);
+    const auto previous = eng::FileUtils::readFile(picture());
+    ASSERT_TRUE(previous);
+
+    blockWritesOf(picture());
+    LoggedLines logged;
+    seconds(3);
+    tap(home()->shareButton);
+    seconds(0.5);
+    EXPECT_EQ(eng::FileUtils::readFile(picture()), previous);
+    ASSERT_EQ(logged.lines.size(), 1u);
+    EXPECT_NE(logged.lines[0].find("Lookbella.png"), std::string::npos) << logged.lines[0];
+    EXPECT_EQ(hostCalls("share"), 1) << "a picture that was not written is not shared";
 }
 
 TEST_F(HomeShare, ThePictureShowsTheScreenWithoutTheButtonColumn) {

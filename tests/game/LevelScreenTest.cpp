@@ -134,18 +134,18 @@ TEST_F(LevelScreenTest, OnlyTheArrowToTheOtherPageShowsAndAHiddenOneCannotBeTapp
     const eng::Vec2 leftArrowSpot = viewPointOfDesign(levels()->leftArrow->getPosition());
     tapView(leftArrowSpot);
     seconds(0.4);
-    EXPECT_EQ(effectPlays("Other button.mp3"), 0);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 0);
     EXPECT_EQ(page(), 0);
 
     // The right arrow turns to page 2 in 0.3 s; then the left one turns back.
     tap(levels()->rightArrow);
-    EXPECT_EQ(effectPlays("Other button.mp3"), 1);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
     watchArrows(24);
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(arrowShown(), "left");
     EXPECT_FLOAT_EQ(levels()->pageView->getInnerContainerPosition().x, -640);
     tapView(leftArrowSpot);
-    EXPECT_EQ(effectPlays("Other button.mp3"), 2);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 2);
     watchArrows(24);
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(arrowShown(), "right");
@@ -239,7 +239,7 @@ TEST_F(LevelScreenTest, HomeAndBackLeadToTheBrideSelection) {
     launch({640, 1136}, /*ads=*/false);
     firstVisit();
     tap(levels()->homeButton);
-    EXPECT_EQ(effectPlays("Other button.mp3"), 1);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
     EXPECT_FALSE(levels()->touchListener->isEnabled());
     const int toSelection = runUntilScreen("SelectionScreen", 1);
     EXPECT_GE(toSelection, 22);

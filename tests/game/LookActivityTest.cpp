@@ -65,7 +65,7 @@ class LookActivityCases : public LookTest, public ::testing::WithParamInterface<
         int n = 0;
         for (const char* v :
              {"fantastic.mp3", "good.mp3", "GOOD_JOB.mp3", "owsome.mp3", "perfect2.mp3", "wow.mp3"})
-            n += effectPlays(v);
+            n += timesPlayed(v);
         return n;
     }
 };
@@ -83,7 +83,7 @@ TEST_P(LookActivityCases, AnItemTappedTwiceComesOffWithoutBurstOrPraise) {
     EXPECT_TRUE(changed(c.listA)->isVisible());
     EXPECT_EQ(changed(c.listA)->getTag(), LookActivity::kApplied);
     EXPECT_EQ(bursts(), isMakeup() && c.listA != 8 && c.listA != 9 && c.listA != 1 ? 2 : 1);
-    EXPECT_EQ(effectPlays("ToolDone.mp3"), 1);
+    EXPECT_EQ(timesPlayed("ToolDone.mp3"), 1);
     seconds(0.6);
     EXPECT_EQ(vocals(), 1);
 
@@ -95,7 +95,7 @@ TEST_P(LookActivityCases, AnItemTappedTwiceComesOffWithoutBurstOrPraise) {
     EXPECT_EQ(MaintainedItem[c.slotA], 0);
     EXPECT_EQ(pictureOf(changed(c.listA)), LookRecord::MaintainedItemPicture(c.slotA, 0));
     EXPECT_LE(bursts(), burstsBefore);
-    EXPECT_EQ(effectPlays("ToolDone.mp3"), 1);
+    EXPECT_EQ(timesPlayed("ToolDone.mp3"), 1);
     EXPECT_EQ(vocals(), 1);
 }
 
@@ -105,10 +105,10 @@ TEST_P(LookActivityCases, ALockedItemWithoutAVideoShowsTheAlertAndStaysLocked) {
     const int before = MaintainedItem[c.slotA];
     pickList(c.listA);
     waitForSlide();
-    const int clicks = effectPlays("Other button.mp3");
+    const int clicks = timesPlayed("Other button.mp3");
     const uint64_t tappedAt = frame();
     tapItem(2);
-    EXPECT_EQ(effectPlays("Other button.mp3"), clicks + 1);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), clicks + 1);
     ASSERT_EQ(hostCalls("messageBox"), 1);
     EXPECT_EQ((*lastHostCall("messageBox"))["message"], "Check your internet connection and try again.");
     EXPECT_EQ((*lastHostCall("messageBox"))["title"], "Alert");
@@ -169,18 +169,18 @@ TEST_P(LookActivityCases, TwoRewardsBeforeAFrameOpenOneList) {
 TEST_P(LookActivityCases, ListButtonsWhileTheListSlidesDoNothing) {
     const SceneCase& c = GetParam();
     open();
-    const int taps = effectPlays("Tap Button New.mp3");
+    const int taps = timesPlayed("Tap Button New.mp3");
     pickList(c.listA);
     ASSERT_FALSE(activity()->itemsReady);
     pickList(c.listB);
     EXPECT_EQ(shown(), c.listA);
     waitForSlide();
     EXPECT_EQ(shown(), c.listA);
-    EXPECT_EQ(effectPlays("Tap Button New.mp3"), taps + 1);
+    EXPECT_EQ(timesPlayed("Tap Button New.mp3"), taps + 1);
     // The list on show, tapped again: nothing either.
     pickList(c.listA);
     EXPECT_TRUE(activity()->itemsReady);
-    EXPECT_EQ(effectPlays("Tap Button New.mp3"), taps + 1);
+    EXPECT_EQ(timesPlayed("Tap Button New.mp3"), taps + 1);
     // An item tapped while sliding is not applied.
     pickList(c.listB);
     tapItem(1);
@@ -199,16 +199,16 @@ TEST_P(LookActivityCases, DoneActsOnceAndLeavesShareAndNext) {
     EXPECT_EQ(a->shareButton->getScaleX(), 1);
     EXPECT_GT(a->overlay->nextButton->getScaleX(), 0.85f);
     EXPECT_EQ(a->itemList->getPosition(), listAt + eng::Vec2(500, 0));
-    EXPECT_EQ(effectPlays("PARTICLE2.mp3"), isMakeup() ? 0 : 1);
+    EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), isMakeup() ? 0 : 1);
     // Shown again where it was (in the dress-up the next button stands there now): still
     // nothing more happens.
     if (!isMakeup()) return;
-    const int clicks = effectPlays("Other button.mp3");
+    const int clicks = timesPlayed("Other button.mp3");
     a->doneButton->setScale(1);
     tap(a->doneButton);
     seconds(0.6);
     EXPECT_EQ(a->itemList->getPosition(), listAt + eng::Vec2(500, 0));
-    EXPECT_EQ(effectPlays("Other button.mp3"), clicks);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), clicks);
 }
 
 TEST_P(LookActivityCases, ASecondVisitShowsTheLookWithItemsLockedAgain) {

@@ -59,15 +59,15 @@ TEST_F(MakeOverTest, EveryCategoryUsedCelebratesOnceAVisit) {
     openMakeOver();
     waitForItemList();
     useEveryCategory(1);
-    ASSERT_EQ(effectPlays("PARTICLE2.mp3"), 0) << "the check runs 2.0 s after the last item";
+    ASSERT_EQ(timesPlayed("PARTICLE2.mp3"), 0) << "the check runs 2.0 s after the last item";
     seconds(2);
-    EXPECT_EQ(effectPlays("PARTICLE2.mp3"), 1);
+    EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 1);
     EXPECT_EQ(makeover()->face.layers[1]->getTag(), LookActivity::kCelebrated);
     EXPECT_GT(makeover()->doneButton->getNumberOfRunningActions(), 0) << "Done pulses";
     // More items, even of every category again: no second celebration.
     useEveryCategory(3);
     seconds(2.5);
-    EXPECT_EQ(effectPlays("PARTICLE2.mp3"), 1);
+    EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 1);
 
     // The next visit may celebrate again.
     goTo(1);
@@ -75,7 +75,7 @@ TEST_F(MakeOverTest, EveryCategoryUsedCelebratesOnceAVisit) {
     waitForItemList();
     useEveryCategory(5);
     seconds(2.5);
-    EXPECT_EQ(effectPlays("PARTICLE2.mp3"), 2);
+    EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 2);
 }
 
 // The dress-up, later in the same run, wears the makeup chosen here on its small face.
@@ -158,17 +158,14 @@ TEST_F(MakeOverShare, AFailedWriteKeepsThePreviousPictureAndLogsOneLine) {
     const auto previous = eng::FileUtils::readFile(picture());
     ASSERT_TRUE(previous);
 
-    // The temporary the save writes first cannot be made.
-    std::filesystem::create_directories(picture() + ".tmp-" + std::to_string(::getpid()));
-    std::vector<std::string> logged;
-    eng::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
+    blockWritesOf(picture());
+    LoggedLines logged;
     seconds(3);
     tap(m->shareButton);
     seconds(0.5);
-    eng::setLogSink(nullptr);
     EXPECT_EQ(eng::FileUtils::readFile(picture()), previous);
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find("Lookbella.png"), std::string::npos) << logged[0];
+    ASSERT_EQ(logged.lines.size(), 1u);
+    EXPECT_NE(logged.lines[0].find("Lookbella.png"), std::string::npos) << logged.lines[0];
     // A picture that was not written is not shared.
     EXPECT_EQ(hostCalls("share"), 1);
 }

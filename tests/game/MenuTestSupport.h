@@ -78,20 +78,6 @@ class MenuTest : public FrameTest {
         return nullptr;
     }
 
-    // The effects started, in order.
-    [[nodiscard]] std::vector<std::string> effectsPlayed() const {
-        std::vector<std::string> out;
-        for (const auto& c : audio.calls())
-            if (c.op == "playEffect" && c.file) out.push_back(*c.file);
-        return out;
-    }
-
-    [[nodiscard]] int effectPlays(const std::string& file) const {
-        int n = 0;
-        for (const auto& c : audio.calls())
-            if (c.op == "playEffect" && c.file == file) ++n;
-        return n;
-    }
     [[nodiscard]] int hostCalls(const std::string& call) const {
         int n = 0;
         for (const auto& e : host->log())

@@ -98,30 +98,8 @@ TEST_P(LayerButton, SixTapsWalkItemsOneToFiveThenTakeTheLayerOffWithABurstEachTi
     NailArt* a = art();
     const Layer& l = GetParam();
     const int slot = static_cast<int>(l.index) + 1;
-    eng::Sprite* layer = a->nailLayers[l.index];
-    for (int tap = 1; tap <= 6; ++tap) {
-        SCOPED_TRACE("tap " + std::to_string(tap));
-        audio.clearCalls();
-        this->tap(a->toolButtons[l.index]);
-        const int expected = tap % 6;
-        EXPECT_EQ(ItemNo[slot], expected);
-        EXPECT_EQ(layer->isVisible(), expected != 0);
-        if (expected != 0) {
-            EXPECT_EQ(pictureOf(layer),
-                      "NailItem" + std::to_string(slot) + std::to_string(expected) + ".png");
-        }
-        EXPECT_EQ(layer->getOpacity(), l.opacity);
-        EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
-        EXPECT_EQ(timesPlayed("ToolDone.mp3"), 1);
-        const auto bursts = burstsOn(a);
-        ASSERT_FALSE(bursts.empty());
-        EXPECT_EQ(bursts.back()->getPosition(), layer->getPosition());
-        wait(kAfterPress);
-    }
-    for (size_t f = 0; f < a->nailLayers.size(); ++f)
-        if (f != l.index) {
-            EXPECT_FALSE(a->nailLayers[f]->isVisible());
-        }
+    expectSixTapsCycle(a->toolButtons[l.index], slot, a->nailLayers[l.index],
+                       "NailItem" + std::to_string(slot), l.opacity, a, a->nailLayers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, LayerButton,
@@ -261,12 +239,6 @@ TEST_F(ArtTest, FinishTakesOneTapAndNothingChangesTheNailWhileItIsCut) {
     EXPECT_EQ(screen(), "NailHand");
 }
 
-// Writes into the writable folder fail from now on for `file`: a folder stands where its
-// temporary copy would go.
-void blockWritesOf(const char* file) {
-    std::filesystem::create_directories(nails::WrittenPath(file) + ".tmp-" + std::to_string(::getpid()));
-}
-
 TEST_F(ArtTest, AFailedSaveKeepsThePreviousDesignLogsItAndTheGameGoesOn) {
     openArt({640, 1136}, /*draw=*/true);
     tap(art()->toolButtons[0]);
@@ -280,8 +252,8 @@ TEST_F(ArtTest, AFailedSaveKeepsThePreviousDesignLogsItAndTheGameGoesOn) {
     wait(kAfterPress);
     tap(art()->toolButtons[0]);
     ASSERT_EQ(ItemNo[1], 2);
-    blockWritesOf(nails::kFinalNailFile);
-    blockWritesOf(nails::kSnapshotFile);
+    gametest::blockWritesOf(written(nails::kFinalNailFile));
+    gametest::blockWritesOf(written(nails::kSnapshotFile));
     std::vector<std::string> logged;
     eng::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
     finish();
@@ -303,7 +275,7 @@ TEST_F(ArtTest, AFailedFirstSaveLeavesTheBareNailsEvenWithAnOldDesignInTheFolder
                                written(nails::kFinalNailFile),
                                std::filesystem::copy_options::overwrite_existing);
     tap(art()->toolButtons[0]);
-    blockWritesOf(nails::kFinalNailFile);
+    gametest::blockWritesOf(written(nails::kFinalNailFile));
     finish();
     ASSERT_EQ(screen(), "NailHand");
     EXPECT_FALSE(isFromNailArt);

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <unistd.h>
 
 using namespace nailtest;
 
@@ -61,29 +62,8 @@ TEST_P(AccessoryButton, SixTapsWalkItemsOneToFiveThenTakeItOffWithABurstEachTime
     openHand();
     NailHand* h = hand();
     const Accessory& a = GetParam();
-    eng::Sprite* worn = h->accessories[a.index];
-    for (int tap = 1; tap <= 6; ++tap) {
-        SCOPED_TRACE("tap " + std::to_string(tap));
-        audio.clearCalls();
-        this->tap(h->accessoryButtons[a.index]);
-        const int expected = tap % 6;
-        EXPECT_EQ(ItemNo[a.slot], expected);
-        EXPECT_EQ(worn->isVisible(), expected != 0);
-        if (expected != 0) {
-            EXPECT_EQ(pictureOf(worn), a.format + std::to_string(expected) + ".png");
-        }
-        EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
-        EXPECT_EQ(timesPlayed("ToolDone.mp3"), 1);
-        const auto bursts = burstsOn(h);
-        ASSERT_FALSE(bursts.empty());
-        EXPECT_EQ(bursts.back()->getPosition(), worn->getPosition());
-        wait(kAfterPress);
-    }
-    // The other two are untouched.
-    for (size_t k = 0; k < h->accessories.size(); ++k)
-        if (k != a.index) {
-            EXPECT_FALSE(h->accessories[k]->isVisible());
-        }
+    expectSixTapsCycle(h->accessoryButtons[a.index], a.slot, h->accessories[a.index], a.format, std::nullopt,
+                       h, h->accessories);
 }
 
 TEST_P(AccessoryButton, ATapWhileTheButtonStillPressesDoesNothing) {
@@ -176,6 +156,19 @@ TEST_F(NailTest, ShareSavesThePictureAndHandsItToTheHostOnce) {
         shares += e.value("call", "") == "share";
     EXPECT_EQ(shares, 1) << host->log().dump();
     EXPECT_EQ(screen(), "NailHand");
+}
+
+TEST_F(NailTest, AShareWhoseSaveFailsSharesNothing) {
+    openHand({640, 1136}, /*draw=*/true);
+    const std::string picture = written(nails::kSnapshotFile);
+    gametest::blockWritesOf(picture);
+    gametest::LoggedLines logged;
+    tap(hand()->shareButton);
+    wait(0.4);
+    EXPECT_FALSE(std::filesystem::exists(picture));
+    EXPECT_EQ(logged.lines.size(), 1u);
+    for (const auto& e : host->log())
+        EXPECT_NE(e.value("call", ""), "share") << host->log().dump();
 }
 
 // A saved design that is gone or cut short: the hand shows the bare nails and logs it.

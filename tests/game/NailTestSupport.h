@@ -20,6 +20,8 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -271,12 +273,6 @@ class NailTest : public gametest::FrameTest {
         wait(1.0);
     }
 
-    [[nodiscard]] int timesPlayed(const std::string& file) const {
-        int n = 0;
-        for (const eng::AudioCall& c : audio.calls())
-            n += c.op == "playEffect" && c.file == file;
-        return n;
-    }
     // The sparkle bursts of choices now on `parent`.
     [[nodiscard]] static std::vector<const eng::ParticleEmitter*> burstsOn(const eng::Node* parent) {
         std::vector<const eng::ParticleEmitter*> out;
@@ -285,6 +281,38 @@ class NailTest : public gametest::FrameTest {
                 e && e->getFileName() == "ToolDone.plist")
                 out.push_back(e);
         return out;
+    }
+
+    // Six taps on `button` walk `worn` through items 1 to 5 and take it off (ItemNo[slot] 1..5,
+    // then 0), showing pattern-numbered pictures (at `opacity` where given), each tap with the click, the
+    // choice's sound and a burst on `owner` at the worn picture; every other layer stays hidden.
+    void expectSixTapsCycle(const eng::Node* button, int slot, const eng::Sprite* worn,
+                            const std::string& pattern, std::optional<uint8_t> opacity,
+                            const eng::Node* owner, std::span<eng::Sprite* const> others) {
+        for (int tap = 1; tap <= 6; ++tap) {
+            SCOPED_TRACE("tap " + std::to_string(tap));
+            audio.clearCalls();
+            this->tap(button);
+            const int expected = tap % 6;
+            EXPECT_EQ(ItemNo[slot], expected);
+            EXPECT_EQ(worn->isVisible(), expected != 0);
+            if (expected != 0) {
+                EXPECT_EQ(pictureOf(worn), pattern + std::to_string(expected) + ".png");
+            }
+            if (opacity) {
+                EXPECT_EQ(worn->getOpacity(), *opacity);
+            }
+            EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
+            EXPECT_EQ(timesPlayed("ToolDone.mp3"), 1);
+            const auto bursts = burstsOn(owner);
+            ASSERT_FALSE(bursts.empty());
+            EXPECT_EQ(bursts.back()->getPosition(), worn->getPosition());
+            wait(kAfterPress);
+        }
+        for (const eng::Sprite* other : others)
+            if (other != worn) {
+                EXPECT_FALSE(other->isVisible());
+            }
     }
 
     // The frame as it stands now (origin top-left, view pixels); empty where nothing draws.

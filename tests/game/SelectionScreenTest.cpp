@@ -71,7 +71,7 @@ TEST_P(SelectionReturn, ALaterVisitOpensOnTheChosenBride) {
     EXPECT_TRUE(selection()->pageView->isTouchEnabled());
     // Her release picks her.
     tap(bride(chosen));
-    EXPECT_EQ(effectPlays("ToolDone.mp3"), 1);
+    EXPECT_EQ(timesPlayed("ToolDone.mp3"), 1);
 }
 
 // Bride 1 is what a process starts with when none was picked yet.
@@ -100,7 +100,7 @@ TEST_F(SelectionTest, ANeighbourPeekingInDoesNothingAndSwipingToHerThenTappingPi
     seconds(1);
     ASSERT_EQ(screen(), "SelectionScreen");
     EXPECT_EQ(SelectedChar, 1);
-    EXPECT_EQ(effectPlays("ToolDone.mp3"), 0);
+    EXPECT_EQ(timesPlayed("ToolDone.mp3"), 0);
     EXPECT_EQ(toolDoneBurstOn(bride(2)), nullptr);
     EXPECT_TRUE(bride(2)->isTouchEnabled());
 
@@ -147,7 +147,7 @@ TEST_P(SelectionPick, ReleasingInsideTheBrideOnScreenPicksHerAndTheLevelScreenFo
 
     // No second pick while it leaves.
     tap(bride(1));
-    EXPECT_EQ(effectPlays("ToolDone.mp3"), 1);
+    EXPECT_EQ(timesPlayed("ToolDone.mp3"), 1);
 
     // 0.5 s after the release the ad loading screen, even with no ad to show, then the level screen.
     const int toLoading = runUntilScreen("Loading", 1);
@@ -175,7 +175,7 @@ TEST_F(SelectionTest, TheHomeButtonLeavesOneSecondAfterItsLastTapAndAnyKeyAtOnce
     launch({640, 1136}, /*ads=*/false);
     firstVisit();
     tap(selection()->homeButton);
-    EXPECT_EQ(effectPlays("Other button.mp3"), 1);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
     // A second tap starts the wait anew.
     seconds(0.6);
     tap(selection()->homeButton);

@@ -98,10 +98,16 @@ SDL_Surface* loadPictureFromMemory(std::string_view bytes, std::string* error, s
             return fail("refused before decoding: its header claims " + std::to_string(d->width) + " x " +
                         std::to_string(d->height) + " pixels, and " + std::string(why));
     }
+    SDL_Surface* s = decodePictureBytes(bytes, error);
+    if (!s) return nullptr;
+    if (warning && isTruncatedJpeg(bytes)) *warning = "the JPEG data is cut short; showing what decoded";
+    return s;
+}
+
+SDL_Surface* decodePictureBytes(std::string_view bytes, std::string* error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s) return fail(std::string("not a readable picture (") + IMG_GetError() + ")");
-    if (warning && isTruncatedJpeg(bytes)) *warning = "the JPEG data is cut short; showing what decoded";
+    if (!s && error) *error = std::string("not a readable picture (") + IMG_GetError() + ")";
     return s;
 }
 

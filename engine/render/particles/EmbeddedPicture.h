@@ -21,6 +21,9 @@ std::optional<std::string> inflateGzipOrZlib(std::string_view compressed);
 SDL_Surface* loadPictureFromMemory(std::string_view bytes, std::string* error = nullptr,
                                    std::string* warning = nullptr);
 
+// The decoding alone, for bytes whose header has been checked as above (any thread).
+SDL_Surface* decodePictureBytes(std::string_view bytes, std::string* error = nullptr);
+
 // The three steps in a row; on failure `error` says which one broke.
 SDL_Surface* decodeEmbeddedPicture(std::string_view base64, std::string& error);
 
