@@ -431,7 +431,10 @@ int Session::runWindow() {
     eng::Director& director = eng::Director::get();
     setUpStorage();
     auto platform = std::make_unique<eng::SdlPlatform>();
-    setUpServices(std::make_unique<eng::SdlMixerAudio>(), platform.get(), DesktopHost::defaultPicturesDir());
+    // The demo's share stays in its own folder, as its progress does; the player's goes to her pictures.
+    setUpServices(std::make_unique<eng::SdlMixerAudio>(), platform.get(),
+                  demo_ ? (fs::path(options_.dataDir) / kSharedPicturesFolder).string()
+                        : DesktopHost::defaultPicturesDir());
     platform->showMessage = [this](const std::string& message, const std::string& title) {
         desktop_->showMessage(message, title);
     };

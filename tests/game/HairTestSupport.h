@@ -6,6 +6,8 @@
 
 #include "tests/game/GameTestSupport.h"
 
+#include "app/DemoPlayer.h"
+
 #include "common/HintAnimation.h"
 #include "common/SceneFlow.h"
 #include "engine/platform/OffscreenContext.h"
@@ -32,22 +34,10 @@ inline std::string shotDir() {
     return dir;
 }
 
-// The middle line of a drawn arrow, in the arrow's space, from its start dot to past its end.
+// The middle line of a drawn arrow, in the arrow's space, from its start dot to past its end:
+// where the demo's finger traces it too.
 inline std::vector<eng::Vec2> arrowLine(int kind, eng::Size arrow) {
-    const eng::Vec2 start = hair::StartPosition(kind, arrow);
-    if (kind == 1) return {start, {start.x, 50}};
-    // The bent arrow: down and to the right, then back left into its head.
-    const auto bezier = [](eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, eng::Vec2 d, std::vector<eng::Vec2>& out) {
-        for (int i = 1; i <= 12; ++i) {
-            const float t = static_cast<float>(i) / 12, u = 1 - t;
-            out.push_back(a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t));
-        }
-    };
-    std::vector<eng::Vec2> line = {start};
-    bezier(start, {140, 200}, {174, 150}, {170, 112}, line);
-    bezier({170, 112}, {166, 80}, {126, 66}, {98, 70}, line);
-    line.push_back({50, 73});
-    return line;
+    return demo::ArrowLine(kind, arrow);
 }
 
 class HairTest : public gametest::FrameTest {
