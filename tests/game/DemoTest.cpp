@@ -16,13 +16,9 @@ namespace {
 
 TEST(Demo, PlaysFromLaunchToTheSharedPhotoAndNamesItsPictures) {
     engtest::TempDir dir;
-    const std::string cmd = "cd '" + dir.str() +
-                            "' && '" SALON_BINARY_DIR "/salon' --headless --demo --data '" +
-                            dir.file("data") + "' > stdout.txt 2> stderr.txt";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    const std::string log = readText(dir.file("stderr.txt"));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+    const SalonRun run = runDemo(dir);
+    const std::string& log = run.log;
+    EXPECT_EQ(run.exitCode, 0) << log;
 
     const std::string screens = dir.file("data") + "/demo/screens";
     EXPECT_NE(log.find("contact sheet in " + screens), std::string::npos) << log;
@@ -49,12 +45,8 @@ namespace {
 // each locked one it wanted and still plays through.
 TEST(Demo, WithoutVideosTakesTheFreeItemsAndStillPlaysThrough) {
     engtest::TempDir dir;
-    const std::string cmd = "cd '" + dir.str() +
-                            "' && '" SALON_BINARY_DIR "/salon' --headless --demo --ads none --data '" +
-                            dir.file("data") + "' > stdout.txt 2> stderr.txt";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << readText(dir.file("stderr.txt"));
+    const SalonRun run = runDemo(dir, "--ads none");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
 
     std::vector<std::string> dumps;
     for (const auto& f : std::filesystem::directory_iterator(dir.file("data") + "/demo/screens"))
