@@ -459,6 +459,9 @@ int Session::runWindow() {
         return 1;
     }
     renderer_ = driver.renderer();
+    // Plain play: scene switches wait for their pictures rather than stall a frame; scripts and
+    // the demo keep frames in step with game time.
+    if (!hasScript_ && !demo_) director.setSwitchWaitsForPictures(true);
     afterLaunch();
     std::unique_ptr<ScriptRunner> runner;
     if (hasScript_ || demo_)

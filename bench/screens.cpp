@@ -6,8 +6,10 @@
 //                                                                    [--shortcuts on|off]
 //                                                                    [--each-trip on|off]
 //                                                                    [--trips-to all|spa]
+//                                                                    [--switch-waits on|off]
 //
-// Per screen: the frame that builds it (ms, wall clock), CPU ms per frame (every thread of the
+// Per screen: the longest frame of the switch to it (ms, wall clock; with --switch-waits on, as
+// in plain play, the scene comes in once its pictures have decoded), CPU ms per frame (every thread of the
 // process, the software renderer's included), frames per second with vsync off, draw calls,
 // quads, overdraw (pixels rasterised per window pixel), uploads and heap allocations per frame;
 // then the bare program's CPU ms and fps at the screen's overdraw, and the ratio of the CPU
@@ -236,7 +238,7 @@ double switchTo(const Ptr<Scene>& scene, int settleFrames) {
 
 int main(int argc, char** argv) {
     int frames = 180, roundTrips = 20;
-    bool shortcuts = true, eachTrip = false, allActivities = true;
+    bool shortcuts = true, eachTrip = false, allActivities = true, switchWaits = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--frames") == 0)
             frames = std::max(10, std::atoi(argv[i + 1]));
@@ -246,6 +248,8 @@ int main(int argc, char** argv) {
             eachTrip = std::strcmp(argv[i + 1], "off") != 0;
         else if (std::strcmp(argv[i], "--trips-to") == 0)
             allActivities = std::strcmp(argv[i + 1], "spa") != 0;
+        else if (std::strcmp(argv[i], "--switch-waits") == 0)
+            switchWaits = std::strcmp(argv[i + 1], "off") != 0;
         else if (std::strcmp(argv[i], "--shortcuts") == 0)
             shortcuts = std::strcmp(argv[i + 1], "off") != 0;
     }
@@ -264,6 +268,7 @@ int main(int argc, char** argv) {
     SdlRenderer& renderer = *driver.renderer();
     renderer.setShortcuts(shortcuts);
     Director& director = Director::get();
+    director.setSwitchWaitsForPictures(switchWaits);
     for (int i = 0; i < 30; ++i)
         gameFrame();
 
@@ -275,7 +280,7 @@ int main(int argc, char** argv) {
     const BareLayers bare{renderer.sdl(), layerPicture};
     for (const ScreenCase& c : kScreens) {
         double build = 0;
-        if (c.make) build = switchTo(c.make(), 1);
+        if (c.make) build = switchTo(c.make(), Director::kMostSwitchWaits + 2);
         if (c.prepare) c.prepare();
         const int warm = std::min(kSettleFrames, c.maxFrames / 4);
         for (int i = 0; i < warm; ++i) {

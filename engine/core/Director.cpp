@@ -156,7 +156,17 @@ void Director::replaceScene(const Ptr<Scene>& scene, float fadeSeconds, Color3B 
     }
 }
 
+bool Director::nextSceneReady() {
+    if (!switchWaitsForPictures_ || !renderer_ || switchWaits_ >= kMostSwitchWaits) return true;
+    // The outgoing scene's frame is cheap beside a new scene's decoding: help it along.
+    constexpr double kHelpMs = 8;
+    if (textures_->helpDecoding(kHelpMs)) return true;
+    ++switchWaits_;
+    return false;
+}
+
 void Director::setNextScene() {
+    switchWaits_ = 0;
     Ptr<Scene> incoming = std::move(next_);
     Ptr<Scene> old = running_;
     running_ = incoming;
@@ -244,7 +254,7 @@ void Director::mainLoopStep() {
         gameTime_ += interval_;
         stepFrameWork(interval_);
     }
-    if (next_) setNextScene();
+    if (next_ && nextSceneReady()) setNextScene();
     if (drawEveryFrame_) drawFrame();
     lastStats_ = renderer_ ? renderer_->lastFrameStats() : FrameStats{};
     lastStats_.allocations = heapAllocations() - allocationsBefore;

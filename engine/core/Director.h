@@ -113,6 +113,13 @@ class Director {
     void setPlatform(Platform* p) { platform_ = p; }
     [[nodiscard]] Platform* getPlatform() const { return platform_; }
 
+    // Real play: a new scene comes in once its pictures have decoded (see PictureDecoder), the
+    // outgoing one showing a few frames more (at most kMostSwitchWaits) meanwhile, so no frame
+    // waits for a whole scene's decoding. Off by default: frames then follow game time exactly,
+    // as tests and scripts need.
+    void setSwitchWaitsForPictures(bool on) { switchWaitsForPictures_ = on; }
+    static constexpr int kMostSwitchWaits = 8;
+
     // Runs before drawing each frame; drivers use it to draw things over the game (test ads).
     std::function<void(Renderer&)> drawOverlay;
     // Cards a driver draws over the game (test ads, desktop dialogs) see input first: a filter that
@@ -131,6 +138,7 @@ class Director {
     };
 
     void setNextScene();
+    [[nodiscard]] bool nextSceneReady();
     void stepFrameWork(float dt);
     void collectBusyNodes(Node* n);
     void applySceneScale(Scene* s) const;
@@ -149,6 +157,8 @@ class Director {
     double gameTime_ = 0;
     bool paused_ = false;
     bool ended_ = false;
+    bool switchWaitsForPictures_ = false;
+    int switchWaits_ = 0;
 
     // Guards queue_ only: posts may come from the host's or the ad network's own threads.
     std::mutex queueMutex_;

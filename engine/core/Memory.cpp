@@ -17,6 +17,10 @@ void keepLargeBlocksOutOfTheHeap() {
     // glibc's own starting limit, kept fixed.
     constexpr int kLargeBlock = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // One heap for every thread: the picture decoders' own heaps would each keep what a scene's
+    // pictures left in them, and grow from visit to visit. Threads allocate little per frame, so
+    // sharing costs nothing measurable.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -8,7 +8,7 @@ namespace eng {
 void releaseFreedMemory();
 // Large blocks (pictures) straight from the system and back to it when freed, instead of the
 // allocator's own adaptive limit, which grows with every large block freed and then keeps them
-// in the heap, where they fragment it. Once, at start.
+// in the heap, where they fragment it; and one heap for all threads. Once, at start.
 void keepLargeBlocksOutOfTheHeap();
 
 } // namespace eng

@@ -9,12 +9,21 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace eng {
 
-PendingPicture::PendingPicture(std::string path, std::string bytes)
-    : path_(std::move(path)), bytes_(std::move(bytes)) {}
+std::shared_ptr<PendingPicture> DecodeQueue::take() {
+    std::lock_guard lock(mutex);
+    if (jobs.empty()) return nullptr;
+    std::shared_ptr<PendingPicture> job = std::move(jobs.front());
+    jobs.pop_front();
+    return job;
+}
+
+PendingPicture::PendingPicture(std::string path, std::string bytes, std::weak_ptr<DecodeQueue> queue)
+    : path_(std::move(path)), bytes_(std::move(bytes)), queue_(std::move(queue)) {}
 
 PendingPicture::~PendingPicture() {
     if (surface_) SDL_FreeSurface(surface_);
@@ -49,14 +58,26 @@ bool PendingPicture::runIfQueued() {
 }
 
 void PendingPicture::waitOrRun() {
-    std::unique_lock lock(mutex_);
-    // Abandoned by a decoder that went away while the texture stayed: nobody else will do it.
-    if (state_ == State::Queued || state_ == State::Abandoned) {
-        state_ = State::Running;
-        lock.unlock();
-        decode();
-        return;
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            if (state_ == State::Done) return;
+            // Abandoned by a decoder that went away while the texture stayed: nobody else will.
+            if (state_ == State::Queued || state_ == State::Abandoned) {
+                state_ = State::Running;
+                lock.unlock();
+                decode();
+                return;
+            }
+        }
+        // A worker has it: rather than idle, decode what is still queued (the same frame wants
+        // most of it), and wait only when nothing is.
+        const std::shared_ptr<DecodeQueue> queue = queue_.lock();
+        const std::shared_ptr<PendingPicture> other = queue ? queue->take() : nullptr;
+        if (!other) break;
+        other->runIfQueued();
     }
+    std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return state_ == State::Done; });
 }
 
@@ -101,38 +122,54 @@ PictureDecoder::PictureDecoder(unsigned workers) {
 
 PictureDecoder::~PictureDecoder() {
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        for (const auto& p : queue_)
+        std::lock_guard lock(queue_->mutex);
+        queue_->stopping = true;
+        for (const auto& p : queue_->jobs)
             p->abandon();
-        queue_.clear();
+        queue_->jobs.clear();
     }
-    wake_.notify_all();
+    queue_->wake.notify_all();
     for (std::thread& t : threads_)
         t.join();
 }
 
 std::shared_ptr<PendingPicture> PictureDecoder::decode(std::string path, std::string bytes) {
-    auto pending = std::make_shared<PendingPicture>(std::move(path), std::move(bytes));
+    auto pending = std::make_shared<PendingPicture>(std::move(path), std::move(bytes), queue_);
     {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(pending);
+        std::lock_guard lock(queue_->mutex);
+        queue_->jobs.push_back(pending);
     }
-    wake_.notify_one();
+    queue_->wake.notify_one();
     return pending;
+}
+
+bool PictureDecoder::help(double budgetMs) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double, std::milli>(budgetMs));
+    while (Clock::now() < end) {
+        const std::shared_ptr<PendingPicture> job = queue_->take();
+        if (!job) break;
+        job->runIfQueued();
+    }
+    std::lock_guard lock(queue_->mutex);
+    return queue_->jobs.empty() && queue_->running == 0;
 }
 
 void PictureDecoder::work() {
     for (;;) {
         std::shared_ptr<PendingPicture> next;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
-            next = std::move(queue_.front());
-            queue_.pop_front();
+            std::unique_lock lock(queue_->mutex);
+            queue_->wake.wait(lock, [this] { return queue_->stopping || !queue_->jobs.empty(); });
+            if (queue_->stopping) return;
+            next = std::move(queue_->jobs.front());
+            queue_->jobs.pop_front();
+            ++queue_->running;
         }
         next->runIfQueued();
+        std::lock_guard lock(queue_->mutex);
+        --queue_->running;
     }
 }
 

@@ -19,10 +19,24 @@ struct SDL_Surface;
 
 namespace eng {
 
+class PendingPicture;
+
+// The decodes not yet started, shared by the workers and by whoever waits for one of them.
+struct DecodeQueue {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::shared_ptr<PendingPicture>> jobs;
+    bool stopping = false;
+    // Jobs a worker has taken and not finished.
+    int running = 0;
+    // The oldest job, or null (never waits).
+    std::shared_ptr<PendingPicture> take();
+};
+
 // One picture's decode, shared by the texture waiting for it and the worker doing it.
 class PendingPicture {
   public:
-    PendingPicture(std::string path, std::string bytes);
+    PendingPicture(std::string path, std::string bytes, std::weak_ptr<DecodeQueue> queue);
     ~PendingPicture();
     PendingPicture(const PendingPicture&) = delete;
     PendingPicture& operator=(const PendingPicture&) = delete;
@@ -43,6 +57,7 @@ class PendingPicture {
 
     std::string path_;
     std::string bytes_;
+    std::weak_ptr<DecodeQueue> queue_;
     SDL_Surface* surface_ = nullptr;
     std::string error_;
     Texture::ShownTexels alpha_{}, ink_{};
@@ -63,16 +78,17 @@ class PictureDecoder {
     // Queues the decode of `bytes` (a PNG file read from `path`, its header already checked).
     std::shared_ptr<PendingPicture> decode(std::string path, std::string bytes);
 
+    // Decodes queued pictures on the calling thread until none is queued or `budgetMs` has
+    // passed; true once every decode has finished.
+    bool help(double budgetMs);
+
     // Workers for a machine of `cores` cores: the main thread decodes too, so one fewer, at most 3.
     static unsigned workersFor(unsigned cores);
 
   private:
     void work();
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::shared_ptr<PendingPicture>> queue_;
-    bool stopping_ = false;
+    std::shared_ptr<DecodeQueue> queue_ = std::make_shared<DecodeQueue>();
     std::vector<std::thread> threads_;
 };
 

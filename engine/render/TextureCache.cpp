@@ -26,6 +26,10 @@ void TextureCache::setBackgroundDecoding(bool on, unsigned workers) {
     decoder_.reset();
 }
 
+bool TextureCache::helpDecoding(double budgetMs) {
+    return !decoder_ || decoder_->help(budgetMs);
+}
+
 SDL_Surface* TextureCache::makeStandInSurface() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;

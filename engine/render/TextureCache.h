@@ -30,6 +30,8 @@ class TextureCache {
     // Decoding in the background (on by default) with `workers` threads beside the main one;
     // with none, pictures decode on the main thread when first drawn.
     void setBackgroundDecoding(bool on, unsigned workers);
+    // Decodes queued pictures on this thread for up to `budgetMs`; true once no decode is left.
+    bool helpDecoding(double budgetMs);
     // A texture made from a picture in memory (embedded particle textures), cached under `key`.
     Ptr<Texture> addSurface(const std::string& key, SDL_Surface* surface);
     [[nodiscard]] Texture* find(const std::string& name) const;

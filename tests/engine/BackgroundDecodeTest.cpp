@@ -34,8 +34,8 @@ class BackgroundDecodeTest : public RenderTest {
     TextureCache& cache() { return director().getTextureCache(); }
 
     // A few pictures, placed whole, scaled and turned, on a grey backdrop.
-    std::unique_ptr<Pixels> drawPictures(const std::vector<std::string>& names) {
-        Scene* scene = runScene();
+    static Ptr<Scene> scenePictures(const std::vector<std::string>& names) {
+        Ptr<Scene> scene = Scene::create();
         scene->addChild(ColorLayer::create({90, 90, 90, 255}));
         float y = 100;
         for (const std::string& name : names) {
@@ -46,6 +46,10 @@ class BackgroundDecodeTest : public RenderTest {
             scene->addChild(s);
             y += 150;
         }
+        return scene;
+    }
+    std::unique_ptr<Pixels> drawPictures(const std::vector<std::string>& names) {
+        director().runWithScene(scenePictures(names));
         return drawFrame();
     }
 
@@ -149,6 +153,32 @@ TEST_F(BackgroundDecodeTest, APictureOutlivingItsDecoderOrItsCacheEntryStillDraw
     EXPECT_FALSE(kept->getTexture()->isStandIn());
     EXPECT_TRUE(engtest::near(frame->atPoint(300 + 10.5f, 300 + 24 - 5.5f), gradient(10, 5), 0));
     EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(BackgroundDecodeTest, ASwitchThatWaitsForPicturesComesInSoonAndDrawsThemAll) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 4; ++i)
+        names.push_back(picture("q" + std::to_string(i) + ".png", 40 + i * 9, 30 + i * 4, gradient));
+    cache().setBackgroundDecoding(false, 0);
+    auto onMainThread = drawPictures(names);
+    cache().removeAllTextures();
+
+    cache().setBackgroundDecoding(true, 0);
+    director().setSwitchWaitsForPictures(true);
+    runScene();
+    frames(1);
+    Ptr<Scene> next = scenePictures(names);
+    director().replaceScene(next, 0);
+    int waited = 0;
+    while (director().getRunningScene() != next.get() && waited <= Director::kMostSwitchWaits) {
+        frames(1);
+        ++waited;
+    }
+    EXPECT_EQ(director().getRunningScene(), next.get());
+    EXPECT_LE(waited, Director::kMostSwitchWaits + 1);
+    // The frame that brings the scene in already had every picture decoded.
+    EXPECT_TRUE(engtest::samePixels(*onMainThread, *drawFrame()));
+    director().setSwitchWaitsForPictures(false);
 }
 
 } // namespace
