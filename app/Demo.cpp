@@ -63,7 +63,8 @@ std::vector<ScriptCommand> Demo::next() {
     // Whatever covers the game goes first: a test ad closes, a dialog is answered "No".
     // A test ad that closes by itself (headless) is waited for; one that stays (a window) is closed.
     if (desk_.adCovering && desk_.adCovering()) {
-        if (++adWaits_ <= kAdWaits) return {wait(0.5)};
+        const bool video = desk_.videoCovering && desk_.videoCovering();
+        if (++adWaits_ <= (video ? kVideoWaits : kAdWaits)) return {wait(0.5)};
         adWaits_ = 0;
         return {command(ScriptCommand::Kind::AdClose)};
     }

@@ -22,6 +22,8 @@ class Demo {
     // What the demo needs to know of the desktop around the game.
     struct Desk {
         std::function<bool()> adCovering;
+        // The covering ad is a rewarded video, which pays out only when watched to its end.
+        std::function<bool()> videoCovering;
         std::function<bool()> dialogOpen;
     };
 
@@ -64,6 +66,8 @@ class Demo {
     bool finished_ = false;
     bool completed_ = false;
     int adWaits_ = 0;
-    // Long enough for a rewarded video to pay out (5 s) before the demo closes it.
-    static constexpr int kAdWaits = 12;
+    // Half seconds before the demo closes a covering ad (where it does not close by itself): a
+    // rewarded video once it has paid out (5 s), any other once its close button shows (2 s).
+    static constexpr int kVideoWaits = 12;
+    static constexpr int kAdWaits = 5;
 };

@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "host/DesktopHost.h"
 #include "host/TestAdNetwork.h"
+#include "platform/AdHelper.h"
 #include "platform/AdPlugin.h"
 #include "platform/HostBridge.h"
 #include "platform/HostEntryPoints.h"
@@ -303,6 +304,7 @@ void Session::prepareDemo() {
     options_.dataDir = folder.string();
     Demo::Desk desk;
     desk.adCovering = [this] { return network_ && network_->isCovering(); };
+    desk.videoCovering = [this] { return network_ && network_->coveringUnit() == kAdRewarded; };
     desk.dialogOpen = [this] { return desktop_ && desktop_->hasOpenDialog(); };
     demo_ = std::make_unique<Demo>((folder / kDemoScreens).string(), std::move(desk));
 }

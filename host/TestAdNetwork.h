@@ -50,6 +50,8 @@ class TestAdNetwork final : public AdPlugin {
     int getCurrentBannerHeightInPixels(const std::string& name) override;
 
     [[nodiscard]] bool isCovering() const { return showing_.has_value(); }
+    // The unit of the card covering the game, "" when none does.
+    [[nodiscard]] std::string coveringUnit() const { return showing_ ? showing_->name : std::string{}; }
     [[nodiscard]] bool isBannerShown() const { return bannerShown_; }
     // The showing card is closed now (a rewarded video that has not run its course pays nothing).
     void closeFullScreen();

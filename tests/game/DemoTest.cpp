@@ -1,8 +1,12 @@
 // `salon --demo` headless: it plays from launch to the shared photo, takes a screenshot of every
 // screen it meets with one contact sheet of them, names the folder, and keeps the player's own
-// progress out of it.
+// progress out of it; without ads it takes free items instead of locked ones.
 
 #include "tests/game/GameTestSupport.h"
+
+#include "app/DemoPlayer.h"
+#include "app/LookRecord.h"
+#include "makeover/Dressup.h"
 
 #include <filesystem>
 
@@ -12,13 +16,9 @@ namespace {
 
 TEST(Demo, PlaysFromLaunchToTheSharedPhotoAndNamesItsPictures) {
     engtest::TempDir dir;
-    const std::string cmd = "cd '" + dir.str() +
-                            "' && '" SALON_BINARY_DIR "/salon' --headless --demo --data '" +
-                            dir.file("data") + "' > stdout.txt 2> stderr.txt";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    const std::string log = readText(dir.file("stderr.txt"));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+    const SalonRun run = runDemo(dir);
+    const std::string& log = run.log;
+    EXPECT_EQ(run.exitCode, 0) << log;
 
     const std::string screens = dir.file("data") + "/demo/screens";
     EXPECT_NE(log.find("contact sheet in " + screens), std::string::npos) << log;
@@ -35,6 +35,42 @@ TEST(Demo, PlaysFromLaunchToTheSharedPhotoAndNamesItsPictures) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("data") + "/settings.txt"))
         << "the player's progress untouched";
     EXPECT_TRUE(std::filesystem::exists(dir.file("data") + "/demo/settings.txt"));
+}
+
+} // namespace
+
+namespace {
+
+// With no ads at all no video ever opens a locked item: the demo takes the free item next to
+// each locked one it wanted and still plays through.
+TEST(Demo, WithoutVideosTakesTheFreeItemsAndStillPlaysThrough) {
+    engtest::TempDir dir;
+    const SalonRun run = runDemo(dir, "--ads none");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+
+    std::vector<std::string> dumps;
+    for (const auto& f : std::filesystem::directory_iterator(dir.file("data") + "/demo/screens"))
+        if (f.path().extension() == ".json") dumps.push_back(f.path().string());
+    ASSERT_FALSE(dumps.empty());
+    std::sort(dumps.begin(), dumps.end());
+    std::ifstream in(dumps.back());
+    const nlohmann::json end = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_EQ(end["scene"], "LevelScreen");
+    const DemoLook look;
+    // (Slot 19 is left out: the dress-up's tool 2 changes it again.)
+    const nlohmann::json& items = end["globals"]["MaintainedItem"];
+    for (const auto& [category, item] : look.makeup) {
+        if (item % 2 == 0 && category != 9) {
+            EXPECT_EQ(items[LookRecord::MakeupSlot(category)], item + 1) << category;
+        }
+    }
+    for (const auto& [tool, item] : look.garments) {
+        if (item % 2 == 0) {
+            EXPECT_EQ(items[Dressup::kToolTable[static_cast<size_t>(tool)].slot], item + 1)
+                << "tool " << tool;
+        }
+    }
+    EXPECT_EQ(end["settings"]["UnlockLevel"], 7);
 }
 
 } // namespace

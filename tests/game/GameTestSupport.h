@@ -167,19 +167,28 @@ inline void writeText(const std::string& path, const std::string& text) {
     out << text;
 }
 
-// Runs `salon --headless --data <dir>/data --script <dir>/script.txt <extra>` in `dir`, so the
-// script's relative file names land there.
-inline SalonRun runSalon(const engtest::TempDir& dir, const std::string& script,
-                         const std::string& extra = "") {
-    writeText(dir.file("script.txt"), script);
+// Runs `salon --headless --data <dir>/data <arguments>` in `dir`, so relative file names land there.
+inline SalonRun runSalonIn(const engtest::TempDir& dir, const std::string& arguments) {
     const std::string cmd = "cd '" + dir.str() + "' && '" SALON_BINARY_DIR "/salon' --headless --data '" +
-                            dir.file("data") + "' --script script.txt " + extra +
-                            " > stdout.txt 2> stderr.txt";
+                            dir.file("data") + "' " + arguments + " > stdout.txt 2> stderr.txt";
     SalonRun run;
     const int status = std::system(cmd.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.log = readText(dir.file("stderr.txt"));
     return run;
+}
+
+// Runs `salon --headless --data <dir>/data --script <dir>/script.txt <extra>` in `dir`, so the
+// script's relative file names land there.
+inline SalonRun runSalon(const engtest::TempDir& dir, const std::string& script,
+                         const std::string& extra = "") {
+    writeText(dir.file("script.txt"), script);
+    return runSalonIn(dir, "--script script.txt " + extra);
+}
+
+// Runs `salon --headless --demo --data <dir>/data <extra>` in `dir`: the game plays itself.
+inline SalonRun runDemo(const engtest::TempDir& dir, const std::string& extra = "") {
+    return runSalonIn(dir, "--demo " + extra);
 }
 
 inline nlohmann::json readDump(const engtest::TempDir& dir, const std::string& name) {

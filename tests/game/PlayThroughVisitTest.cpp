@@ -87,16 +87,12 @@ std::map<int, int> expectedLook(const DemoLook& look) {
 class PlayThroughVisit : public ActivityTest<PhotoShootView>, public ::testing::WithParamInterface<Screen> {
   protected:
     // Runs the demo on the screen shape; false when it did not end well.
-    bool runDemo() {
+    bool playDemo() {
         const eng::Size f = GetParam().frame;
-        const std::string cmd = "cd '" + run.str() +
-                                "' && '" SALON_BINARY_DIR "/salon' --headless --demo --seed 3 " +
-                                "--screen " + std::to_string(static_cast<int>(f.width)) + "x" +
-                                std::to_string(static_cast<int>(f.height)) + " --data '" + run.file("data") +
-                                "' > stdout.txt 2> stderr.txt";
-        const int status = std::system(cmd.c_str());
-        log = readText(run.file("stderr.txt"));
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+        const SalonRun demo = runDemo(run, "--seed 3 --screen " + std::to_string(static_cast<int>(f.width)) +
+                                               "x" + std::to_string(static_cast<int>(f.height)));
+        log = demo.log;
+        if (demo.exitCode != 0) return false;
         for (const auto& entry : std::filesystem::directory_iterator(screens()))
             if (entry.path().extension() == ".json") {
                 std::ifstream in(entry.path());
@@ -135,7 +131,7 @@ class PlayThroughVisit : public ActivityTest<PhotoShootView>, public ::testing::
 };
 
 TEST_P(PlayThroughVisit, EveryActivityByTouchToASharedPhotoOfTheChosenLook) {
-    ASSERT_TRUE(runDemo()) << log;
+    ASSERT_TRUE(playDemo()) << log;
     const nlohmann::json& end = dumps.rbegin()->second;
     ASSERT_EQ(end["scene"], "LevelScreen") << "back on the level map at the end";
     // Every activity was finished to its next button: its finished screenshot is there.
