@@ -24,4 +24,10 @@ void keepLargeBlocksOutOfTheHeap() {
 #endif
 }
 
+namespace {
+// Before main, so before any thread has a heap of its own: a thread's heap is chosen when it
+// first allocates, and the drivers start theirs before the director exists.
+[[maybe_unused]] const bool heapSetUpAtStart = (keepLargeBlocksOutOfTheHeap(), true);
+} // namespace
+
 } // namespace eng
