@@ -52,6 +52,17 @@ class BackgroundDecodeTest : public RenderTest {
         director().runWithScene(scenePictures(names));
         return drawFrame();
     }
+    // `count` pictures of growing sizes, and how they look decoded on the main thread (the cache
+    // emptied after, so the next draw loads them again).
+    std::vector<std::string> somePictures(int count, std::unique_ptr<Pixels>& onMainThread) {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i)
+            names.push_back(picture("p" + std::to_string(i) + ".png", 30 + i * 7, 20 + i * 5, gradient));
+        cache().setBackgroundDecoding(false, 0);
+        onMainThread = drawPictures(names);
+        cache().removeAllTextures();
+        return names;
+    }
 
     // The bytes of a PNG whose header (signature and size) is whole and whose pixels are not.
     void writeBrokenPng(const std::string& name, int w, int h) {
@@ -91,13 +102,8 @@ TEST_F(BackgroundDecodeTest, TheSizeIsKnownAtOnceAndTheFirstDrawBringsThePixels)
 }
 
 TEST_F(BackgroundDecodeTest, DrawsExactlyWhatDecodingOnTheMainThreadDraws) {
-    std::vector<std::string> names;
-    for (int i = 0; i < 6; ++i)
-        names.push_back(picture("p" + std::to_string(i) + ".png", 30 + i * 7, 20 + i * 5, gradient));
-
-    cache().setBackgroundDecoding(false, 0);
-    auto onMainThread = drawPictures(names);
-    cache().removeAllTextures();
+    std::unique_ptr<Pixels> onMainThread;
+    const std::vector<std::string> names = somePictures(6, onMainThread);
     // Every kind of helper: workers racing the draw, and the draw decoding what is still queued.
     for (unsigned workers : {0u, 1u, 3u}) {
         cache().setBackgroundDecoding(true, workers);
@@ -156,12 +162,8 @@ TEST_F(BackgroundDecodeTest, APictureOutlivingItsDecoderOrItsCacheEntryStillDraw
 }
 
 TEST_F(BackgroundDecodeTest, ASwitchThatWaitsForPicturesComesInSoonAndDrawsThemAll) {
-    std::vector<std::string> names;
-    for (int i = 0; i < 4; ++i)
-        names.push_back(picture("q" + std::to_string(i) + ".png", 40 + i * 9, 30 + i * 4, gradient));
-    cache().setBackgroundDecoding(false, 0);
-    auto onMainThread = drawPictures(names);
-    cache().removeAllTextures();
+    std::unique_ptr<Pixels> onMainThread;
+    const std::vector<std::string> names = somePictures(4, onMainThread);
 
     cache().setBackgroundDecoding(true, 0);
     director().setSwitchWaitsForPictures(true);
