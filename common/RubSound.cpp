@@ -5,6 +5,7 @@
 void RubSound::play(eng::Node& owner, const char* file, float gate, unsigned& soundId) {
     if (busy_) return;
     busy_ = true;
-    soundId = PlayEffect(file);
+    file_ = file;
+    soundId = PlayEffect(file_);
     owner.scheduleOnce([this](float) { busy_ = false; }, gate, "RubSoundGate");
 }

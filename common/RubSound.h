@@ -4,6 +4,8 @@
 
 #include "engine/core/Node.h"
 
+#include <string>
+
 class RubSound {
   public:
     // Plays `file` unless one is still within its gate; stores the played id in `soundId`.
@@ -12,4 +14,6 @@ class RubSound {
 
   private:
     bool busy_ = false;
+    // The name, kept: a rub plays many times a minute, and a new string each time allocates.
+    std::string file_;
 };

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "menus/MenuEffects.h"
@@ -33,6 +34,8 @@ bool IconAd::init() {
     button->setPosition(0, 0);
     frame = button.get();
 
+    for (int i = 0; i < kGameCount; ++i)
+        pictures_[static_cast<size_t>(i)] = eng::Director::get().getTextureCache().addImage(IconPicture(i));
     const int start = eng::Director::get().getRandom().uniformInt(0, kGameCount - 1);
     eng::Ptr<eng::Sprite> shown = eng::Sprite::create(IconPicture(start));
     shown->setPosition(kIconInFrame);
@@ -68,7 +71,7 @@ void IconAd::ShowGame(int index) {
 void IconAd::ChangeIcon() {
     const int next = (icon->getTag() + 1) % kGameCount;
     ShowGame(next);
-    icon->setTexture(IconPicture(next));
+    icon->setTexture(pictures_[static_cast<size_t>(next)]);
 }
 
 void IconAd::IconPressed() {

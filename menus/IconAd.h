@@ -40,4 +40,6 @@ class IconAd final : public eng::Layer {
     void ShowGame(int index);
 
     std::array<std::string, kGameCount> storeIds_;
+    // Every game's picture, loaded with the screen, so a change of game loads nothing.
+    std::array<eng::Ptr<eng::Texture>, kGameCount> pictures_;
 };

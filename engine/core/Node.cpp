@@ -306,9 +306,13 @@ void Node::stepTimers(float dt, uint64_t frame) {
         } else {
             timers_[i].cancelled = true;
         }
-        // The callback may add timers and so move the list: call a copy.
-        TimerCallback cb = timers_[i].callback;
+        // The callback may add timers and so move the list: call it from outside the list, moved
+        // (a copy of a callback with a larger capture would allocate at every firing), and put it
+        // back for the next. While timers step, none leaves the list, so index i is still it.
+        TimerCallback cb = std::move(timers_[i].callback);
         cb(fired);
+        if (i < timers_.size() && timers_[i].repeat && !timers_[i].cancelled)
+            timers_[i].callback = std::move(cb);
         if (!running_) break;
     }
     --timersStepping_;

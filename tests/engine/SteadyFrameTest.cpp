@@ -4,10 +4,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Sprite.h"
 #include "engine/input/EventListener.h"
+#include "engine/render/Texture.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
 namespace {
 std::atomic<bool> counting{false};
@@ -84,4 +87,40 @@ TEST_F(SteadyFrameTest, RunningActionsTimersAndUpdatesAllocateNothing) {
     auto extra = Node::create();
     counting = false;
     EXPECT_GT(allocations.load(), 0);
+}
+
+// What the activities' frames do over and over: a demonstration hand's loop (a jump while
+// turning, then steps), and a picture switched among pictures already loaded, every few frames.
+TEST_F(SteadyFrameTest, AHintLoopAndPicturesTakenInTurnAllocateNothing) {
+    auto* scene = runScene();
+    auto hand = Sprite::create();
+    hand->setContentSize({40, 40});
+    scene->addChild(hand);
+    const Vec2 steps[] = {{100, 200}, {180, 260}, {120, 320}};
+    std::vector<act::ActionPtr> pass = {
+        act::rotateTo(0, 0),
+        act::place({50, 50}),
+        act::delay(0.4f),
+        act::spawn({act::jumpTo(0.5f, {100, 200}, 40, 1), act::rotateTo(0.5f, -20)}),
+    };
+    for (Vec2 to : steps)
+        pass.push_back(act::moveTo(0.3f, to));
+    pass.push_back(act::place({50, 50}));
+    hand->runAction(act::repeatForever(act::sequence(std::move(pass))));
+
+    std::vector<Ptr<Texture>> pictures;
+    for (int i = 0; i < 4; ++i)
+        pictures.push_back(make<Texture>("picture" + std::to_string(i), 20 + i, 30, nullptr));
+    auto shown = Sprite::create();
+    scene->addChild(shown);
+    size_t next = 0;
+    shown->schedule([&](float) { shown->setTexture(pictures[next++ % pictures.size()]); }, 0.1f, "next");
+
+    frames(240); // every loop and every picture has come round once
+    allocations = 0;
+    counting = true;
+    frames(600);
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_GT(next, 50u);
 }
