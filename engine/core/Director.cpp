@@ -93,9 +93,7 @@ void Director::resetForTests() {
 
 Director::Director()
     : textures_(std::make_unique<TextureCache>()), files_(std::make_unique<FileUtils>()),
-      settings_(std::make_unique<Settings>()), random_(std::make_unique<Random>()) {
-    keepLargeBlocksOutOfTheHeap();
-}
+      settings_(std::make_unique<Settings>()), random_(std::make_unique<Random>()) {}
 
 Director::~Director() {
     next_.reset();

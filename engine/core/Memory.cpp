@@ -16,11 +16,13 @@ void releaseFreedMemory() {
 #endif
 }
 
-void keepLargeBlocksOutOfTheHeap() {
+namespace {
+
+void useOneHeapForAllThreads() {
 #if defined(__GLIBC__)
-    // glibc's own starting limit, kept fixed.
-    constexpr int kLargeBlock = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // Not a fixed mmap threshold as well: every picture's pixels would then come fresh from the
+    // system and fault in page by page, ~20 ms more in a scene switch's frame (measured with
+    // bench_screens), for no gain in what the heap keeps over round trips.
     // One heap for every thread: the picture decoders' own heaps would each keep what a scene's
     // pictures left in them, and grow from visit to visit. Threads allocate little per frame, so
     // sharing costs nothing measurable.
@@ -28,10 +30,9 @@ void keepLargeBlocksOutOfTheHeap() {
 #endif
 }
 
-namespace {
 // Before main, so before any thread has a heap of its own: a thread's heap is chosen when it
 // first allocates, and the drivers start theirs before the director exists.
-[[maybe_unused]] const bool heapSetUpAtStart = (keepLargeBlocksOutOfTheHeap(), true);
+[[maybe_unused]] const bool heapSetUpAtStart = (useOneHeapForAllThreads(), true);
 } // namespace
 
 } // namespace eng

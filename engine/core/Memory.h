@@ -6,9 +6,6 @@ namespace eng {
 
 // Gives the pages of freed memory back to the system where the C library can (glibc).
 void releaseFreedMemory();
-// Large blocks (pictures) straight from the system and back to it when freed, instead of the
-// allocator's own adaptive limit, which grows with every large block freed and then keeps them
-// in the heap, where they fragment it; and one heap for all threads. Once, at start.
-void keepLargeBlocksOutOfTheHeap();
+// Every thread shares one heap (glibc): set before main by Memory.cpp itself.
 
 } // namespace eng
