@@ -1,6 +1,6 @@
 // The global allocation functions, counting every allocation for the frame statistics
 // (engine/core/HeapCounter.h). Linked into executables only, as an object library: a program
-// has one set of these, and the tests bring their own.
+// has one set of these.
 
 #include "engine/core/HeapCounter.h"
 

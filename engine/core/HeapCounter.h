@@ -1,7 +1,7 @@
 #pragma once
 // Counts heap allocations made through operator new, so frames can show what they allocate. The
 // counting allocator (CountingAllocator.cpp, the `engine_counting_allocator` object library) is
-// linked into the game and the benches only; elsewhere the count stays 0.
+// linked into the game, the benches and the engine tests; elsewhere the count stays 0.
 
 #include <atomic>
 #include <cstdint>

@@ -2,63 +2,29 @@
 #include "TestSupport.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/HeapCounter.h"
 #include "engine/core/Sprite.h"
 #include "engine/input/EventListener.h"
 #include "engine/render/Texture.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-} // namespace
-
-// Replacement allocation functions pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// Every form that frees through these must allocate through them too: drivers loaded into the
-// test (Mesa's JIT) use the nothrow and array forms.
-void* operator new[](std::size_t n) {
-    return ::operator new(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    if (counting) ++allocations;
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept {
-    return ::operator new(n, tag);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
+// This binary links the game's counting allocator (engine_counting_allocator), so
+// eng::heapAllocations() counts every operator new.
 
 using namespace eng;
 using engtest::EngineTest;
 
-class SteadyFrameTest : public EngineTest {};
+class SteadyFrameTest : public EngineTest {
+  protected:
+    // Allocations while `n` frames run.
+    uint64_t allocationsOver(int n) {
+        const uint64_t before = heapAllocations();
+        frames(n);
+        return heapAllocations() - before;
+    }
+};
 
 TEST_F(SteadyFrameTest, RunningActionsTimersAndUpdatesAllocateNothing) {
     auto* scene = runScene();
@@ -77,16 +43,11 @@ TEST_F(SteadyFrameTest, RunningActionsTimersAndUpdatesAllocateNothing) {
         s->addEventListener(l);
     }
     frames(120); // settle: children sorted, every loop has come round once
-    allocations = 0;
-    counting = true;
-    frames(600);
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(allocationsOver(600), 0u);
     // The counter itself works: a new node is seen.
-    counting = true;
+    const uint64_t before = heapAllocations();
     auto extra = Node::create();
-    counting = false;
-    EXPECT_GT(allocations.load(), 0);
+    EXPECT_GT(heapAllocations(), before);
 }
 
 // What the activities' frames do over and over: a demonstration hand's loop (a jump while
@@ -117,10 +78,6 @@ TEST_F(SteadyFrameTest, AHintLoopAndPicturesTakenInTurnAllocateNothing) {
     shown->schedule([&](float) { shown->setTexture(pictures[next++ % pictures.size()]); }, 0.1f, "next");
 
     frames(240); // every loop and every picture has come round once
-    allocations = 0;
-    counting = true;
-    frames(600);
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(allocationsOver(600), 0u);
     EXPECT_GT(next, 50u);
 }
