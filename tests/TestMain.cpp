@@ -9,10 +9,11 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SALON_TEST_DATA", SALON_TEST_DATA_DIR, 0);
-    // Mesa's software renderer draws on the calling thread: test frames are small, CTest already
-    // runs one test per core, and the leak checker's stop-the-world cannot race renderer threads
-    // being torn down.
-    setenv("LP_NUM_THREADS", "0", 0);
+    // Mesa's software renderer draws on the calling thread: test frames are small and CTest
+    // already runs one test per core. With renderer threads the leak checker's stop-the-world
+    // crashes now and then at exit ("Tracer caught signal 11"), so this holds even when the
+    // shell asks for threads (as the bench does).
+    setenv("LP_NUM_THREADS", "0", 1);
     eng::pinGlDriverForLeakChecks();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
