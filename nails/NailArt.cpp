@@ -7,6 +7,7 @@
 #include "common/HintAnimation.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
+#include "engine/core/ClipNode.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
@@ -70,7 +71,10 @@ bool NailArt::init() {
     if (!GameLayer::init()) return false;
 
     const Size win = Director::get().getWinSize();
-    const Backdrop backdrop = BuildBackdrop(this);
+    Ptr<ClipNode> under = ClipNode::create();
+    addChild(under);
+    underCover = under.get();
+    const Backdrop backdrop = BuildBackdrop(this, underCover);
     background = backdrop.background;
     overlay = backdrop.overlay;
     if (!overlay) return false;
@@ -79,7 +83,7 @@ bool NailArt::init() {
     const Size own = finishButton->getContentSize();
     finishButton->setPosition(win.width - own.width * 0.6f, win.height + iGapY - own.height * 0.6f);
 
-    finger = createSprite(this, "NAFinger.png", lowered({318, 487}));
+    finger = createSprite(underCover, "NAFinger.png", lowered({318, 487}));
     buildNail();
     emptyTextureCache();
 
@@ -100,24 +104,45 @@ bool NailArt::init() {
 
 void NailArt::buildNail() {
     const Vec2 at = lowered(kNailCentre);
-    nailBase = createSprite(this, NumberedName(kNailPictures, SelectedNail), at);
+    nailBase = createSprite(underCover, NumberedName(kNailPictures, SelectedNail), at);
     addNailMask();
     for (size_t f = 0; f < nailLayers.size(); ++f) {
         // The shine lies over colour, glitter and pattern, under the gems and the bow.
-        if (f == 3) nailShine = createSprite(this, NumberedName(kShinePictures, SelectedNail), at);
+        if (f == 3) nailShine = createSprite(underCover, NumberedName(kShinePictures, SelectedNail), at);
         const int slot = LookRecord::NailArtSlot(static_cast<int>(f) + 1);
         const int item = ItemNo[slot];
         // A layer that is off keeps item 1's picture, hidden.
         nailLayers[f] =
-            createSprite(this, LookRecord::ItemNoPicture(slot, item == 0 ? 1 : item), layerSpot(f));
+            createSprite(underCover, LookRecord::ItemNoPicture(slot, item == 0 ? 1 : item), layerSpot(f));
         nailLayers[f]->setOpacity(kLayerOpacity[f]);
         nailLayers[f]->setVisible(item != 0);
     }
 }
 
 void NailArt::addNailMask() {
-    nailMask = createSprite(this, NumberedName(kOutlinePictures, SelectedNail), lowered(kNailCentre), kMaskZ);
+    nailMask =
+        createSprite(underCover, NumberedName(kOutlinePictures, SelectedNail), lowered(kNailCentre), kMaskZ);
     nailMask->setBlendFunc(kPunch);
+    clipUnderCoverToWhatShows();
+}
+
+void NailArt::clipUnderCoverToWhatShows() {
+    // The cover is opaque over the window except where the outline punched it: what lies under it
+    // shows only in the hole and in the gap bands around the window. The rectangles do not
+    // overlap, so each pixel is drawn as it would be without them; the bands reach a little way
+    // under the cover's edge so rounding never leaves a seam there.
+    const Size win = Director::get().getWinSize();
+    constexpr float kPad = 2;
+    const Rect hole = nailMask->getBoundingBox();
+    const float left = -iGapX - kPad, right = win.width + iGapX + kPad;
+    const float bottom = -iGapY - kPad, top = win.height + iGapY + kPad;
+    underCover->setClipRects({
+        {hole.minX() - kPad, hole.minY() - kPad, hole.size.width + 2 * kPad, hole.size.height + 2 * kPad},
+        {left, bottom, right - left, kPad - bottom},
+        {left, win.height - kPad, right - left, top - (win.height - kPad)},
+        {left, kPad, kPad - left, win.height - 2 * kPad},
+        {win.width - kPad, kPad, right - (win.width - kPad), win.height - 2 * kPad},
+    });
 }
 
 void NailArt::drawCover() {

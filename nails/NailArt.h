@@ -18,6 +18,7 @@
 class HintAnimation;
 
 namespace eng {
+class ClipNode;
 class RenderTexture;
 } // namespace eng
 
@@ -56,6 +57,9 @@ class NailArt final : public ActivityLayer {
     std::array<eng::Sprite*, kLayerCount> nailLayers{};
     eng::Sprite* nailShine = nullptr;
     eng::RenderTexture* maskOverlay = nullptr;
+    // Everything under the cover: drawn only where the cover lets it show (the hole and the
+    // screen's gap bands, which the window-size cover does not reach).
+    eng::ClipNode* underCover = nullptr;
     std::array<eng::Sprite*, kLayerCount> toolButtons{};
     eng::Sprite* shapeButton = nullptr;
     // The finished nail was written this time (tests look).
@@ -67,6 +71,7 @@ class NailArt final : public ActivityLayer {
   private:
     void buildNail();
     void addNailMask();
+    void clipUnderCoverToWhatShows();
     // Background and finger into the cover, with the nail's hole punched through.
     void drawCover();
     void nextLayerItem(size_t f);

@@ -14,13 +14,14 @@ namespace {
 constexpr int kOverlayZ = 100;
 } // namespace
 
-Backdrop BuildBackdrop(GameLayer* layer) {
+Backdrop BuildBackdrop(GameLayer* layer, eng::Node* under) {
+    if (!under) under = layer;
     const eng::Size win = eng::Director::get().getWinSize();
     Backdrop made;
-    made.background = createGapBackground(layer, "NABg.jpg");
+    made.background = createGapBackground(under, "NABg.jpg");
     eng::Ptr<eng::ParticleEmitter> stars = eng::ParticleEmitter::create("BgStar.plist");
     stars->setPosition(win.width * 0.5f, win.height * 0.5f + 300);
-    layer->addChild(stars);
+    under->addChild(stars);
     eng::Ptr<HintAnimation> hints = HintAnimation::create();
     if (!hints) return made;
     layer->addChild(hints, kOverlayZ);

@@ -26,9 +26,9 @@ struct Backdrop {
     // The demonstration hand and the ways back and on, over everything but the bursts.
     HintAnimation* overlay = nullptr;
 };
-// The studio's background with its drifting stars, and the overlay; an empty overlay when its
-// pictures cannot be made.
-Backdrop BuildBackdrop(GameLayer* layer);
+// The studio's background with its drifting stars (on `under`, the layer itself when null), and
+// the overlay on the layer; an empty overlay when its pictures cannot be made.
+Backdrop BuildBackdrop(GameLayer* layer, eng::Node* under = nullptr);
 
 // Scale down by 0.1 in 0.1 s and back in 0.1 s.
 void ShortPressPulse(eng::Node* button);

@@ -2,6 +2,7 @@
 // oversized texture rectangles, the exact-fit canvas, clipping and batching.
 #include "RenderTestSupport.h"
 
+#include "engine/core/ClipNode.h"
 #include "engine/render/SdlRenderer.h"
 
 using namespace eng;
@@ -152,6 +153,33 @@ TEST_F(RenderSpriteTest, ClipsNestAndRestore) {
     EXPECT_TRUE(near(frame.atPoint(150, 150), kGreen));           // outer box again after the pop
     EXPECT_TRUE(near(frame.atPoint(50, 150), kBlack));            // left of the outer box
     EXPECT_TRUE(near(frame.atPoint(50, 1100), {0, 0, 255, 255})); // no clip at all
+}
+
+// A clip node draws its children once inside each of its rectangles (in its own space) and
+// nowhere else: a half-transparent child is blended once, not once per rectangle.
+TEST_F(RenderSpriteTest, ClipNodeDrawsItsChildrenOnlyInsideItsRectanglesOnceEach) {
+    solidPicture("half-red.png", 400, 400, {255, 0, 0, 128});
+    Scene* scene = runScene();
+    auto clip = ClipNode::create();
+    clip->setPosition({100, 100});
+    clip->setClipRects({{0, 0, 100, 100}, {100, 0, 100, 100}, {0, 200, 50, 50}});
+    scene->addChild(clip);
+    auto sprite = Sprite::create("half-red.png");
+    sprite->setPosition({200, 200}); // covers design 100..500 in the scene
+    clip->addChild(sprite);
+    auto frame = drawFrame();
+    const Color4B once{128, 0, 0, 255};
+    EXPECT_TRUE(near(frame->atPoint(150, 150), once, 2)); // first rectangle
+    EXPECT_TRUE(near(frame->atPoint(250, 150), once, 2)); // second, beside it
+    EXPECT_TRUE(near(frame->atPoint(120, 320), once, 2)); // third
+    EXPECT_TRUE(near(frame->atPoint(350, 150), kBlack));  // right of the second
+    EXPECT_TRUE(near(frame->atPoint(150, 250), kBlack));  // between the rows
+    EXPECT_TRUE(near(frame->atPoint(400, 400), kBlack));  // the rest of the sprite
+
+    // Without rectangles it draws as a plain node.
+    clip->setClipRects({});
+    auto whole = drawFrame();
+    EXPECT_TRUE(near(whole->atPoint(400, 400), once, 2));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "tests/game/NailTestSupport.h"
 
+#include "engine/core/ClipNode.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
 
@@ -83,6 +84,39 @@ TEST_P(ArtOnScreen, FreshStartShowsShapeOneWithoutLayersAndTheCoversHoleIsTheNai
     shot("art-colour-" + GetParam().name);
 }
 
+// What lies under the cover is drawn only where the cover lets it show: the frame is the same,
+// pixel for pixel, as when all of it is drawn, and it costs fewer pixels.
+TEST_P(ArtOnScreen, LeavingOutWhatTheCoverHidesChangesNoPixel) {
+    openArt(GetParam().frame, /*draw=*/true);
+    NailArt* a = art();
+    tap(a->toolButtons[0]);
+    tap(a->toolButtons[2]);
+    wait(kAfterBurst);
+    const std::vector<eng::Rect> clips = a->underCover->getClipRects();
+    ASSERT_FALSE(clips.empty());
+    const Picture clipped = screenPixels();
+    const double clippedOverdraw = eng::Director::get().getRenderer()->lastFrameStats().overdraw();
+    a->underCover->setClipRects({});
+    const Picture whole = screenPixels();
+    const double wholeOverdraw = eng::Director::get().getRenderer()->lastFrameStats().overdraw();
+    a->underCover->setClipRects(clips);
+    ASSERT_TRUE(clipped.ok());
+    ASSERT_TRUE(whole.ok());
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            const Rgba c = clipped.at(x, y), w = whole.at(x, y);
+            if (c.r != w.r || c.g != w.g || c.b != w.b) {
+                if (differing < 5) ADD_FAILURE() << "pixel " << x << "," << y << " differs";
+                ++differing;
+            }
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_LT(clippedOverdraw, wholeOverdraw - 0.5) << clippedOverdraw << " vs " << wholeOverdraw;
+    RecordProperty("overdrawClipped", std::to_string(clippedOverdraw));
+    RecordProperty("overdrawWhole", std::to_string(wholeOverdraw));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ArtOnScreen, ::testing::ValuesIn(kScreens), gametest::CaseName{});
 
 struct Layer {
@@ -127,7 +161,7 @@ TEST_F(ArtTest, FiveShapeChangesCycleTheShapesClearTheLayersAndRedrawTheCoversHo
         EXPECT_EQ(pictureOf(a->nailBase), numbered("NANail%d.png", shape));
         EXPECT_EQ(pictureOf(a->nailMask), numbered("NANailWhite%d.png", shape));
         EXPECT_EQ(pictureOf(a->nailShine), numbered("NANailShine%d.png", shape));
-        EXPECT_EQ(a->nailMask->getParent(), a);
+        EXPECT_EQ(a->nailMask->getParent(), a->underCover);
         EXPECT_EQ(wrongCoverPoints(shape), 0);
         if (shape == 4) shot("art-shape-4");
         wait(kAfterPress);
