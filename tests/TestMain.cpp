@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     // crashes now and then at exit ("Tracer caught signal 11"), so this holds even when the
     // shell asks for threads (as the bench does).
     setenv("LP_NUM_THREADS", "0", 1);
+    // Mesa's shader cache writes from a thread of its own, which crashes the same stop-the-world
+    // now and then; the tests compile their few shaders afresh instead.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     eng::pinGlDriverForLeakChecks();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
