@@ -26,6 +26,26 @@ inline std::string shotDir(const std::string& folder) {
     return dir;
 }
 
+// One pixel of a picture, alpha -1 where the picture has none.
+struct Pixel {
+    int r = -1, g = -1, b = -1, a = -1;
+};
+
+// The pixels of an upright RGBA32 picture (row 0 the top) at points counted from its bottom-left
+// corner, as layers count them; all unset when there is no picture.
+inline std::vector<Pixel> pixelsOf(const SDL_Surface* px, const std::vector<eng::Vec2>& points) {
+    std::vector<Pixel> out(points.size());
+    if (!px) return out;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const int x = static_cast<int>(points[i].x), y = px->h - 1 - static_cast<int>(points[i].y);
+        if (x >= 0 && y >= 0 && x < px->w && y < px->h) {
+            const auto* p = static_cast<const uint8_t*>(px->pixels) + y * px->pitch + x * 4;
+            out[i] = {p[0], p[1], p[2], p[3]};
+        }
+    }
+    return out;
+}
+
 template <class View> class ActivityTest : public FrameTest {
   protected:
     void TearDown() override {
@@ -101,23 +121,12 @@ template <class View> class ActivityTest : public FrameTest {
 
     // The colour of a render texture at layer points (RGBA, premultiplied as it is kept), alpha
     // -1 where nothing draws; one read-back for all of them.
-    struct Pixel {
-        int r = -1, g = -1, b = -1, a = -1;
-    };
+    using Pixel = gametest::Pixel;
     [[nodiscard]] std::vector<Pixel> pixelsAt(eng::RenderTexture* rt,
                                               const std::vector<eng::Vec2>& points) const {
-        std::vector<Pixel> out(points.size());
-        if (!offscreen) return out;
+        if (!offscreen) return std::vector<Pixel>(points.size());
         SDL_Surface* px = offscreen->renderer().readPixels(rt->getTexture());
-        if (!px) return out;
-        for (size_t i = 0; i < points.size(); ++i) {
-            // The picture is upright: row 0 is the top.
-            const int x = static_cast<int>(points[i].x), y = px->h - 1 - static_cast<int>(points[i].y);
-            if (x >= 0 && y >= 0 && x < px->w && y < px->h) {
-                const auto* p = static_cast<const uint8_t*>(px->pixels) + y * px->pitch + x * 4;
-                out[i] = {p[0], p[1], p[2], p[3]};
-            }
-        }
+        std::vector<Pixel> out = pixelsOf(px, points);
         SDL_FreeSurface(px);
         return out;
     }

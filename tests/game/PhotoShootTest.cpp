@@ -17,25 +17,15 @@ namespace {
 
 constexpr int kLevel = 7;
 
-struct Rgba {
-    int r = -1, g = -1, b = -1, a = -1;
-};
+using Rgba = Pixel;
 
 // Pixels of a saved picture at design points (origin bottom-left, as the layer counts).
 std::vector<Rgba> filePixels(const std::string& path, const std::vector<Vec2>& points) {
-    std::vector<Rgba> out(points.size());
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return out;
-    SDL_Surface* px = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (!loaded) return std::vector<Rgba>(points.size());
+    SDL_Surface* px = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!px) return out;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const int x = static_cast<int>(points[i].x), y = px->h - 1 - static_cast<int>(points[i].y);
-        if (x >= 0 && y >= 0 && x < px->w && y < px->h) {
-            const auto* p = static_cast<const uint8_t*>(px->pixels) + y * px->pitch + x * 4;
-            out[i] = {p[0], p[1], p[2], p[3]};
-        }
-    }
+    std::vector<Rgba> out = pixelsOf(px, points);
     SDL_FreeSurface(px);
     return out;
 }
