@@ -13,8 +13,10 @@
 // process, the software renderer's included), frames per second with vsync off, draw calls,
 // quads, overdraw (pixels rasterised per window pixel), uploads and heap allocations per frame;
 // then the bare program's CPU ms and fps at the screen's overdraw, and the ratio of the CPU
-// times. Mesa's software renderer runs with LP_NUM_THREADS=2 (as on a two-core machine) unless
-// the variable is set. Each screen plays its first seconds before it is measured, so what it
+// times; the game's frames and the bare program's take turns, ten runs each, so the ratio holds
+// on a machine whose speed wanders. Mesa's software renderer runs with LP_NUM_THREADS=2 (as on a
+// two-core machine) unless the variable is set. Each screen plays its first seconds before it is
+// measured, so what it
 // starts with (first hint, back key) is over. Last, the resident size over round trips home ->
 // activity -> home through the ad loading screen (every activity in turn, or the spa alone), and
 // the longest frame of those scene switches.
@@ -201,18 +203,27 @@ SDL_Texture* makeLayerPicture(SDL_Renderer* sdl) {
     return t;
 }
 
+// CPU and wall time over the frames run so far.
 struct Measured {
-    double cpuMs = 0, fps = 0;
+    double cpuSeconds = 0, wallSeconds = 0;
+    int frames = 0;
+    [[nodiscard]] double cpuMs() const { return frames > 0 ? cpuSeconds * 1000.0 / frames : 0; }
+    [[nodiscard]] double fps() const { return wallSeconds > 0 ? frames / wallSeconds : 0; }
 };
 
-template <class F> Measured measure(int frames, F&& frame) {
+template <class F> void measure(Measured& into, int frames, F&& frame) {
     const double cpu0 = cpuSeconds();
     const auto wall0 = Clock::now();
     for (int i = 0; i < frames; ++i)
         frame(i);
-    const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
-    return {(cpuSeconds() - cpu0) * 1000.0 / frames, frames / wall};
+    into.wallSeconds += std::chrono::duration<double>(Clock::now() - wall0).count();
+    into.cpuSeconds += cpuSeconds() - cpu0;
+    into.frames += frames;
 }
+
+// The game's frames and the bare program's take turns in this many runs, so a machine that
+// slows down or speeds up meanwhile weighs on both alike.
+constexpr int kTurns = 10;
 
 struct Averages {
     double drawCalls = 0, quads = 0, overdraw = 0, uploads = 0, allocations = 0;
@@ -287,21 +298,31 @@ int main(int argc, char** argv) {
             if (c.everyFrame) c.everyFrame(i);
             gameFrame();
         }
-        const int n = std::min(frames, c.maxFrames - warm);
+        const int turn = std::max(1, std::min(frames, c.maxFrames - warm) / kTurns);
+        const int n = turn * kTurns;
+        // The bare program draws as many layers as the last settling frame did at first, then
+        // the average so far.
+        double layers = director.getLastFrameStats().overdraw();
         Averages avg;
-        const Measured game = measure(n, [&](int i) {
-            if (c.everyFrame) c.everyFrame(warm + i);
-            gameFrame();
-            avg.add(director.getLastFrameStats(), n);
-        });
-        const Measured floor = measure(n, [&](int) {
-            pumpEvents();
-            bare.draw(avg.overdraw);
-            finishGpu();
-        });
+        Measured game, floor;
+        int played = 0;
+        for (int t = 0; t < kTurns; ++t) {
+            measure(game, turn, [&](int) {
+                if (c.everyFrame) c.everyFrame(warm + played);
+                ++played;
+                gameFrame();
+                avg.add(director.getLastFrameStats(), n);
+            });
+            if (t > 0) layers = avg.overdraw * n / played;
+            measure(floor, turn, [&](int) {
+                pumpEvents();
+                bare.draw(layers);
+                finishGpu();
+            });
+        }
         std::printf("%-12s %8.1f %8.2f %7.1f %6.1f %6.0f %8.2f %8.2f %8.2f %9.2f %8.1f %6.2f\n", c.name,
-                    build, game.cpuMs, game.fps, avg.drawCalls, avg.quads, avg.overdraw, avg.uploads,
-                    avg.allocations, floor.cpuMs, floor.fps, game.cpuMs / floor.cpuMs);
+                    build, game.cpuMs(), game.fps(), avg.drawCalls, avg.quads, avg.overdraw, avg.uploads,
+                    avg.allocations, floor.cpuMs(), floor.fps(), game.cpuMs() / floor.cpuMs());
         std::fflush(stdout);
     }
     SDL_DestroyTexture(layerPicture);

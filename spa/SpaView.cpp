@@ -7,6 +7,7 @@
 #include "common/HintAnimation.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/ClipNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/render/ProgressTimer.h"
@@ -69,6 +70,9 @@ bool SpaView::init() {
     addChild(hints, kOverlayZ);
     overlay = hints.get();
 
+    Ptr<ClipNode> under = ClipNode::create();
+    addChild(under);
+    underPanel = under.get();
     buildFace();
     faceRect = kFaceRect;
     buildPimplesAndRings();
@@ -85,17 +89,22 @@ bool SpaView::init() {
 }
 
 void SpaView::buildFace() {
-    background = createGapBackground(this, "spa_bg.jpg");
+    Ptr<ClipNode> behind = ClipNode::create();
+    underPanel->addChild(behind);
+    behindBride = behind.get();
+    background = createGapBackground(behindBride, "spa_bg.jpg");
 
-    eyeWhite = addPart(this, "SpaWhitePart.png", {309, 736});
-    eyeBall = addPart(this, "SpaEyeBall.png", {309, 740});
-    character = addPart(this, NumberedName(kBustPictures, SelectedChar), {309.21f, 520.52f});
-    eyeLashes = addPart(this, "SpaEyeLesh.png", {311, 748});
-    towel = addPart(this, "spa_characterTowel.png", {295.39f, 836.68f});
-    lips = addPart(this, "SpaLips.png", {309.41f, 617.31f});
-    eyebrows = addPart(this, "SpaEyebrow.png", {310.89f, 786.61f});
-    dirtMask = addPart(this, "spa_dirtmask.png", {309.39f, 713.88f});
-    dirt = addPart(this, "spa_dirt.png", {309.39f, 682.05f});
+    eyeWhite = addPart(underPanel, "SpaWhitePart.png", {309, 736});
+    eyeBall = addPart(underPanel, "SpaEyeBall.png", {309, 740});
+    character = addPart(underPanel, NumberedName(kBustPictures, SelectedChar), {309.21f, 520.52f});
+    // Where she is opaque the background never shows.
+    behindBride->setCover(character);
+    eyeLashes = addPart(underPanel, "SpaEyeLesh.png", {311, 748});
+    towel = addPart(underPanel, "spa_characterTowel.png", {295.39f, 836.68f});
+    lips = addPart(underPanel, "SpaLips.png", {309.41f, 617.31f});
+    eyebrows = addPart(underPanel, "SpaEyebrow.png", {310.89f, 786.61f});
+    dirtMask = addPart(underPanel, "spa_dirtmask.png", {309.39f, 713.88f});
+    dirt = addPart(underPanel, "spa_dirt.png", {309.39f, 682.05f});
 }
 
 void SpaView::buildPimplesAndRings() {
@@ -108,7 +117,7 @@ void SpaView::buildPimplesAndRings() {
         random.shuffle(spots.begin(), spots.end());
     }
     for (int i = 0; i < kPimpleCount; ++i)
-        pimples.emplace_back(addPart(this, "spa_pimpal.png", spots[i]));
+        pimples.emplace_back(addPart(underPanel, "spa_pimpal.png", spots[i]));
 
     for (int i = 0; i < kRingCount; ++i) {
         const Vec2 at = i < kPimpleCount ? spots[i] : kParked;
@@ -123,27 +132,27 @@ void SpaView::buildPimplesAndRings() {
 
     for (size_t j = 0; j < kHairPictures.size(); ++j)
         browHairs.emplace_back(
-            addPart(this, NumberedName(kBrowHairPictures, static_cast<int>(j) + 1), kHairPictures[j]));
-    foamMask = addPart(this, "spa_bubblemask.png", {309.39f, 711.22f});
+            addPart(underPanel, NumberedName(kBrowHairPictures, static_cast<int>(j) + 1), kHairPictures[j]));
+    foamMask = addPart(underPanel, "spa_bubblemask.png", {309.39f, 711.22f});
     foamMask->setVisible(false);
 }
 
 void SpaView::buildSnapshotAndEyes() {
-    rubbing_.build(this, 0, kEraser);
+    rubbing_.build(underPanel, 0, kEraser);
     // The first stamp of a stroke hides the demonstration until the next one.
     rubbing_.onStamp = [this] { overlay->PauseHint(); };
 
-    closedEyes = addPart(this, NumberedName(kClosedEyesPictures, SelectedChar), {309, 735});
+    closedEyes = addPart(underPanel, NumberedName(kClosedEyesPictures, SelectedChar), {309, 735});
     closedEyes->setVisible(false);
     eyeLashes->setVisible(true);
     eyes_ = {closedEyes, eyeLashes};
 
-    darkCircleRight = addPart(this, "spa_eyedark.png", {386.18f, 741});
-    darkCircleLeft = addPart(this, "spa_eyedark.png", {234.95f, 738});
+    darkCircleRight = addPart(underPanel, "spa_eyedark.png", {386.18f, 741});
+    darkCircleLeft = addPart(underPanel, "spa_eyedark.png", {234.95f, 738});
     darkCircleLeft->setFlippedX(true);
-    eyeSliceLeft = addPart(this, "spa_lemonbig.png", {233.86f, 736.18f});
+    eyeSliceLeft = addPart(underPanel, "spa_lemonbig.png", {233.86f, 736.18f});
     eyeSliceLeft->setVisible(false);
-    eyeSliceRight = addPart(this, "spa_lemonbig.png", {385.38f, 736.44f});
+    eyeSliceRight = addPart(underPanel, "spa_lemonbig.png", {385.38f, 736.44f});
     eyeSliceRight->setVisible(false);
 
     panel_.makeProbe(this, "Paint_brush2.png", kProbeZ, 1);
@@ -151,7 +160,7 @@ void SpaView::buildSnapshotAndEyes() {
 
 void SpaView::buildWaterDrops() {
     for (Vec2 at : kWaterDrops) {
-        Sprite* drop = addPart(this, "spa_waterdrops.png", at);
+        Sprite* drop = addPart(underPanel, "spa_waterdrops.png", at);
         drop->setOpacity(0);
         drop->setScale(0);
         // Hung from its top edge, so it can grow and run down from where it was placed.
@@ -177,6 +186,8 @@ void SpaView::buildPanelAndTools() {
     // Reaches down to the physical bottom edge however tall the screen is.
     const float minY = panel->getBoundingBox().minY();
     panel->setTextureRect({0, 0, 852, h + (iGapY + minY) / iScaleY});
+    // The panel is opaque: the face, the snapshot and the background need no drawing under it.
+    underPanel->setCover(panel);
 
     panel_.build(this, kTools, 0, 0, kSlideTime);
     // Groups 2 to 5 wait off the right edge.

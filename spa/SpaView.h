@@ -26,6 +26,7 @@
 class HintAnimation;
 
 namespace eng {
+class ClipNode;
 class ParticleEmitter;
 class ProgressTimer;
 class RenderTexture;
@@ -81,6 +82,10 @@ class SpaView final : public ToolActivity {
     eng::ParticleEmitter* pimpleBurst = nullptr;
     eng::ParticleEmitter* powderStars = nullptr;
     eng::Sprite* panel = nullptr;
+    // Everything drawn under the panel: the background, the face and its snapshot; and in it,
+    // the background alone, drawn only where the bride does not hide it.
+    eng::ClipNode* underPanel = nullptr;
+    eng::ClipNode* behindBride = nullptr;
     eng::Layer* clockLayer = nullptr;
     eng::Sprite* clockFace = nullptr;
     eng::Sprite* minuteHand = nullptr;

@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
 namespace eng {
 
 Sprite::Sprite() {
@@ -48,6 +52,29 @@ BlendFunc Sprite::getBlendFunc() const {
     if (blendSet_) return blend_;
     return texture_ && texture_->isPremultiplied() ? BlendFunc::alphaPremultiplied()
                                                    : BlendFunc::alphaNonPremultiplied();
+}
+
+Rect Sprite::opaqueRect(size_t i) const {
+    if (i >= kOpaqueRects || !texture_ || getOpacity() != 255 || !getBlendFunc().hidesWhereOpaque())
+        return {};
+    const Texture::OpaqueTexels* boxes = texture_->opaqueTexels();
+    if (!boxes) return {};
+    const Texture::ShownTexels* opaque = &(*boxes)[i];
+    if (opaque->empty()) return {};
+    const auto tw = static_cast<float>(texture_->getPixelsWide());
+    const auto th = static_cast<float>(texture_->getPixelsHigh());
+    const Size s = getContentSize();
+    // Texels to the sprite's own space: across from the texture rectangle's left edge, down
+    // from its top edge (the sprite's top); open sides come out infinite and are cut below.
+    float x0 = opaque->u0 * tw - rect_.origin.x, x1 = opaque->u1 * tw - rect_.origin.x;
+    if (flipX_) std::tie(x0, x1) = std::pair{s.width - x1, s.width - x0};
+    float y0 = s.height - (opaque->v1 * th - rect_.origin.y),
+          y1 = s.height - (opaque->v0 * th - rect_.origin.y);
+    if (flipY_) std::tie(y0, y1) = std::pair{s.height - y1, s.height - y0};
+    x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+    x1 = std::min(x1, s.width), y1 = std::min(y1, s.height);
+    if (!(x0 < x1 && y0 < y1)) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void Sprite::draw(DrawContext& ctx, const Affine& nodeToTarget) {

@@ -42,6 +42,13 @@ class Sprite : public Node {
     }
     [[nodiscard]] BlendFunc getBlendFunc() const;
 
+    // Parts of the sprite, in its own space, where every pixel it draws is fully opaque and
+    // hides what lies under it: up to kOpaqueRects that do not overlap, largest first, as the
+    // picture's scan found them. Empty where none is known (a picture not yet scanned, a render
+    // texture, less than full opacity, a blending that lets the target show).
+    static constexpr size_t kOpaqueRects = Texture::kOpaqueBoxes;
+    [[nodiscard]] Rect opaqueRect(size_t i = 0) const;
+
     void draw(DrawContext& ctx, const Affine& nodeToTarget) override;
     [[nodiscard]] const std::string* pictureName() const override { return texture_ ? &picture_ : nullptr; }
     void dumpExtra(nlohmann::json& out) const override;

@@ -38,10 +38,7 @@ void PendingPicture::decode() {
         std::lock_guard lock(mutex_);
         surface_ = s;
         error_ = std::move(error);
-        scanned_ = found.scanned;
-        alpha_ = found.alpha;
-        ink_ = found.ink;
-        opaque_ = found.opaque;
+        found_ = found;
         state_ = State::Done;
     }
     done_.notify_all();
@@ -99,13 +96,12 @@ void PendingPicture::finishInto(Texture& texture) {
         logFileProblemOnce(path_, error_ + "; showing a stand-in");
         // Drawn at the size the header promised, so nothing around it moves.
         surface_ = TextureCache::makeStandInSurface();
-        const FoundTexels found = findShownTexels(surface_);
-        scanned_ = found.scanned, alpha_ = found.alpha, ink_ = found.ink, opaque_ = found.opaque;
+        found_ = findShownTexels(surface_);
     }
     if (r && surface_)
         texture.adoptHandle(r->createTextureHandle(surface_), texture.getPixelsWide(),
                             texture.getPixelsHigh());
-    if (scanned_ && r) texture.setShownTexels(alpha_, ink_, opaque_);
+    if (found_.scanned && r) texture.setShownTexels(found_.scan);
     texture.setStandIn(standIn);
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;

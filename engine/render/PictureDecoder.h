@@ -5,6 +5,7 @@
 // main thread, the first time something draws it. A draw that comes before its decode waits for
 // it, or decodes it itself if no worker has started yet, so what is drawn never depends on timing.
 
+#include "engine/render/ShownTexels.h"
 #include "engine/render/Texture.h"
 
 #include <condition_variable>
@@ -60,8 +61,7 @@ class PendingPicture {
     std::weak_ptr<DecodeQueue> queue_;
     SDL_Surface* surface_ = nullptr;
     std::string error_;
-    Texture::ShownTexels alpha_{}, ink_{};
-    bool scanned_ = false, opaque_ = false;
+    FoundTexels found_{};
     mutable std::mutex mutex_;
     std::condition_variable done_;
     State state_ = State::Queued;

@@ -39,6 +39,11 @@ struct BlendFunc {
     static constexpr BlendFunc additive() { return {gl::kSrcAlpha, gl::kOne}; }
     static constexpr BlendFunc disabled() { return {gl::kOne, gl::kZero}; }
     constexpr bool operator==(const BlendFunc&) const = default;
+    // An opaque source pixel drawn at full opacity leaves nothing of what was under it.
+    [[nodiscard]] constexpr bool hidesWhereOpaque() const {
+        return (src == gl::kSrcAlpha || src == gl::kOne) &&
+               (dst == gl::kOneMinusSrcAlpha || dst == gl::kZero);
+    }
 };
 
 struct Vertex {

@@ -127,9 +127,7 @@ bool texelsOneToOne(const Affine& m, const Rect& rect, const Rect& uv, const Tex
 // A quad that replaces every pixel under it: opaque colour, and a blend that keeps nothing of
 // the target where the source is opaque.
 bool replacesTarget(Color4B c, BlendFunc b) {
-    using namespace gl;
-    return c.a == 255 && (b.src == kSrcAlpha || b.src == kOne) &&
-           (b.dst == kOneMinusSrcAlpha || b.dst == kZero);
+    return c.a == 255 && b.hidesWhereOpaque();
 }
 
 Uint8 toByte(float v) {
@@ -551,8 +549,12 @@ void SdlRenderer::pushClip(const Affine& nodeToTarget, const Rect& rect) {
     flushBatch();
     Target& t = targets_.back();
     const Rect box = (t.projection * nodeToTarget).applyRect(rect);
-    const int x0 = static_cast<int>(std::lround(box.minX())), y0 = static_cast<int>(std::lround(box.minY()));
-    const int x1 = static_cast<int>(std::lround(box.maxX())), y1 = static_cast<int>(std::lround(box.maxY()));
+    // Cut to the target first, so a clip reaching far past it stays within int.
+    const auto pixel = [](float v, int size) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, static_cast<float>(size))));
+    };
+    const int x0 = pixel(box.minX(), t.width), y0 = pixel(box.minY(), t.height);
+    const int x1 = pixel(box.maxX(), t.width), y1 = pixel(box.maxY(), t.height);
     SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (!t.clips.empty()) {
         SDL_Rect inner{};

@@ -1,5 +1,6 @@
 #include "engine/render/ShownTexels.h"
 
+#include "engine/render/OpaqueBoxes.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -43,7 +44,7 @@ bool alphaInFourthByte(const SDL_PixelFormat* f) {
 
 void scanShownTexels(SDL_Surface* surface, Texture& texture) {
     const FoundTexels found = findShownTexels(surface);
-    if (found.scanned) texture.setShownTexels(found.alpha, found.ink, found.opaque);
+    if (found.scanned) texture.setShownTexels(found.scan);
 }
 
 FoundTexels findShownTexels(SDL_Surface* surface) {
@@ -53,7 +54,7 @@ FoundTexels findShownTexels(SDL_Surface* surface) {
     const bool paletted = surface->format->palette != nullptr;
     if (surface->format->Amask == 0 && !keyed && !paletted) {
         const Texture::ShownTexels all = normalised({0, 0, w, h}, w, h);
-        return {true, all, all, true};
+        return {true, {all, all, allOpaque(), true}};
     }
     SDL_Surface* copy = nullptr;
     SDL_Surface* rgba = surface;
@@ -64,9 +65,11 @@ FoundTexels findShownTexels(SDL_Surface* surface) {
     }
     if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
     TexelBox alpha, ink;
+    OpaqueBoxes opaqueBoxes(w, h);
     bool opaque = true;
     for (int y = 0; y < h; ++y) {
         const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        opaqueBoxes.addRow(y, [row](int x) { return row[x * 4 + 3]; });
         int firstAlpha = -1, lastAlpha = -1, firstInk = -1, lastInk = -1;
         for (int x = 0; x < w; ++x) {
             uint32_t px;
@@ -91,7 +94,7 @@ FoundTexels findShownTexels(SDL_Surface* surface) {
     }
     if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
     if (copy) SDL_FreeSurface(copy);
-    return {true, normalised(alpha, w, h), normalised(ink, w, h), opaque};
+    return {true, {normalised(alpha, w, h), normalised(ink, w, h), opaqueBoxes.boxes(), opaque}};
 }
 
 } // namespace eng

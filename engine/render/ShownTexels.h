@@ -10,8 +10,7 @@ namespace eng {
 
 struct FoundTexels {
     bool scanned = false; // false: the surface could not be read
-    Texture::ShownTexels alpha{}, ink{};
-    bool opaque = false;
+    Texture::TexelScan scan{};
 };
 
 // Scans `surface` (any format); touches nothing else, so it may run on any thread.

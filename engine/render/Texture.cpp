@@ -60,15 +60,13 @@ void Texture::setAliased(bool aliased) {
         if (Renderer* r = Director::get().getRenderer()) r->setTextureSmooth(handle_, !aliased);
 }
 
-void Texture::setShownTexels(const ShownTexels& alpha, const ShownTexels& ink, bool opaque) {
+void Texture::setShownTexels(const TexelScan& scan) {
     scanned_ = true;
-    alphaTexels_ = alpha;
-    inkTexels_ = ink;
-    opaque_ = opaque;
+    scan_ = scan;
 }
 
 void Texture::setAllTransparent() {
-    setShownTexels({0, 0, 0, 0}, {0, 0, 0, 0}, false);
+    setShownTexels({});
 }
 
 void Texture::addDrawnBox(int x0, int y0, int x1, int y1) {
@@ -80,13 +78,15 @@ void Texture::addDrawnBox(int x0, int y0, int x1, int y1) {
                           y0 <= 1 ? -kOpen : static_cast<float>(y0 - 1) / h,
                           x1 >= width_ - 1 ? kOpen : static_cast<float>(x1 + 1) / w,
                           y1 >= height_ - 1 ? kOpen : static_cast<float>(y1 + 1) / h};
-    ShownTexels& t = alphaTexels_;
+    ShownTexels& t = scan_.alpha;
     if (t.empty())
         t = box;
     else
         t = {std::min(t.u0, box.u0), std::min(t.v0, box.v0), std::max(t.u1, box.u1), std::max(t.v1, box.v1)};
-    inkTexels_ = t;
-    opaque_ = false;
+    scan_.ink = t;
+    // What was drawn may be anything: nothing is known to be opaque.
+    scan_.opaqueBoxes = {};
+    scan_.opaque = false;
 }
 
 void Texture::adoptHandle(void* handle, int width, int height) {

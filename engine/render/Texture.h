@@ -5,6 +5,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,20 +57,36 @@ class Texture : public Ref {
         float u0, v0, u1, v1;
         [[nodiscard]] bool empty() const { return !(u0 < u1 && v0 < v1); }
     };
-    // `alpha`: texels not fully transparent; `ink`: texels not all zero (where colour counts
-    // without alpha, as in additive or premultiplied drawing); `opaque`: every texel opaque.
-    void setShownTexels(const ShownTexels& alpha, const ShownTexels& ink, bool opaque);
+    // A few rectangles of fully opaque texels that do not overlap, each cut so that linear
+    // sampling anywhere inside it reads only opaque texels (open sides stretch the picture's
+    // edge); unused ones are empty.
+    static constexpr size_t kOpaqueBoxes = 4;
+    using OpaqueTexels = std::array<ShownTexels, kOpaqueBoxes>;
+    // What a scan of the pixels finds. `alpha`: texels not fully transparent; `ink`: texels not
+    // all zero (where colour counts without alpha, as in additive or premultiplied drawing);
+    // `opaque`: every texel opaque.
+    struct TexelScan {
+        ShownTexels alpha{}, ink{};
+        OpaqueTexels opaqueBoxes{};
+        bool opaque = false;
+    };
+    void setShownTexels(const TexelScan& scan);
     // The texels to draw when transparent texels count for nothing (`alphaCounts`) or only
     // all-zero ones do; null when unknown (render textures, labels): draw them all.
     [[nodiscard]] const ShownTexels* shownTexels(bool alphaCounts) const {
         settle();
         if (!scanned_) return nullptr;
-        return alphaCounts ? &alphaTexels_ : &inkTexels_;
+        return alphaCounts ? &scan_.alpha : &scan_.ink;
     }
     // Every texel fully opaque (known only for scanned pictures).
     [[nodiscard]] bool isOpaque() const {
         settle();
-        return scanned_ && opaque_;
+        return scanned_ && scan_.opaque;
+    }
+    // Where sampling reads only opaque texels, in normalised coordinates; null when unknown.
+    [[nodiscard]] const OpaqueTexels* opaqueTexels() const {
+        settle();
+        return scanned_ ? &scan_.opaqueBoxes : nullptr;
     }
     // For a texture drawn into (a render texture), kept by the renderer as it draws: every texel
     // transparent (made, or cleared to a transparent colour); what is known then grows by the
@@ -94,9 +111,9 @@ class Texture : public Ref {
     int width_, height_;
     void* handle_;
     bool premultiplied_;
-    bool scanned_ = false, opaque_ = false, standIn_ = false, aliased_ = false;
+    bool scanned_ = false, standIn_ = false, aliased_ = false;
     std::shared_ptr<PendingPicture> pending_;
-    ShownTexels alphaTexels_{}, inkTexels_{};
+    TexelScan scan_{};
     // Every living texture, so handles can be forgotten; no allocation, no destruction order.
     Texture* prevLiving_ = nullptr;
     Texture* nextLiving_ = nullptr;
