@@ -125,9 +125,9 @@ bool ClipNode::bandsAroundCovers(Bands& out) const {
     return true;
 }
 
-template <class F> bool ClipNode::forEachDrawnRect(F&& f) const {
+template <class F> bool ClipNode::forEachDrawnRect(bool coversCount, F&& f) const {
     Bands bands;
-    const bool covered = bandsAroundCovers(bands);
+    const bool covered = coversCount && bandsAroundCovers(bands);
     if (rects_.empty()) {
         for (size_t i = 0; covered && i < bands.count; ++i)
             f(bands.rects[i]);
@@ -147,7 +147,7 @@ template <class F> bool ClipNode::forEachDrawnRect(F&& f) const {
 
 bool ClipNode::drawnRects(std::vector<Rect>& out) const {
     out.clear();
-    return forEachDrawnRect([&out](const Rect& r) { out.push_back(r); });
+    return forEachDrawnRect(true, [&out](const Rect& r) { out.push_back(r); });
 }
 
 void ClipNode::visit(DrawContext& ctx, const Affine& parentToTarget) {
@@ -157,7 +157,10 @@ void ClipNode::visit(DrawContext& ctx, const Affine& parentToTarget) {
         return;
     }
     const Affine toTarget = parentToTarget * getNodeToParentTransform();
-    const bool restricted = forEachDrawnRect([&](const Rect& rect) {
+    // Drawn into a render texture (a capture of a few parts), the covers may not be drawn over
+    // it at all: only the frame leaves out what they hide.
+    const bool coversCount = ctx.renderer->currentTarget() == nullptr;
+    const bool restricted = forEachDrawnRect(coversCount, [&](const Rect& rect) {
         ctx.renderer->pushClip(toTarget, rect);
         Node::visit(ctx, parentToTarget);
         ctx.renderer->popClip();

@@ -8,7 +8,7 @@
 //   left.
 // A scene uses it to leave out what a later opaque cover hides anyway. With neither, the children
 // draw as if the node were not there; so does a cover while it is hidden, see-through, turned or
-// out of the tree.
+// out of the tree, and covers count only in the frame, not in a render texture drawn into.
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
@@ -31,9 +31,9 @@ class ClipNode : public Node {
     void setCover(Sprite* cover) { setCovers({cover}); }
     [[nodiscard]] std::vector<Sprite*> getCovers() const;
 
-    // Where the children are drawn now, in this node's own space: rectangles that do not
-    // overlap, reaching far past the window where nothing bounds them. False (and `out` empty)
-    // when they are drawn everywhere, unclipped.
+    // Where the children are drawn in the frame now, in this node's own space: rectangles that
+    // do not overlap, reaching far past the window where nothing bounds them. False (and `out`
+    // empty) when they are drawn everywhere, unclipped.
     bool drawnRects(std::vector<Rect>& out) const;
 
     void visit(DrawContext& ctx, const Affine& parentToTarget) override;
@@ -47,9 +47,9 @@ class ClipNode : public Node {
     };
     // The bands around what the covers hide; false when they hide nothing.
     bool bandsAroundCovers(Bands& out) const;
-    // Calls `f` with each rectangle the children are drawn in; false when they are drawn
-    // everywhere, unclipped.
-    template <class F> bool forEachDrawnRect(F&& f) const;
+    // Calls `f` with each rectangle the children are drawn in (leaving out what the covers hide
+    // when `coversCount`); false when they are drawn everywhere, unclipped.
+    template <class F> bool forEachDrawnRect(bool coversCount, F&& f) const;
 
     std::vector<Rect> rects_;
     std::vector<Ptr<Node>> covers_;

@@ -6,6 +6,7 @@
 
 #include "engine/core/ClipNode.h"
 #include "engine/core/Sprite.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/ShownTexels.h"
 
@@ -271,6 +272,22 @@ TEST_F(CoverRules, BandsDoNotOverlapAndACoverOutOfSightHidesNothing) {
     Ptr<Sprite> keep(cover_);
     cover_->removeFromParent();
     EXPECT_FALSE(clip_->drawnRects(rects));
+}
+
+// A render texture drawing the clip node (a capture of some parts, the cover not among them)
+// gets the children whole: the cover is not drawn over them there.
+TEST_F(CoverRules, ARenderTextureGetsTheChildrenEvenUnderTheCover) {
+    build(kCovers[0]);
+    auto capture = RenderTexture::create(640, 1136);
+    capture->beginWithClear({0, 0, 0, 0});
+    capture->draw(clip_);
+    capture->end();
+    capture->flush();
+    auto pixels = contentOf(capture->getTexture());
+    // Under the middle of the cover: the grey backdrop under the stripes, not left out.
+    const Vec2 middle = cover_->convertToWorldSpace({kCoverW * 0.5f + 30, kCoverH * 0.5f + 20});
+    EXPECT_GT(pixels->atPoint(middle.x, middle.y).a, 200);
+    EXPECT_GT(pixels->atPoint(middle.x, middle.y).r, 60);
 }
 
 // With rectangles of its own as well, the children show only inside them and outside the cover.
