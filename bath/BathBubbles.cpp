@@ -7,6 +7,7 @@
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/ClipNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/render/particles/ParticleEmitter.h"
@@ -44,7 +45,7 @@ void BathView::addBubbles(int kind) {
         soap ? std::span<const Vec2>(kSoapBubbles) : std::span<const Vec2>(kShampooBubbles);
     const char* picture = soap ? "BSSoapBubble.png" : "BSBubbles.png";
     for (Vec2 at : spots)
-        bubbles.emplace_back(createSprite(this, picture, at));
+        bubbles.emplace_back(createSprite(underPanel, picture, at));
     for (const Ptr<Sprite>& bubble : bubbles) {
         bubble->setPositionY(bubble->getPositionY() + kBubbleShift);
         bubble->setOpacity(0);

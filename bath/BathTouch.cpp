@@ -7,6 +7,7 @@
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/ClipNode.h"
 #include "engine/core/Director.h"
 #include "engine/render/particles/ParticleEmitter.h"
 
@@ -56,7 +57,7 @@ void BathView::dropFlower() {
     PlayEffect(kTapSound);
     overlay->HideHint();
     ++doneCount;
-    Sprite* flower = createSprite(this, "BV_Flower.png", touchPoint, kFlowerZ);
+    Sprite* flower = createSprite(underPanel, "BV_Flower.png", touchPoint, kFlowerZ);
     flower->runAction(act::repeatForever(act::jumpBy(kFlowerBob, {0, 0}, kFlowerBobHeight, 1)));
     flowers.emplace_back(flower);
     if (doneCount != kFlowerCount) return;

@@ -7,6 +7,7 @@
 #include "app/StoredSettings.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/ClipNode.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/particles/ParticleEmitter.h"
@@ -25,6 +26,8 @@ constexpr int kSnapshotZ = 2;
 constexpr int kClosedEyesZ = 3;
 constexpr int kProbeZ = -100;
 constexpr int kPanelZ = 4;
+// All that lies under the panel is in one node under it, keeping its own z orders in there.
+constexpr int kUnderPanelZ = kTubZ;
 constexpr int kToolZ = 5;
 constexpr int kHeldZ = 10;
 constexpr int kDropZ = 10;
@@ -64,36 +67,40 @@ bool BathView::init() {
 }
 
 void BathView::buildScene() {
-    background = createGapBackground(this, "BathBG.jpg");
-    backWater = createSprite(this, "BathWater1.png", Vec2{320, 320});
-    pinkBackWater = createSprite(this, "BathPinkWater2.png", Vec2{320, 320});
+    // Everything under the panel, which is opaque: what it hides is never drawn.
+    Ptr<ClipNode> under = ClipNode::create();
+    addChild(under, kUnderPanelZ);
+    underPanel = under.get();
+    background = createGapBackground(underPanel, "BathBG.jpg");
+    backWater = createSprite(underPanel, "BathWater1.png", Vec2{320, 320});
+    pinkBackWater = createSprite(underPanel, "BathPinkWater2.png", Vec2{320, 320});
     pinkBackWater->setOpacity(0);
 
     Ptr<Layer> bride = Layer::create();
     // A plain full-window layer scales about its centre, the window centre.
     bride->setScale(kBrideScale);
-    addChild(bride);
+    underPanel->addChild(bride);
     characterLayer = bride.get();
     buildCharacter();
 
-    frontWater = createSprite(this, "BathWater2.png", Vec2{320, 320});
-    pinkFrontWater = createSprite(this, "BathPinkWater1.png", Vec2{320, 320});
+    frontWater = createSprite(underPanel, "BathWater2.png", Vec2{320, 320});
+    pinkFrontWater = createSprite(underPanel, "BathPinkWater1.png", Vec2{320, 320});
     pinkFrontWater->setOpacity(0);
-    tub = createSprite(this, "BathTub2.png", Vec2{311, 322}, kTubZ);
+    tub = createSprite(underPanel, "BathTub2.png", Vec2{311, 322}, kTubZ);
 
     for (size_t i = 0; i < kEmitterSpots.size(); ++i) {
         Ptr<ParticleEmitter> e = ParticleEmitter::create("bubbles0.plist");
         e->setPosition(kEmitterSpots[i]);
-        addChild(e);
+        underPanel->addChild(e);
         bubbleEmitters[i] = e.get();
     }
     for (size_t i = 0; i < kFlowerAreas.size(); ++i)
-        flowerAreas[i] = createSprite(this, kFlowerAreaPictures[i], kFlowerAreas[i], kFlowerAreaZ);
+        flowerAreas[i] = createSprite(underPanel, kFlowerAreaPictures[i], kFlowerAreas[i], kFlowerAreaZ);
 
-    rubbing_.build(this, kSnapshotZ, kEraser);
+    rubbing_.build(underPanel, kSnapshotZ, kEraser);
 
-    closedEyes =
-        createSprite(this, NumberedName(kClosedEyesPictures, SelectedChar), Vec2{312, 688}, kClosedEyesZ);
+    closedEyes = createSprite(underPanel, NumberedName(kClosedEyesPictures, SelectedChar), Vec2{312, 688},
+                              kClosedEyesZ);
     closedEyes->setScale(kBrideScale);
     closedEyes->setVisible(false);
     eyes_ = {closedEyes, eyeLashes};
@@ -106,6 +113,7 @@ void BathView::buildScene() {
     panel->setPositionY(96 + p.height / 2);
     // Reaches the physical bottom edge however tall the screen is.
     panel->setTextureRect({0, 0, p.width, p.height + 2 * iGapY});
+    underPanel->setCover(panel);
 }
 
 void BathView::buildCharacter() {

@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace eng {
+class ClipNode;
 class ParticleEmitter;
 class RenderTexture;
 } // namespace eng
@@ -60,6 +61,9 @@ class BathView final : public ToolActivity {
     std::array<eng::Sprite*, 3> flowerAreas{};
     eng::Sprite* closedEyes = nullptr;
     eng::Sprite* panel = nullptr;
+    // Everything drawn under the panel (the bath, the bride, the bubbles and flowers in play):
+    // what the opaque panel hides of it is left out.
+    eng::ClipNode* underPanel = nullptr;
 
     eng::Sprite* eyeWhite = nullptr;
     eng::Sprite* eyeBall = nullptr;

@@ -40,7 +40,7 @@ bool Dressup::init() {
     const float w = doneButton->getContentSize().width;
     doneButton->setPosition(win.width - w * 0.6f, win.height + iGapY - w * 0.6f);
 
-    AddBackground("DressupBg.jpg");
+    AddBackground("DressupBg.jpg", this);
 
     buildTools();
     CreateCharacter();

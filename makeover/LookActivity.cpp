@@ -42,12 +42,12 @@ bool LookActivity::StartActivity() {
     return true;
 }
 
-void LookActivity::AddBackground(const char* picture) {
-    background = createGapBackground(this, picture);
+void LookActivity::AddBackground(const char* picture, Node* parent) {
+    background = createGapBackground(parent, picture);
     const Size win = Director::get().getWinSize();
     Ptr<ParticleEmitter> stars = ParticleEmitter::create("BgStar.plist");
     stars->setPosition(win.width * 0.5f, win.height * 0.5f + 300);
-    addChild(stars);
+    parent->addChild(stars);
 }
 
 void LookActivity::LockItems() {

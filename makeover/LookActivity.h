@@ -72,8 +72,8 @@ class LookActivity : public ActivityLayer {
     // overlay's menu button, and the Done button (placed by the scene). False when the overlay
     // cannot be made.
     bool StartActivity();
-    // The background with its drifting stars.
-    void AddBackground(const char* picture);
+    // The background with its drifting stars, in `parent` (a node of the layer, or the layer).
+    void AddBackground(const char* picture, eng::Node* parent);
     // Items 1, 3, 5 free, 2 and 4 locked, in every list.
     void LockItems();
     // The badge's scale on a locked item.

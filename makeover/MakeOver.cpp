@@ -6,6 +6,7 @@
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/ClipNode.h"
 #include "engine/core/Director.h"
 
 #include <vector>
@@ -70,10 +71,15 @@ bool MakeOver::init() {
     if (!StartActivity()) return false;
 
     doneButton->setPosition(overlay->menuButton->getPosition() - Vec2{0, 100});
-    AddBackground("MakeupBg.jpg");
+    // The background and the face lie under the panel, which is opaque: what it hides of them
+    // is never drawn.
+    Ptr<ClipNode> under = ClipNode::create();
+    addChild(under);
+    underPanel = under.get();
+    AddBackground("MakeupBg.jpg", underPanel);
 
     Ptr<Layer> faceHolder = Layer::create();
-    addChild(faceHolder);
+    underPanel->addChild(faceHolder);
     characterLayer = faceHolder.get();
     face = BuildMakeupFace(characterLayer, NumberedName(kBustPictures, SelectedChar));
     for (int c = 1; c <= kCategories; ++c)
@@ -88,6 +94,7 @@ bool MakeOver::init() {
     const Size panelSize = panel->getContentSize();
     panel->setPositionY(140 + panelSize.height * 0.5f);
     panel->setTextureRect({0, 0, panelSize.width, panelSize.height + 2 * iGapY});
+    underPanel->setCover(panel);
     buildCategoryBar();
 
     FinishSkeleton();

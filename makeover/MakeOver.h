@@ -12,6 +12,10 @@
 
 #include <array>
 
+namespace eng {
+class ClipNode;
+}
+
 class MakeOver final : public LookActivity {
   public:
     static constexpr int kCategories = LookRecord::kMakeupCategories;
@@ -53,6 +57,8 @@ class MakeOver final : public LookActivity {
     eng::Layer* characterLayer = nullptr;
     MakeupFace face;
     eng::Sprite* panel = nullptr;
+    // The background and the face, drawn only where the panel does not hide them.
+    eng::ClipNode* underPanel = nullptr;
     eng::Sprite* subPanel = nullptr;
 
   protected:
