@@ -156,9 +156,15 @@ void Director::replaceScene(const Ptr<Scene>& scene, float fadeSeconds, Color3B 
 
 bool Director::nextSceneReady() {
     if (!switchWaitsForPictures_ || !renderer_ || switchWaits_ >= kMostSwitchWaits) return true;
-    // The outgoing scene's frame is cheap beside a new scene's decoding: help it along.
-    constexpr double kHelpMs = 8;
-    if (textures_->helpDecoding(kHelpMs)) return true;
+    // Decoded by the frames before: the switch has this whole frame.
+    if (textures_->helpDecoding(0)) return true;
+    // The outgoing scene's frame is cheap beside a new scene's decoding: help it along with what
+    // is left of the first half of this frame (nothing in the frame that built the new scene),
+    // and switch in a later one, so no frame both decodes and shows a new scene.
+    constexpr double kHelpUntilMs = 8;
+    const double spent =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStartedAt_).count();
+    if (spent < kHelpUntilMs) textures_->helpDecoding(kHelpUntilMs - spent);
     ++switchWaits_;
     return false;
 }
@@ -245,6 +251,7 @@ void Director::deliverQueued() {
 
 void Director::mainLoopStep() {
     const uint64_t allocationsBefore = heapAllocations();
+    frameStartedAt_ = std::chrono::steady_clock::now();
     ++frame_;
     clock_ += interval_;
     deliverQueued();

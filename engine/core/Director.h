@@ -11,6 +11,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/FrameStats.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -159,6 +160,8 @@ class Director {
     bool ended_ = false;
     bool switchWaitsForPictures_ = false;
     int switchWaits_ = 0;
+    // When this frame's work began, in real time (only waiting switches look at it).
+    std::chrono::steady_clock::time_point frameStartedAt_{};
 
     // Guards queue_ only: posts may come from the host's or the ad network's own threads.
     std::mutex queueMutex_;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -171,13 +172,23 @@ TEST_F(BackgroundDecodeTest, ASwitchThatWaitsForPicturesComesInSoonAndDrawsThemA
     frames(1);
     Ptr<Scene> next = scenePictures(names);
     director().replaceScene(next, 0);
+    const auto allDecoded = [&] {
+        return std::all_of(names.begin(), names.end(), [&](const std::string& n) {
+            const Texture* t = cache().find(n);
+            return t && t->isDecoded();
+        });
+    };
     int waited = 0;
+    bool decodedBeforeTheFrame = allDecoded();
     while (director().getRunningScene() != next.get() && waited <= Director::kMostSwitchWaits) {
+        decodedBeforeTheFrame = allDecoded();
         frames(1);
         ++waited;
     }
     EXPECT_EQ(director().getRunningScene(), next.get());
     EXPECT_LE(waited, Director::kMostSwitchWaits + 1);
+    // The switch comes in a frame of its own: the decoding was done by the frames before it.
+    EXPECT_TRUE(decodedBeforeTheFrame);
     // The frame that brings the scene in already had every picture decoded.
     EXPECT_TRUE(engtest::samePixels(*onMainThread, *drawFrame()));
     director().setSwitchWaitsForPictures(false);
