@@ -1,5 +1,6 @@
 #include "engine/render/OpaqueBoxes.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace eng {
