@@ -476,9 +476,9 @@ int Session::runWindow() {
     }
     afterFrame();
     finish();
+    // The scene's textures go before the renderer that made them; the director goes with them,
+    // so nothing here may use it any more.
     shutDownScene();
-    renderer_ = nullptr;
-    director.setRenderer(nullptr);
     if (demo_) return finishDemo(*runner);
     return runner ? scriptStatus(*runner) : 0;
 }

@@ -167,10 +167,12 @@ inline void writeText(const std::string& path, const std::string& text) {
     out << text;
 }
 
-// Runs `salon --headless --data <dir>/data <arguments>` in `dir`, so relative file names land there.
-inline SalonRun runSalonIn(const engtest::TempDir& dir, const std::string& arguments) {
-    const std::string cmd = "cd '" + dir.str() + "' && '" SALON_BINARY_DIR "/salon' --headless --data '" +
-                            dir.file("data") + "' " + arguments + " > stdout.txt 2> stderr.txt";
+// Runs `salon --headless --data <dir>/data <arguments>` in `dir`, so relative file names land there;
+// with `headless` false, in a window (offscreen where the tests run).
+inline SalonRun runSalonIn(const engtest::TempDir& dir, const std::string& arguments, bool headless = true) {
+    const std::string cmd = "cd '" + dir.str() + "' && '" SALON_BINARY_DIR "/salon' " +
+                            (headless ? "--headless " : "") + "--data '" + dir.file("data") + "' " +
+                            arguments + " > stdout.txt 2> stderr.txt";
     SalonRun run;
     const int status = std::system(cmd.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -181,9 +183,9 @@ inline SalonRun runSalonIn(const engtest::TempDir& dir, const std::string& argum
 // Runs `salon --headless --data <dir>/data --script <dir>/script.txt <extra>` in `dir`, so the
 // script's relative file names land there.
 inline SalonRun runSalon(const engtest::TempDir& dir, const std::string& script,
-                         const std::string& extra = "") {
+                         const std::string& extra = "", bool headless = true) {
     writeText(dir.file("script.txt"), script);
-    return runSalonIn(dir, "--script script.txt " + extra);
+    return runSalonIn(dir, "--script script.txt " + extra, headless);
 }
 
 // Runs `salon --headless --demo --data <dir>/data <extra>` in `dir`: the game plays itself.

@@ -230,9 +230,14 @@ TEST_F(HomeScreenTest, BackDoesNothingForTwoSecondsThenAsksWhetherToQuitAndNoKee
     EXPECT_TRUE(eng::Director::get().hasEnded());
 }
 
-TEST(HomeQuit, YesEndsTheProcessWithExitCodeZeroAndTheSettingsOnDisk) {
+// Headless and in a window (which tears down its renderer and window as well): under the
+// sanitizers a use of anything already gone on the way out fails the run.
+class HomeQuit : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HomeQuit, YesEndsTheProcessWithExitCodeZeroAndTheSettingsOnDisk) {
     engtest::TempDir dir;
-    const SalonRun run = runSalon(dir, "wait 2.5\nkey back\nwait 0.2\ndialog -1\nwait 1\ndump never.json\n");
+    const SalonRun run =
+        runSalon(dir, "wait 2.5\nkey back\nwait 0.2\ndialog -1\nwait 1\ndump never.json\n", "", GetParam());
     EXPECT_EQ(run.exitCode, 0) << run.log;
     // The game ended at the dialog: the rest of the script never ran.
     EXPECT_FALSE(std::filesystem::exists(dir.file("never.json")));
@@ -240,6 +245,11 @@ TEST(HomeQuit, YesEndsTheProcessWithExitCodeZeroAndTheSettingsOnDisk) {
     for (const char* key : {"isFirstTime", "remove_ads", "UnlockLevel", "NewOpenLevel"})
         EXPECT_NE(stored.find(key), std::string::npos) << key << " in\n" << stored;
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, HomeQuit, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& run) {
+                             return run.param ? std::string("headless") : std::string("window");
+                         });
 
 // --- Share capture (drawn for real, offscreen) ---
 
