@@ -156,11 +156,11 @@ void Director::replaceScene(const Ptr<Scene>& scene, float fadeSeconds, Color3B 
 
 bool Director::nextSceneReady() {
     if (!switchWaitsForPictures_ || !renderer_ || switchWaits_ >= kMostSwitchWaits) return true;
-    // Decoded by the frames before: the switch has this whole frame.
+    // Decoded and sent to the GPU by the frames before: the switch has this whole frame.
     if (textures_->helpDecoding(0)) return true;
-    // The outgoing scene's frame is cheap beside a new scene's decoding: help it along with what
-    // is left of the first half of this frame (nothing in the frame that built the new scene),
-    // and switch in a later one, so no frame both decodes and shows a new scene.
+    // The outgoing scene's frame is cheap beside a new scene's decoding and uploads: help them
+    // along with what is left of the first half of this frame (nothing in the frame that built
+    // the new scene), and switch in a later one, so no frame both does them and shows the scene.
     constexpr double kHelpUntilMs = 8;
     const double spent =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStartedAt_).count();

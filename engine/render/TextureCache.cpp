@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <chrono>
 #include <climits>
 #include <thread>
 
@@ -27,7 +28,21 @@ void TextureCache::setBackgroundDecoding(bool on, unsigned workers) {
 }
 
 bool TextureCache::helpDecoding(double budgetMs) {
-    return !decoder_ || decoder_->help(budgetMs);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double, std::milli>(budgetMs));
+    const bool decoded = !decoder_ || decoder_->help(budgetMs);
+    bool sent = true;
+    for (auto& [name, texture] : textures_) {
+        if (!texture->isPending()) continue;
+        if (!texture->isDecoded() || Clock::now() >= end) {
+            sent = false;
+            continue;
+        }
+        // Its pixels go up now.
+        static_cast<void>(texture->getHandle());
+    }
+    return decoded && sent;
 }
 
 SDL_Surface* TextureCache::makeStandInSurface() {

@@ -30,7 +30,9 @@ class TextureCache {
     // Decoding in the background (on by default) with `workers` threads beside the main one;
     // with none, pictures decode on the main thread when first drawn.
     void setBackgroundDecoding(bool on, unsigned workers);
-    // Decodes queued pictures on this thread for up to `budgetMs`; true once no decode is left.
+    // Decodes queued pictures on this thread for up to `budgetMs`, then sends what has decoded
+    // to the GPU while time is left (so the frame that first draws them need not); true once
+    // nothing is left to decode or send.
     bool helpDecoding(double budgetMs);
     // A texture made from a picture in memory (embedded particle textures), cached under `key`.
     Ptr<Texture> addSurface(const std::string& key, SDL_Surface* surface);

@@ -180,15 +180,19 @@ TEST_F(BackgroundDecodeTest, ASwitchThatWaitsForPicturesComesInSoonAndDrawsThemA
     };
     int waited = 0;
     bool decodedBeforeTheFrame = allDecoded();
+    int uploadsWhenItCameIn = -1;
     while (director().getRunningScene() != next.get() && waited <= Director::kMostSwitchWaits) {
         decodedBeforeTheFrame = allDecoded();
         frames(1);
         ++waited;
+        uploadsWhenItCameIn = renderer().lastFrameStats().uploads;
     }
     EXPECT_EQ(director().getRunningScene(), next.get());
     EXPECT_LE(waited, Director::kMostSwitchWaits + 1);
-    // The switch comes in a frame of its own: the decoding was done by the frames before it.
+    // The switch comes in a frame of its own: the decoding and the uploads were done by the
+    // frames before it.
     EXPECT_TRUE(decodedBeforeTheFrame);
+    EXPECT_EQ(uploadsWhenItCameIn, 0);
     // The frame that brings the scene in already had every picture decoded.
     EXPECT_TRUE(engtest::samePixels(*onMainThread, *drawFrame()));
     director().setSwitchWaitsForPictures(false);
