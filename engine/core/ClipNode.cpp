@@ -1,6 +1,5 @@
 #include "engine/core/ClipNode.h"
 
-#include "engine/core/Sprite.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -44,8 +43,8 @@ void ClipNode::setCovers(const std::vector<Sprite*>& covers) {
 
 std::vector<Sprite*> ClipNode::getCovers() const {
     std::vector<Sprite*> out;
-    for (const Ptr<Node>& c : covers_)
-        out.push_back(static_cast<Sprite*>(c.get()));
+    for (const Ptr<Sprite>& c : covers_)
+        out.push_back(c.get());
     return out;
 }
 
@@ -55,9 +54,8 @@ bool ClipNode::bandsAroundCovers(Bands& out) const {
     std::array<Rect, kMostHidden> hidden{};
     size_t hiddenCount = 0;
     const Affine worldToHere = covers_.empty() ? Affine::identity() : getWorldToNodeTransform();
-    for (const Ptr<Node>& node : covers_) {
-        const auto* cover = static_cast<const Sprite*>(node.get());
-        if (!inSameTreeAndShown(cover, this)) continue;
+    for (const Ptr<Sprite>& cover : covers_) {
+        if (!inSameTreeAndShown(cover.get(), this)) continue;
         const Affine coverToHere = worldToHere * cover->getNodeToWorldTransform();
         // Turned, its opaque parts are no rectangles here.
         if (std::abs(coverToHere.b) > 1e-6f || std::abs(coverToHere.c) > 1e-6f) continue;

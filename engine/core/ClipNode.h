@@ -12,12 +12,11 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
+#include "engine/core/Sprite.h"
 
 #include <vector>
 
 namespace eng {
-
-class Sprite;
 
 class ClipNode : public Node {
   public:
@@ -52,7 +51,7 @@ class ClipNode : public Node {
     template <class F> bool forEachDrawnRect(bool coversCount, F&& f) const;
 
     std::vector<Rect> rects_;
-    std::vector<Ptr<Node>> covers_;
+    std::vector<Ptr<Sprite>> covers_;
 };
 
 } // namespace eng
