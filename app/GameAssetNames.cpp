@@ -1,6 +1,6 @@
 #include "app/GameAssetNames.h"
 
-#include "app/LookRecord.h"
+#include "state/LookRecord.h"
 #include "common/BrideLook.h"
 #include "hair/HairLayout.h"
 #include "makeover/Dressup.h"
@@ -57,6 +57,6 @@ std::vector<std::string> BuiltAssetNames() {
 }
 
 std::vector<std::string> WrittenFileNames() {
-    // The last is the contact sheet `salon --demo` makes of its screenshots (app/Demo.cpp).
+    // The last is the contact sheet `salon --demo` makes of its screenshots (autoplay/Demo.cpp).
     return {HomeScreen::kSharePicture, nails::kFinalNailFile, "contact-sheet.png"};
 }

@@ -1,8 +1,8 @@
 #include "app/SalonApp.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "app/ScreenTable.h"
-#include "app/StoredSettings.h"
+#include "state/StoredSettings.h"
 #include "common/SceneFlow.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Director.h"

@@ -3,12 +3,12 @@
 // data folder, the test ad network and the desktop host, each behind its recorder, and either a
 // window or the headless driver, with a script played into it where one is given.
 
-#include "app/Demo.h"
-#include "app/InputRecorder.h"
-#include "app/Options.h"
+#include "autoplay/Demo.h"
+#include "session/InputRecorder.h"
+#include "session/Options.h"
 #include "app/SalonApp.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
+#include "session/Script.h"
+#include "session/ScriptRunner.h"
 
 #include <memory>
 #include <string>

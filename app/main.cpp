@@ -1,7 +1,7 @@
 // salon: the game. With no options it opens a 640 x 1136 window and plays; `salon --help` lists
 // the options, among them --headless and --script for scripted, windowless runs.
 
-#include "app/Options.h"
+#include "session/Options.h"
 #include "app/Session.h"
 #include "engine/platform/LeakCheckSupport.h"
 

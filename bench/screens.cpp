@@ -23,7 +23,7 @@
 //
 // A new screen is one line in kScreens.
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "app/SalonApp.h"
 #include "common/SceneFlow.h"
 #include "engine/core/Director.h"

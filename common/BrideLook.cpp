@@ -1,6 +1,6 @@
 #include "common/BrideLook.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "common/SpriteHelpers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // dressed bride) and the whole dressed bride of the dress-up and the photo shoot. Each scene then
 // changes the sprites it holds here; the look record stays the one place the choices live.
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "common/AssetNames.h"
 #include "common/BridePictures.h"
 

@@ -2,7 +2,7 @@
 // The bride's own pictures that more than one activity shows: her bust with see-through eye
 // openings, and her closed eyelids, one of each per bride (SelectedChar).
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "common/AssetNames.h"
 
 inline constexpr NumberedNames kBustPictures{"spa_character%d.png", 1, kBrideCount};

@@ -1,6 +1,6 @@
 #include "common/GameLayer.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 
 namespace {
 constexpr float kKeybackDelay = 2.0f;

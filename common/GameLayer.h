@@ -14,6 +14,8 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventListener.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 class GameLayer : public eng::Layer {
   public:
     // Enabled from creation on; disabled while an animation must not be interrupted.
@@ -31,6 +33,11 @@ class GameLayer : public eng::Layer {
     void EnableKeyback();
     // Does nothing before the key listener exists.
     void DisableKeyback();
+
+    // What the screen has done so far (an activity's group, done counts, choices), as plain
+    // values: the dump writes it under "progress", so nobody reads a scene's pictures or fields
+    // to learn it. A screen with nothing to tell leaves it empty.
+    virtual void dumpProgress(nlohmann::json& /*out*/) const {}
 
   protected:
     // The shared tail of creation: touch listener, back key 2.0 s later, layer scale.

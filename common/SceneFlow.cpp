@@ -1,6 +1,6 @@
 #include "common/SceneFlow.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "platform/AdHelper.h"

@@ -7,7 +7,7 @@
 // This layer knows no screen: the application installs the table that builds them
 // (app/ScreenTable.cpp) before the first switch.
 
-#include "app/ScreenNumbers.h"
+#include "state/ScreenNumbers.h"
 #include "engine/core/Scene.h"
 
 struct ScreenTable {

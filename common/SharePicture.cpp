@@ -1,6 +1,6 @@
 #include "common/SharePicture.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"

@@ -1,6 +1,6 @@
 #include "common/SpriteHelpers.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "engine/core/Director.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "hair/HairLayout.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "hair/HairPopup.h"
 
-#include "app/Globals.h"
-#include "app/StoredSettings.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 #include "common/HintAnimation.h"
 #include "common/SceneFlow.h"
 #include "common/Sound.h"

@@ -3,7 +3,7 @@
 
 #include "hair/HairSetup.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "common/HintAnimation.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"

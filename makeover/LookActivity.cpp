@@ -1,7 +1,7 @@
 #include "makeover/LookActivity.h"
 
-#include "app/Globals.h"
-#include "app/StoredSettings.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 #include "common/HintAnimation.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"

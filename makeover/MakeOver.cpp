@@ -1,6 +1,6 @@
 #include "makeover/MakeOver.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "common/HintAnimation.h"
 #include "common/SharePicture.h"
 #include "common/Sound.h"

@@ -1,6 +1,6 @@
 #include "menus/HomeScreen.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "common/SceneFlow.h"
 #include "common/SharePicture.h"
 #include "common/Sound.h"

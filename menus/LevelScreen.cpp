@@ -1,7 +1,7 @@
 #include "menus/LevelScreen.h"
 
-#include "app/Globals.h"
-#include "app/StoredSettings.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 #include "common/SceneFlow.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"

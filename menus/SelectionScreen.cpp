@@ -1,6 +1,6 @@
 #include "menus/SelectionScreen.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "common/SceneFlow.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"

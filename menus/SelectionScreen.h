@@ -3,7 +3,7 @@
 // screen picks her (SelectedChar) and the level screen follows; the home button and any key go
 // back to the home screen. The first visit in a process sweeps past all brides once.
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "common/AssetNames.h"
 #include "common/GameLayer.h"
 #include "engine/core/Sprite.h"

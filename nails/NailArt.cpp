@@ -2,8 +2,8 @@
 
 #include "nails/NailArt.h"
 
-#include "app/Globals.h"
-#include "app/LookRecord.h"
+#include "state/Globals.h"
+#include "state/LookRecord.h"
 #include "common/HintAnimation.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"

@@ -3,7 +3,7 @@
 
 #include "nails/NailArt.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "common/SceneFlow.h"
 #include "common/Sound.h"
 #include "engine/core/Director.h"

@@ -2,9 +2,9 @@
 
 #include "nails/NailHand.h"
 
-#include "app/Globals.h"
-#include "app/LookRecord.h"
-#include "app/StoredSettings.h"
+#include "state/Globals.h"
+#include "state/LookRecord.h"
+#include "state/StoredSettings.h"
 #include "common/HintAnimation.h"
 #include "common/SceneFlow.h"
 #include "common/SharePicture.h"

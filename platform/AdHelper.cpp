@@ -1,7 +1,7 @@
 #include "platform/AdHelper.h"
 
-#include "app/Globals.h"
-#include "app/StoredSettings.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"

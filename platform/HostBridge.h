@@ -1,7 +1,7 @@
 #pragma once
 // What the host application does for the game: share a saved picture, open the store's rating
 // page, show a native dialog. On the phone these are the host activity's "SaveImageAndroidJNI"
-// and "openRatePage" and the native-alert class's "showNativeAlert"; on the desktop, host/.
+// and "openRatePage" and the native-alert class's "showNativeAlert"; on the desktop, host/desktop/.
 // The host reports back through the entry points of HostEntryPoints.h, on the main thread.
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/HostEntryPoints.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "platform/AdHelper.h"
 #include "platform/NativeAlert.h"
 

@@ -3,7 +3,7 @@
 
 #include "spa/SpaView.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "common/HintAnimation.h"
 #include "common/Sound.h"
 #include "engine/actions/Actions.h"

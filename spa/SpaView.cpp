@@ -2,8 +2,8 @@
 
 #include "spa/SpaView.h"
 
-#include "app/Globals.h"
-#include "app/StoredSettings.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 #include "common/HintAnimation.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"

@@ -8,7 +8,7 @@
 // The panel, the rubbing and the progress bar come from the activity kit (common/); the spa keeps
 // its tables (SpaLayout.h) and its own steps: pimples, hairs, slices and the clock.
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "common/AssetNames.h"
 #include "common/BridePictures.h"
 #include "common/Eyes.h"

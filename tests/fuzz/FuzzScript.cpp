@@ -1,6 +1,6 @@
 // The script reader: any text is a script or one error naming its line, with a short printable
 // excerpt, and every accepted wait and drag is bounded.
-#include "app/Script.h"
+#include "session/Script.h"
 
 #include <cstddef>
 #include <cstdint>

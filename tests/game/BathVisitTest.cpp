@@ -4,7 +4,7 @@
 
 #include "tests/game/BathTestSupport.h"
 
-#include "app/StoredSettings.h"
+#include "state/StoredSettings.h"
 #include "engine/io/Settings.h"
 #include "engine/render/particles/ParticleEmitter.h"
 

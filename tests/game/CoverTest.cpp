@@ -3,7 +3,7 @@
 // is drawn, and it costs fewer pixels.
 #include "tests/game/ActivityTestSupport.h"
 
-#include "app/ScreenNumbers.h"
+#include "state/ScreenNumbers.h"
 #include "engine/core/ClipNode.h"
 #include "engine/render/SdlRenderer.h"
 #include "spa/SpaView.h"

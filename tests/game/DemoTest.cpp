@@ -4,8 +4,8 @@
 
 #include "tests/game/GameTestSupport.h"
 
-#include "app/DemoPlayer.h"
-#include "app/LookRecord.h"
+#include "autoplay/DemoPlayer.h"
+#include "state/LookRecord.h"
 #include "makeover/Dressup.h"
 
 #include <filesystem>

@@ -3,10 +3,10 @@
 // `salon` command wires them (headless driver, recording audio, test ad network and desktop host
 // behind their recorders); and as the built `salon` process, by script, reading back its dumps.
 
-#include "app/AdRecorder.h"
-#include "app/Dump.h"
-#include "app/Globals.h"
-#include "app/HostRecorder.h"
+#include "session/AdRecorder.h"
+#include "session/Dump.h"
+#include "state/Globals.h"
+#include "session/HostRecorder.h"
 #include "app/SalonApp.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
@@ -14,8 +14,8 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/HeadlessDriver.h"
-#include "host/DesktopHost.h"
-#include "host/TestAdNetwork.h"
+#include "host/desktop/DesktopHost.h"
+#include "host/desktop/TestAdNetwork.h"
 #include "platform/AdPlugin.h"
 #include "platform/HostBridge.h"
 #include "platform/HostEntryPoints.h"

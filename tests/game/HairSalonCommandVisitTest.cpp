@@ -4,7 +4,7 @@
 
 #include "tests/game/HairTestSupport.h"
 
-#include "app/StoredSettings.h"
+#include "state/StoredSettings.h"
 #include "engine/io/Settings.h"
 
 #include <filesystem>

@@ -6,7 +6,7 @@
 
 #include "tests/game/GameTestSupport.h"
 
-#include "app/DemoPlayer.h"
+#include "autoplay/DemoPlayer.h"
 
 #include "common/HintAnimation.h"
 #include "common/SceneFlow.h"

@@ -1,7 +1,7 @@
 // The overlay every activity shares, exercised on a small activity-like layer: its buttons, the
 // back key, hands, bursts and praise, by touches in view pixels and frames of game time.
 #include "common/HintAnimation.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "app/SalonApp.h"
 #include "common/GameLayer.h"
 #include "engine/audio/RecordingAudio.h"

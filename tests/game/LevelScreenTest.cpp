@@ -3,7 +3,7 @@
 
 #include "MenuTestSupport.h"
 
-#include "app/StoredSettings.h"
+#include "state/StoredSettings.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/PageView.h"
 #include "menus/LevelScreen.h"

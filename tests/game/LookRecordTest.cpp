@@ -3,7 +3,7 @@
 
 #include "GameTestSupport.h"
 
-#include "app/LookRecord.h"
+#include "state/LookRecord.h"
 
 #include <array>
 

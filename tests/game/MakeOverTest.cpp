@@ -5,7 +5,7 @@
 #include "LookTestSupport.h"
 #include "PngPixels.h"
 
-#include "app/StoredSettings.h"
+#include "state/StoredSettings.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/render/RenderTexture.h"

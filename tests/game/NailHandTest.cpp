@@ -3,7 +3,7 @@
 
 #include "tests/game/NailTestSupport.h"
 
-#include "app/StoredSettings.h"
+#include "state/StoredSettings.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 

@@ -6,7 +6,7 @@
 
 #include "tests/game/NailTestSupport.h"
 
-#include "app/StoredSettings.h"
+#include "state/StoredSettings.h"
 #include "engine/io/Settings.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include "tests/game/ActivityTestSupport.h"
 
-#include "app/LookRecord.h"
+#include "state/LookRecord.h"
 #include "common/SharePicture.h"
 #include "engine/io/FileUtils.h"
 #include "photo/PhotoShootView.h"

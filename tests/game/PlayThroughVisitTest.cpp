@@ -7,9 +7,9 @@
 
 #include "tests/game/ActivityTestSupport.h"
 
-#include "app/Demo.h"
-#include "app/DemoPlayer.h"
-#include "app/LookRecord.h"
+#include "autoplay/Demo.h"
+#include "autoplay/DemoPlayer.h"
+#include "state/LookRecord.h"
 #include "common/SharePicture.h"
 #include "engine/io/FileUtils.h"
 #include "makeover/Dressup.h"

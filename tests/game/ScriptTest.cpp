@@ -4,9 +4,9 @@
 
 #include "GameTestSupport.h"
 
-#include "app/Options.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
+#include "session/Options.h"
+#include "session/Script.h"
+#include "session/ScriptRunner.h"
 
 #include <SDL_image.h>
 #include <array>

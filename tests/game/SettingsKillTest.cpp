@@ -4,8 +4,8 @@
 
 #include "GameTestSupport.h"
 
-#include "app/Globals.h"
-#include "app/StoredSettings.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
 

@@ -3,7 +3,7 @@
 
 #include "GameTestSupport.h"
 
-#include "app/StoredSettings.h"
+#include "state/StoredSettings.h"
 #include "common/GameLayer.h"
 #include "common/SceneFlow.h"
 #include "engine/io/Settings.h"

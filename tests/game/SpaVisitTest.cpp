@@ -3,7 +3,7 @@
 
 #include "tests/game/SpaTestSupport.h"
 
-#include "app/StoredSettings.h"
+#include "state/StoredSettings.h"
 #include "engine/io/Settings.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/particles/ParticleEmitter.h"

@@ -3,7 +3,7 @@
 // the rewarded video, or, when no video comes, a free one is taken instead. Then Done, a look at
 // the bride, and the next button.
 
-#include "app/DemoPlayer.h"
+#include "autoplay/DemoPlayer.h"
 
 #include "common/HintAnimation.h"
 #include "makeover/Dressup.h"

@@ -23,7 +23,7 @@ struct SalonOptions {
     std::string recordPath;
     // Headless only: this many random commands (the monkey) after the script, if any.
     long monkeyEvents = 0;
-    // The game plays itself from launch to a shared photo (app/Demo.h), then ends.
+    // The game plays itself from launch to a shared photo (autoplay/Demo.h), then ends.
     bool demo = false;
     // Where the game's assets are (see AssetRoots.h); empty: found by themselves.
     std::string assetsDir;

@@ -5,7 +5,7 @@
 // the quit dialog never ends the run; a covering ad is closed or rewarded. The same seed and
 // screen give the same commands, so a failing run is replayed with its seed.
 
-#include "app/Script.h"
+#include "session/Script.h"
 
 #include "engine/core/Geometry.h"
 

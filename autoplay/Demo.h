@@ -4,13 +4,13 @@
 // photo and its share, with a screenshot of every screen it meets and one contact sheet of them.
 //
 // It looks at the running screen before each step and answers the script commands of that step:
-// the menus by their buttons, each activity by its player (app/DemoPlayer.h), which plays it by
+// the menus by their buttons, each activity by its player (autoplay/DemoPlayer.h), which plays it by
 // touch to its next button. A screen without a player is left by its own way out (the back key),
 // as a child who gives up would. Every screenshot has a dump of the game beside it (same name,
 // ".json"), for whoever wants to know what a picture shows.
 
-#include "app/DemoPlayer.h"
-#include "app/Script.h"
+#include "autoplay/DemoPlayer.h"
+#include "session/Script.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/InputRecorder.h"
+#include "session/InputRecorder.h"
 
 #include "engine/core/Director.h"
 #include "engine/input/EventListener.h"

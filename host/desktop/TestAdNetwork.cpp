@@ -1,4 +1,4 @@
-#include "host/TestAdNetwork.h"
+#include "host/desktop/TestAdNetwork.h"
 
 #include "engine/core/Director.h"
 #include "engine/input/EventListener.h"

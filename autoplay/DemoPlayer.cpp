@@ -1,4 +1,4 @@
-#include "app/DemoPlayer.h"
+#include "autoplay/DemoPlayer.h"
 
 #include "engine/core/Node.h"
 

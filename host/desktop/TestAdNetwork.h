@@ -8,7 +8,7 @@
 // Times count frames of the run, not game time: the game is in the background while a card
 // covers it, yet the ad keeps playing.
 
-#include "host/CardPainter.h"
+#include "host/desktop/CardPainter.h"
 #include "platform/AdPlugin.h"
 
 #include "engine/input/EventDispatcher.h"

@@ -1,4 +1,4 @@
-#include "app/HostRecorder.h"
+#include "session/HostRecorder.h"
 
 #include "engine/core/Director.h"
 

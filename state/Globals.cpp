@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "state/Globals.h"
 
 bool isFirst = true;
 bool isFirstSelection = true;

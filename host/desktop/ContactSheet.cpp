@@ -1,4 +1,4 @@
-#include "host/ContactSheet.h"
+#include "host/desktop/ContactSheet.h"
 
 #include "engine/core/Log.h"
 

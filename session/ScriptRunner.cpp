@@ -1,4 +1,4 @@
-#include "app/ScriptRunner.h"
+#include "session/ScriptRunner.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "app/AdRecorder.h"
+#include "session/AdRecorder.h"
 
 #include "engine/core/Director.h"
 

@@ -2,9 +2,9 @@
 // its arrow; accessories put on the hand, a nail designed and finished, the hand left when it
 // shows the design.
 
-#include "app/DemoPlayer.h"
+#include "autoplay/DemoPlayer.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "common/HintAnimation.h"
 #include "hair/HairLayout.h"
 #include "hair/HairPopup.h"

@@ -1,7 +1,7 @@
 // The spa and the bath played with their tool panels: the ready tool picked up, worked over
 // what its step needs until the step takes it out of the hand, the finger lifted, the next tool.
 
-#include "app/DemoPlayer.h"
+#include "autoplay/DemoPlayer.h"
 
 #include "bath/BathView.h"
 #include "common/HintAnimation.h"

@@ -1,6 +1,6 @@
-#include "app/Monkey.h"
+#include "session/Monkey.h"
 
-#include "host/DesktopHost.h"
+#include "host/desktop/DesktopHost.h"
 
 Monkey::Monkey(uint32_t seed, eng::Size screen) : random_(seed), screen_(screen) {}
 

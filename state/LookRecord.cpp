@@ -1,4 +1,4 @@
-#include "app/LookRecord.h"
+#include "state/LookRecord.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,8 +3,8 @@
 // not through parameters (the look record, with its own globals, is in LookRecord.h); they are touched only
 // from the main thread and never saved, so every process starts from the values in Globals.cpp.
 
-#include "app/LookRecord.h"
-#include "app/ScreenNumbers.h"
+#include "state/LookRecord.h"
+#include "state/ScreenNumbers.h"
 #include "engine/core/Geometry.h"
 
 #include <cstdint>
@@ -28,7 +28,7 @@ extern float SceneScale;
 extern bool isCheckUnlock;
 
 extern int32_t SelectedHair;
-// Number of the next screen for ChangeView, one of screen::Number (app/ScreenNumbers.h).
+// Number of the next screen for ChangeView, one of screen::Number (state/ScreenNumbers.h).
 extern int32_t ReplaceNo;
 // Half the extra extent the screen shows beyond the canvas, in the scaled layer's points.
 extern float iGapX;

@@ -1,7 +1,8 @@
-#include "app/Dump.h"
+#include "session/Dump.h"
 
-#include "app/Globals.h"
-#include "app/StoredSettings.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
+#include "common/GameLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/io/FileUtils.h"
@@ -75,7 +76,13 @@ nlohmann::json FrameStatsToJson(const eng::FrameStats& s) {
 nlohmann::json BuildDump(const DumpLogs& logs) {
     eng::Director& director = eng::Director::get();
     nlohmann::json tree = nullptr;
-    if (eng::Scene* scene = director.getRunningScene()) scene->dump(tree);
+    nlohmann::json progress = nlohmann::json::object();
+    if (eng::Scene* scene = director.getRunningScene()) {
+        scene->dump(tree);
+        if (!scene->getChildren().empty())
+            if (const auto* layer = dynamic_cast<const GameLayer*>(scene->getChildren().front().get()))
+                layer->dumpProgress(progress);
+    }
     return {
         {"frame", director.getFrameCount()},
         {"time", director.getClock()},
@@ -87,6 +94,7 @@ nlohmann::json BuildDump(const DumpLogs& logs) {
         {"host", logs.host},
         {"ads", logs.ads},
         {"stats", FrameStatsToJson(director.getLastFrameStats())},
+        {"progress", std::move(progress)},
         {"tree", std::move(tree)},
     };
 }

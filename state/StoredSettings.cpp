@@ -1,6 +1,6 @@
-#include "app/StoredSettings.h"
+#include "state/StoredSettings.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "engine/core/Director.h"
 #include "engine/io/Settings.h"
 

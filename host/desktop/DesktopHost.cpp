@@ -1,4 +1,4 @@
-#include "host/DesktopHost.h"
+#include "host/desktop/DesktopHost.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"

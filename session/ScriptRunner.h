@@ -3,7 +3,7 @@
 // asks it to do what is due, and it answers whether the script still wants that frame to run.
 // Input goes through the director's queue exactly as the system's input does.
 
-#include "app/Script.h"
+#include "session/Script.h"
 
 #include "engine/core/Geometry.h"
 #include "engine/input/EventDispatcher.h"

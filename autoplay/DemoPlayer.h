@@ -7,7 +7,7 @@
 // Every activity is played to its end and left by its next button; what the bride gets on the
 // way (makeup, garments, hair style, nail design) is chosen by touching it, from DemoLook.
 
-#include "app/Script.h"
+#include "session/Script.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Geometry.h"
@@ -98,7 +98,7 @@ template <class View> class ScreenPlayer : public DemoPlayer {
 void LeaveByNext(const eng::Node* nextButton, const DemoPlayer::Shot& shot, Finger& f,
                  const std::string& what = "done");
 
-// The players, one file each group (app/DemoToolPlayers.cpp, DemoStylePlayers.cpp,
+// The players, one file each group (autoplay/DemoToolPlayers.cpp, DemoStylePlayers.cpp,
 // DemoLookPlayers.cpp).
 namespace demo {
 std::unique_ptr<DemoPlayer> SpaPlayer(DemoPlayer::Shot shot);

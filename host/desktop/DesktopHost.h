@@ -4,7 +4,7 @@
 // card drawn over the game that never stops the game loop, and its dismissal (a click on one of
 // its buttons, or dismissTop from a script) is reported on the main thread.
 
-#include "host/CardPainter.h"
+#include "host/desktop/CardPainter.h"
 #include "platform/HostBridge.h"
 
 #include "engine/input/EventDispatcher.h"

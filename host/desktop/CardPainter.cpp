@@ -1,4 +1,4 @@
-#include "host/CardPainter.h"
+#include "host/desktop/CardPainter.h"
 
 #include "engine/core/Director.h"
 
