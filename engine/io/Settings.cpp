@@ -187,7 +187,10 @@ bool Settings::flush() {
     // Said once at open: a file we could not read is never replaced.
     if (readOnly_) return false;
     std::string why;
-    if (FileUtils::writeFileAtomically(target_, serialize(), &why)) return true;
+    if (FileUtils::writeFileAtomically(target_, serialize(), &why)) {
+        if (afterFlush) afterFlush();
+        return true;
+    }
     logLine("cannot write settings file \"" + path_ + "\": " + why + "; the previous file is kept");
     return false;
 }

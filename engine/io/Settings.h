@@ -9,6 +9,7 @@
 // settings in memory only and says so once. A link is read and written through to its target.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -34,6 +35,9 @@ class Settings {
     // Writes the file; false when the write failed or the file is not ours to write (the old file
     // is then still there).
     bool flush();
+    // Called after every flush that wrote the file: where the file system is only a copy of the
+    // real storage (a browser's), this sends it on.
+    std::function<void()> afterFlush;
 
     [[nodiscard]] const std::map<std::string, Value>& entries() const { return values_; }
     [[nodiscard]] bool has(const std::string& key) const { return values_.count(key) != 0; }

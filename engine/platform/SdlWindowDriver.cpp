@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -84,6 +88,14 @@ bool SdlWindowDriver::start(Application& app) {
                             static_cast<int>(std::lround(settings_.frame.height)));
     renderer_->setKeepFrame(settings_.keepFrame);
     Director& director = Director::get();
+#ifdef __EMSCRIPTEN__
+    // The page keeps the stored progress in IndexedDB; every write of the store goes there at once.
+    director.getSettings().afterFlush = [] {
+        EM_ASM({
+            if (Module.glamorettePersist) Module.glamorettePersist();
+        });
+    };
+#endif
     director.setFrameSize(settings_.frame);
     director.setRenderer(renderer_.get());
     return app.applicationDidFinishLaunching();
@@ -117,10 +129,14 @@ void SdlWindowDriver::pace() {
     const Uint64 now = SDL_GetPerformanceCounter();
     if (nextFrameAt_ == 0 || now > nextFrameAt_ + 4 * interval) nextFrameAt_ = now;
     nextFrameAt_ += interval;
-    if (now < nextFrameAt_) {
-        const Uint64 ms = (nextFrameAt_ - now) * 1000 / freq;
-        if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
-    }
+    const Uint64 ms = now < nextFrameAt_ ? (nextFrameAt_ - now) * 1000 / freq : 0;
+#ifdef __EMSCRIPTEN__
+    // The page draws and takes input only while the game's loop gives the browser its turn:
+    // every frame does, even one that is late.
+    emscripten_sleep(static_cast<unsigned>(ms));
+#else
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+#endif
 }
 
 void SdlWindowDriver::touch(TouchPhase phase, Vec2 view) {
@@ -191,6 +207,15 @@ void SdlWindowDriver::handleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE:
             quit_ = true;
             break;
+#ifdef __EMSCRIPTEN__
+        // A browser tab hidden or shown again is the phone's app switch.
+        case SDL_WINDOWEVENT_HIDDEN:
+            enterBackground();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            enterForeground();
+            break;
+#endif
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             windowSize_ = {static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)};
             break;

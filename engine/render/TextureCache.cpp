@@ -17,7 +17,12 @@
 
 namespace eng {
 
+#ifdef __EMSCRIPTEN__
+// A page without cross-origin isolation has no threads: decodes run in the frames' spare time.
+TextureCache::TextureCache() : workers_(0) {}
+#else
 TextureCache::TextureCache() : workers_(PictureDecoder::workersFor(std::thread::hardware_concurrency())) {}
+#endif
 
 TextureCache::~TextureCache() = default;
 

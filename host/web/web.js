@@ -1,0 +1,147 @@
+// Runs before the game's own code in the page (emscripten's --pre-js): the arguments from the
+// address, the canvas in device pixels, the stored progress in IndexedDB, sound after the first
+// touch, shared pictures as downloads, and what the page shows when the game ends.
+/* global Module, FS, IDBFS, ENV, addRunDependency, removeRunDependency, callMain */
+
+var Module = typeof Module !== 'undefined' ? Module : {};
+
+(function () {
+  'use strict';
+  var page = window.glamorettePage || {};
+  var query = new URLSearchParams(window.location.search);
+  var DATA = '/data';
+  var SHARED = '/shared';
+
+  // The game's screen is the viewport in device pixels, so it lays itself out for this very
+  // shape, as it does for a phone's screen.
+  function screenSize() {
+    var ratio = window.devicePixelRatio || 1;
+    var w = Math.max(1, Math.round(window.innerWidth * ratio));
+    var h = Math.max(1, Math.round(window.innerHeight * ratio));
+    return w + 'x' + h;
+  }
+
+  function gameArguments() {
+    var args = ['--data', DATA, '--assets', '/assets', '--screen', screenSize(), '--zoom', '1'];
+    args.push('--ads', query.get('ads') === 'test' ? 'test' : 'none');
+    if (query.has('demo')) args.push('--demo');
+    var seed = query.get('seed');
+    if (seed !== null && /^[0-9]+$/.test(seed)) args.push('--seed', seed);
+    return args;
+  }
+
+  Module.canvas = document.getElementById('canvas');
+  Module.print = function (text) { console.log(text); };
+  Module.printErr = function (text) {
+    // The game's log lines are notes, not failures; a failure comes as an exception.
+    console.log(text);
+  };
+  Module.noInitialRun = true;
+  Module.locateFile = function (path) { return path; };
+
+  // The progress: IndexedDB behind the data folder, read before the game starts and written
+  // back whenever the settings file changes.
+  var storageRefused = false;
+  var syncing = false;
+  var syncAgain = false;
+  function refused(error) {
+    if (storageRefused) return;
+    storageRefused = true;
+    console.warn('glamorette: the browser refused to store the progress (' + error + '); playing on without it');
+  }
+  // One write to IndexedDB at a time; a change during one is sent right after it.
+  function persist() {
+    if (storageRefused) return;
+    if (syncing) { syncAgain = true; return; }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) refused(error);
+      if (syncAgain) { syncAgain = false; persist(); }
+    });
+  }
+  Module.glamorettePersist = persist;
+
+  var settingsStamp = null;
+  function watchSettings() {
+    var path = DATA + '/settings.txt';
+    var stamp = null;
+    try {
+      var st = FS.stat(path);
+      stamp = st.mtime.getTime() + ':' + st.size;
+    } catch (e) { stamp = null; }
+    if (stamp !== settingsStamp) {
+      settingsStamp = stamp;
+      if (stamp !== null) persist();
+    }
+  }
+
+  // Shared pictures land in a folder of their own; each new one is offered to the player.
+  var offered = {};
+  function offerShared() {
+    var names;
+    try { names = FS.readdir(SHARED); } catch (e) { return; }
+    names.forEach(function (name) {
+      if (name === '.' || name === '..' || offered[name]) return;
+      offered[name] = true;
+      var bytes = FS.readFile(SHARED + '/' + name);
+      var type = /\.png$/i.test(name) ? 'image/png' : 'application/octet-stream';
+      var blob = new Blob([bytes], { type: type });
+      var file = null;
+      try { file = new File([blob], name, { type: type }); } catch (e) { file = null; }
+      if (file && navigator.canShare && navigator.share && navigator.canShare({ files: [file] })) {
+        navigator.share({ files: [file], title: 'Glamorette' }).catch(function () { download(blob, name); });
+      } else {
+        download(blob, name);
+      }
+    });
+  }
+  function download(blob, name) {
+    var a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    setTimeout(function () { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
+  }
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    ENV.SDL_VIDEODRIVER = 'emscripten';
+    ENV.DISPLAY = 'browser';
+    ENV.HOME = '/home/web_user';
+    ENV.XDG_PICTURES_DIR = SHARED;
+    FS.mkdir(SHARED);
+    FS.mkdir(DATA);
+    FS.mount(IDBFS, {}, DATA);
+    addRunDependency('glamorette-storage');
+    FS.syncfs(true, function (error) {
+      if (error) refused(error);
+      removeRunDependency('glamorette-storage');
+    });
+  });
+
+  Module.onRuntimeInitialized = function () {
+    setInterval(function () { watchSettings(); offerShared(); }, 250);
+    if (page.started) page.started();
+    callMain(gameArguments());
+  };
+
+  Module.onExit = function (status) {
+    watchSettings();
+    persist();
+    if (page.ended) page.ended(status);
+  };
+  Module.onAbort = function (what) {
+    if (page.ended) page.ended(-1, what);
+  };
+
+  // Browsers hold sound until the page has been touched: resume SDL's audio context then.
+  function wakeSound() {
+    var sdl = Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
+  }
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (kind) {
+    window.addEventListener(kind, wakeSound, true);
+  });
+})();
