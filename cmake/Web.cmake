@@ -35,6 +35,11 @@ file(CREATE_LINK /usr/include/nlohmann ${_json_root}/nlohmann SYMBOLIC)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${_json_root})
 
+# What emscripten's C and C++ libraries lack (floating-point to_chars/from_chars, renameat2), for
+# every source of the game.
+add_compile_options("SHELL:-include ${PROJECT_SOURCE_DIR}/host/web/compat/charconv_floating.h"
+  "SHELL:-include ${PROJECT_SOURCE_DIR}/host/web/compat/renameat2.h")
+
 include(cmake/Layers.cmake)
 set(SALON_GENERATED_ASSETS ${SALON_WEB_ASSETS} CACHE INTERNAL "")
 add_subdirectory(engine)

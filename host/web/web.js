@@ -136,12 +136,15 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (page.ended) page.ended(-1, what);
   };
 
-  // Browsers hold sound until the page has been touched: resume SDL's audio context then.
-  function wakeSound() {
-    var sdl = Module.SDL2;
-    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
-  }
-  ['pointerdown', 'touchend', 'keydown'].forEach(function (kind) {
-    window.addEventListener(kind, wakeSound, true);
-  });
 })();
+
+// Browsers hold sound until the page has been touched. SDL's audio asks emscripten for this
+// helper (newer emscriptens have it): resume its context at the first touch, click or key.
+// eslint-disable-next-line no-unused-vars
+var autoResumeAudioContext = function (context) {
+  ['touchstart', 'touchend', 'mousedown', 'pointerdown', 'keydown'].forEach(function (kind) {
+    document.addEventListener(kind, function () {
+      if (context.state === 'suspended') context.resume();
+    }, true);
+  });
+};
