@@ -148,3 +148,10 @@ var autoResumeAudioContext = function (context) {
     }, true);
   });
 };
+
+// SDL's audio calls its mixing function through this helper, which emscripten 3.1.6 leaves
+// out of a build that does not ask for it by a name the build's shell would expand.
+// eslint-disable-next-line no-unused-vars
+var dynCall = function (signature, pointer, args) {
+  return wasmTable.get(pointer).apply(null, args || []);
+};
