@@ -57,7 +57,7 @@ class Browser:
                   mobile=mobile)
         if mobile:
             self.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        self.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=self.downloads)
+        self.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=self.downloads, eventsEnabled=True)
 
     # --- the pipe ---
     def _read(self):

@@ -1,0 +1,373 @@
+#!/usr/bin/env python3
+"""Plays the browser edition in headless Chromium by touch, as a child would, and checks what she
+sees and what is kept. One case a run:
+
+  play    home, bride selection, level map, the spa's first rub: each screen beside the desktop's
+          headless frame after the same touches (tolerance below); no console error
+  reload  entering the spa opens the bath; a reload of the page keeps it open
+  share   the home screen's share button downloads a PNG of the look
+  phone   a phone-shaped (1080 x 2340 at device pixel ratio 3) and a tablet-shaped viewport
+          show the game filling them, no black bands
+  demo    ?demo plays the whole demo to its end with no console error
+
+web_test.py CASE --site DIR --salon PATH --work DIR
+"""
+import argparse
+import base64
+import functools
+import http.server
+import importlib.util
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import cdp  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(HERE))
+_spec = importlib.util.spec_from_file_location("serve", os.path.join(ROOT, "host", "web", "serve.py"))
+serve = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(serve)
+
+W, H = 540, 1170
+SEED = 1
+# Where things are on a 540 x 1170 screen.
+PLAY = (110, 565)
+SHARE = (33, 295)
+BRIDE = (270, 700)
+SPA = (140, 360)
+# The soap, carried from its dish over the face.
+RUB = ((125, 770), (270, 470))
+
+# The same frames in two software rasterisers (Mesa's llvmpipe for the desktop's offscreen
+# drawing, SwiftShader in Chromium) differ by a rounding step on edges and scaled pictures, and
+# the sparkles of the home screen and the hint hand twinkle on wall-clock time in the browser
+# (touches reach it at real, not virtual, times). So: the mean difference over all channels at
+# most 3 of 255, and at most 3 % of the pixels off by more than 64 in some channel. A wrong
+# screen, a missing picture or a shifted layout is far above both.
+MEAN_LIMIT = 3.0
+FAR_SHARE_LIMIT = 0.03
+
+failures = []
+
+
+def fail(text):
+    failures.append(text)
+    print("FAIL: " + text, flush=True)
+
+
+class Site:
+    def __init__(self, directory):
+        handler = functools.partial(serve.SiteHandler, directory=directory)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.server.shutdown()
+
+
+def started(b, timeout=120):
+    return b.wait_for('document.getElementById("status").style.display === "none"', timeout)
+
+
+def open_game(b, site, query="?seed=%d" % SEED):
+    b.goto(site.url + query)
+    if not started(b):
+        fail("the game did not start in the page within 120 s (" + "; ".join(b.errors()[:3]) + ")")
+        return False
+    return True
+
+
+def desktop_frames(salon, work, steps):
+    """Plays `steps` (script lines) in the desktop's headless run; its shots go to work."""
+    script = os.path.join(work, "desktop.txt")
+    with open(script, "w") as f:
+        f.write("\n".join(steps) + "\n")
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    data = os.path.join(work, "desktop-data")
+    shutil.rmtree(data, ignore_errors=True)
+    r = subprocess.run([salon, "--headless", "--screen", "%dx%d" % (W, H), "--ads", "none", "--seed", str(SEED),
+                        "--data", data, "--script", script], env=env, capture_output=True, text=True)
+    if r.returncode != 0:
+        fail("the desktop run failed (%d): %s" % (r.returncode, r.stderr[-500:]))
+
+
+def compare(b, browser_png, desktop_png, name):
+    """Mean difference and share of far-off pixels, computed in the page's own canvas."""
+    def data_url(path):
+        with open(path, "rb") as f:
+            return "data:image/png;base64," + base64.b64encode(f.read()).decode()
+    js = """(async () => {
+      const load = (src) => new Promise((ok, no) => { const i = new Image(); i.onload = () => ok(i);
+        i.onerror = no; i.src = src; });
+      const [a, d] = [await load(%s), await load(%s)];
+      if (a.width !== d.width || a.height !== d.height) return {size: [a.width, a.height, d.width, d.height]};
+      const px = (img) => { const c = document.createElement('canvas'); c.width = img.width; c.height = img.height;
+        const g = c.getContext('2d'); g.drawImage(img, 0, 0); return g.getImageData(0, 0, img.width, img.height).data; };
+      const p = px(a), q = px(d);
+      let sum = 0, far = 0;
+      for (let i = 0; i < p.length; i += 4) {
+        let worst = 0;
+        for (let k = 0; k < 3; ++k) { const v = Math.abs(p[i + k] - q[i + k]); sum += v; if (v > worst) worst = v; }
+        if (worst > 64) ++far;
+      }
+      const n = p.length / 4;
+      return {mean: sum / (n * 3), far: far / n};
+    })()""" % (json.dumps(data_url(browser_png)), json.dumps(data_url(desktop_png)))
+    r = b.evaluate(js)
+    if "size" in r:
+        fail("%s: the browser's frame is %dx%d, the desktop's %dx%d" % (name, *r["size"]))
+        return
+    print("%s: mean difference %.2f of 255, %.2f %% of the pixels far off" % (name, r["mean"], 100 * r["far"]),
+          flush=True)
+    if r["mean"] > MEAN_LIMIT or r["far"] > FAR_SHARE_LIMIT:
+        fail("%s differs from the desktop's frame (mean %.2f > %.1f or far %.3f > %.2f): see %s and %s" % (
+            name, r["mean"], MEAN_LIMIT, r["far"], FAR_SHARE_LIMIT, browser_png, desktop_png))
+
+
+def check_console(b):
+    errors = b.errors()
+    if errors:
+        fail("console errors or uncaught exceptions: " + " | ".join(e.splitlines()[0] for e in errors[:5]))
+
+
+def stored(b):
+    text = b.evaluate('FS.readFile("/data/settings.txt", {encoding: "utf8"})')
+    values = {}
+    for line in (text or "").splitlines():
+        parts = line.split()
+        if len(parts) == 2 and "=" in parts[1]:
+            k, v = parts[1].split("=", 1)
+            values[k] = v
+    return values
+
+
+def case_play(a, site):
+    # The same touches at the same game times on the desktop, its frames the reference.
+    steps = ["wait 4", "shot %s/desktop-home.png" % a.work,
+             "tap %d %d" % PLAY, "wait 3", "shot %s/desktop-selection.png" % a.work,
+             "tap %d %d" % BRIDE, "wait 4", "shot %s/desktop-levels.png" % a.work,
+             "tap %d %d" % SPA, "wait 5", "shot %s/desktop-spa.png" % a.work,
+             "drag %d %d %d %d 1" % (RUB[0] + RUB[1]), "wait 2", "shot %s/desktop-spa-rubbed.png" % a.work]
+    desktop_frames(a.salon, a.work, steps)
+    b = cdp.Browser(W, H, 1.0)
+    try:
+        if not open_game(b, site):
+            return
+        # Game time runs from the first frame: the page's own start-up comes before it.
+        time.sleep(4)
+        b.screenshot(a.work + "/browser-home.png")
+        b.tap(*PLAY)
+        time.sleep(3)
+        b.screenshot(a.work + "/browser-selection.png")
+        b.tap(*BRIDE)
+        time.sleep(4)
+        b.screenshot(a.work + "/browser-levels.png")
+        b.tap(*SPA)
+        time.sleep(5)
+        b.screenshot(a.work + "/browser-spa.png")
+        b.drag(*RUB[0], *RUB[1], seconds=1.0, steps=30)
+        time.sleep(2)
+        b.screenshot(a.work + "/browser-spa-rubbed.png")
+        for name in ("home", "selection", "levels", "spa", "spa-rubbed"):
+            compare(b, "%s/browser-%s.png" % (a.work, name), "%s/desktop-%s.png" % (a.work, name), name)
+        # A second finger while the first is down is no touch of its own, as on the phone.
+        b.page("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": 270, "y": 600, "id": 1}])
+        b.page("Input.dispatchTouchEvent", type="touchStart",
+               touchPoints=[{"x": 270, "y": 600, "id": 1}, {"x": 30, "y": 40, "id": 2}])
+        b.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[{"x": 270, "y": 600, "id": 1}])
+        b.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        time.sleep(2)
+        b.screenshot(a.work + "/browser-spa-second-finger.png")
+        # The second finger landed on the menu button: the spa must still be there.
+        compare(b, a.work + "/browser-spa-second-finger.png", a.work + "/browser-spa-rubbed.png", "second finger")
+        check_console(b)
+    finally:
+        b.close()
+
+
+# The stored UnlockLevel as IndexedDB holds it (not the page's file system copy).
+IDB_UNLOCK_LEVEL = """(new Promise((ok) => { const r = indexedDB.open("/data"); r.onerror = () => ok("refused");
+  r.onsuccess = () => { const db = r.result; const name = db.objectStoreNames[0];
+    const g = db.transaction(name).objectStore(name).get("/data/settings.txt");
+    g.onsuccess = () => { const m = g.result && /UnlockLevel=(\\d+)/.exec(new TextDecoder().decode(g.result.contents));
+      ok(m ? m[1] : "none"); db.close(); }; }; }))"""
+
+
+def case_reload(a, site):
+    b = cdp.Browser(W, H, 1.0)
+    try:
+        if not open_game(b, site):
+            return
+        time.sleep(4)
+        before = stored(b).get("UnlockLevel")
+        for point, pause in ((PLAY, 3), (BRIDE, 4), (SPA, 3)):
+            b.tap(*point)
+            time.sleep(pause)
+        after = stored(b).get("UnlockLevel")
+        print("UnlockLevel before the spa %s, in it %s" % (before, after), flush=True)
+        if after != "2":
+            fail("entering the spa did not open the bath (UnlockLevel %s)" % after)
+        # Written through: IndexedDB holds it within moments of the change, not at some later save.
+        if not b.wait_for('(async () => (await %s) === "2")()' % IDB_UNLOCK_LEVEL, timeout=3):
+            fail("IndexedDB did not get the opened bath within 3 s (it holds %s)" % b.evaluate(IDB_UNLOCK_LEVEL))
+        # In the middle of the spa: the page goes away and comes back.
+        b.page("Page.reload")
+        time.sleep(1)
+        if not started(b):
+            fail("the game did not start again after the reload")
+            return
+        time.sleep(4)
+        kept = stored(b).get("UnlockLevel")
+        print("UnlockLevel after the reload %s" % kept, flush=True)
+        if kept != "2":
+            fail("the reload lost the opened bath (UnlockLevel %s)" % kept)
+        b.tap(*PLAY)
+        time.sleep(3)
+        b.tap(*BRIDE)
+        time.sleep(4)
+        b.screenshot(a.work + "/browser-levels-after-reload.png")
+        # The desktop's level map with the bath open: the same touches twice on one data folder.
+        once = ["wait 3", "tap %d %d" % PLAY, "wait 3", "tap %d %d" % BRIDE, "wait 4", "tap %d %d" % SPA, "wait 3"]
+        steps = once + ["key back", "wait 3"]
+        desktop_frames(a.salon, a.work, steps)
+        data = os.path.join(a.work, "desktop-data")
+        script = os.path.join(a.work, "desktop-again.txt")
+        with open(script, "w") as f:
+            f.write("\n".join(["wait 4", "tap %d %d" % PLAY, "wait 3", "tap %d %d" % BRIDE, "wait 4",
+                               "shot %s/desktop-levels-after-reload.png" % a.work]) + "\n")
+        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+        subprocess.run([a.salon, "--headless", "--screen", "%dx%d" % (W, H), "--ads", "none", "--seed", str(SEED),
+                        "--data", data, "--script", script], env=env, capture_output=True)
+        compare(b, a.work + "/browser-levels-after-reload.png", a.work + "/desktop-levels-after-reload.png",
+                "levels after reload")
+        check_console(b)
+    finally:
+        b.close()
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+def case_share(a, site):
+    steps = ["wait 3", "tap %d %d" % SHARE, "wait 2"]
+    desktop_frames(a.salon, a.work, steps)
+    pictures = os.path.join(a.work, "desktop-data", "Pictures")
+    desktop = [os.path.join(pictures, n) for n in os.listdir(pictures)] if os.path.isdir(pictures) else []
+    b = cdp.Browser(W, H, 1.0)
+    try:
+        if not open_game(b, site):
+            return
+        time.sleep(3)
+        b.tap(*SHARE)
+        got = []
+        deadline = time.time() + 20
+        while time.time() < deadline and not got:
+            got = [n for n in os.listdir(b.downloads) if n.lower().endswith(".png")]
+            time.sleep(0.2)
+        if not got:
+            fail("the share downloaded nothing (downloads: %s)" % os.listdir(b.downloads))
+            return
+        time.sleep(0.5)
+        path = os.path.join(b.downloads, got[0])
+        size = png_size(path)
+        print("downloaded %s, %s" % (got[0], size), flush=True)
+        if size is None:
+            fail("the downloaded %s is no PNG" % got[0])
+        elif desktop and png_size(desktop[0]) != size:
+            fail("the downloaded look is %s, the desktop's shared picture %s" % (size, png_size(desktop[0])))
+        shutil.copy(path, os.path.join(a.work, "browser-share.png"))
+        check_console(b)
+    finally:
+        b.close()
+
+
+def case_phone(a, site):
+    for name, w, h, scale in (("phone", 360, 780, 3.0), ("tablet", 800, 1280, 2.0)):
+        b = cdp.Browser(w, h, scale)
+        try:
+            if not open_game(b, site):
+                continue
+            time.sleep(4)
+            shot = b.screenshot("%s/browser-%s.png" % (a.work, name))
+            size = b.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
+            print("%s: canvas %s, screenshot %s" % (name, size, png_size(shot)), flush=True)
+            if size != [round(w * scale), round(h * scale)]:
+                fail("%s: the canvas is %s, not the viewport in device pixels" % (name, size))
+            # No black bands: the first and last rows and columns of the page are the game's.
+            bands = b.evaluate("""(async () => {
+              const i = new Image(); i.src = %s; await i.decode();
+              const c = document.createElement('canvas'); c.width = i.width; c.height = i.height;
+              const g = c.getContext('2d'); g.drawImage(i, 0, 0);
+              const dark = (x, y, w, h) => { const d = g.getImageData(x, y, w, h).data; let n = 0;
+                for (let k = 0; k < d.length; k += 4) if (d[k] + d[k + 1] + d[k + 2] < 30) ++n; return n / (d.length / 4); };
+              return [dark(0, 0, i.width, 4), dark(0, i.height - 4, i.width, 4), dark(0, 0, 4, i.height),
+                      dark(i.width - 4, 0, 4, i.height)];
+            })()""" % json.dumps("data:image/png;base64," + base64.b64encode(open(shot, "rb").read()).decode()))
+            print("%s: dark share of the edges %s" % (name, bands), flush=True)
+            if max(bands) > 0.5:
+                fail("%s: black bands at the edges (%s)" % (name, bands))
+            check_console(b)
+        finally:
+            b.close()
+
+
+def case_demo(a, site):
+    b = cdp.Browser(W, H, 1.0)
+    try:
+        if not open_game(b, site, "?demo&seed=%d" % SEED):
+            return
+        ended = b.wait_for('document.getElementById("ended").style.display === "block"', timeout=1500, poll=1)
+        if not ended:
+            fail("the demo did not end within 25 minutes")
+        b.screenshot(a.work + "/browser-demo-end.png")
+        lines = [t for _lvl, t in b.console if "demo" in t]
+        print("\n".join(lines[-3:]), flush=True)
+        if not any("screenshots" in t for t in lines):
+            fail("the demo did not say it ended with its screenshots")
+        if any("did not reach" in t for t in lines):
+            fail("the demo did not reach the shared photo")
+        check_console(b)
+    finally:
+        b.close()
+
+
+CASES = {"play": case_play, "reload": case_reload, "share": case_share, "phone": case_phone, "demo": case_demo}
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("case", choices=sorted(CASES))
+    p.add_argument("--site", required=True)
+    p.add_argument("--salon", required=True)
+    p.add_argument("--work", required=True)
+    a = p.parse_args()
+    a.work = os.path.join(os.path.abspath(a.work), a.case)
+    shutil.rmtree(a.work, ignore_errors=True)
+    os.makedirs(a.work)
+    if not os.path.isfile(os.path.join(a.site, "index.html")):
+        print("no site in %s: build it with ./scripts/web.sh --build-only" % a.site)
+        return 1
+    site = Site(a.site)
+    try:
+        CASES[a.case](a, site)
+    finally:
+        site.close()
+    print("pictures in " + a.work, flush=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
