@@ -12,6 +12,18 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+// Hands the page back to the browser until its next display frame (or a tenth of a second,
+// when a hidden tab has none), so it draws, takes input and composes between game frames.
+EM_ASYNC_JS(void, salonWaitForDisplayFrame, (), {
+    await new Promise(function(done) {
+        var timer = setTimeout(done, 100);
+        requestAnimationFrame(function() {
+            clearTimeout(timer);
+            done();
+        });
+    });
+});
 #endif
 
 namespace eng {
@@ -75,7 +87,13 @@ bool SdlWindowDriver::start(Application& app) {
     }
     const int w = std::max(1, static_cast<int>(std::lround(settings_.frame.width * settings_.zoom)));
     const int h = std::max(1, static_cast<int>(std::lround(settings_.frame.height * settings_.zoom)));
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas to its viewport in device pixels and starts the game again for
+    // a new shape; SDL resizing it to CSS pixels would blur the frame.
+    const Uint32 flags = settings_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+#else
     const Uint32 flags = (settings_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE;
+#endif
     window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                flags);
     if (!window_) {
@@ -133,8 +151,9 @@ void SdlWindowDriver::pace() {
     const Uint64 ms = now < nextFrameAt_ ? (nextFrameAt_ - now) * 1000 / freq : 0;
 #ifdef __EMSCRIPTEN__
     // The page draws and takes input only while the game's loop gives the browser its turn:
-    // every frame does, even one that is late.
-    emscripten_sleep(static_cast<unsigned>(ms));
+    // every frame does, even one that is late; the display's frames pace the game's.
+    (void)ms;
+    salonWaitForDisplayFrame();
 #else
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 #endif

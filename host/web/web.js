@@ -121,7 +121,23 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     });
   });
 
+  // The game lays itself out for one screen shape at its start: a new shape (the phone turned,
+  // the window resized) starts it again for that shape, the progress kept.
+  var startedShape = null;
+  var reshapeTimer = null;
+  window.addEventListener('resize', function () {
+    if (startedShape === null) return;
+    clearTimeout(reshapeTimer);
+    reshapeTimer = setTimeout(function () {
+      if (screenSize() === startedShape || query.has('demo')) return;
+      watchSettings();
+      persist();
+      setTimeout(function () { window.location.reload(); }, 300);
+    }, 400);
+  });
+
   Module.onRuntimeInitialized = function () {
+    startedShape = screenSize();
     setInterval(function () { watchSettings(); offerShared(); }, 250);
     if (page.started) page.started();
     callMain(gameArguments());
