@@ -5,7 +5,9 @@
 # package's version and this script's own hash, so a new version builds anew and an old folder is
 # never reused by mistake. Prints the folder on its last line.
 #
-# Usage: scripts/web-deps.sh [--print-dir]   (--print-dir prints the folder only, building nothing)
+# Usage: scripts/web-deps.sh [--print-dir] [--with-browser]
+#   --print-dir     prints the folder only, building nothing
+#   --with-browser  installs Chromium too (for the browser tests)
 # Environment: GLAMORETTE_WEB_CACHE (default ~/.cache/glamorette-web), WEB_JOBS (default 5).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -18,9 +20,20 @@ sudo_cmd=()
 # Debian source package -> what it is called in the key.
 sources=(zlib freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer tinyxml2)
 
+with_browser=0
+print_dir=0
+for arg in "$@"; do
+  case "$arg" in
+    --with-browser) with_browser=1 ;;
+    --print-dir) print_dir=1 ;;
+    *) echo "web-deps.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
+
 ensure_tools() {
-  local need=()
-  for p in emscripten dpkg-dev cmake ninja-build; do
+  local need=() wanted=(emscripten dpkg-dev cmake ninja-build)
+  [ "$with_browser" = 1 ] && wanted+=(chromium)
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
   done
   if [ ${#need[@]} -gt 0 ]; then
@@ -81,7 +94,7 @@ ensure_deb_src
 key_text="$(compute_key)"
 key="$(echo "$key_text" | sha256sum | cut -c1-16)"
 dir="$cache_root/$key"
-if [ "${1:-}" = "--print-dir" ]; then echo "$dir"; exit 0; fi
+if [ "$print_dir" = 1 ]; then echo "$dir"; exit 0; fi
 if [ -f "$dir/done" ]; then
   echo "web dependencies: reusing $dir"
   echo "$dir"

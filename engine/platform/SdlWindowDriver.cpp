@@ -66,6 +66,12 @@ SdlWindowDriver::~SdlWindowDriver() {
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+#ifdef __EMSCRIPTEN__
+    // The game's window is gone: the page shows its end (a page cannot close its tab).
+    EM_ASM({
+        if (Module.glamoretteWindowClosed) setTimeout(Module.glamoretteWindowClosed, 0);
+    });
+#endif
 }
 
 bool SdlWindowDriver::start(Application& app) {

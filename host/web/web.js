@@ -143,11 +143,18 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     callMain(gameArguments());
   };
 
-  Module.onExit = function (status) {
+  var ended = false;
+  function end(status) {
+    if (ended) return;
+    ended = true;
     watchSettings();
     persist();
     if (page.ended) page.ended(status);
-  };
+  }
+  Module.onExit = end;
+  // With the loop handing frames back to the browser, main's return reaches no exit handler:
+  // the window driver says when the game's window has gone.
+  Module.glamoretteWindowClosed = function () { end(0); };
   Module.onAbort = function (what) {
     if (page.ended) page.ended(-1, what);
   };

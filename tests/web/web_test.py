@@ -8,6 +8,8 @@ sees and what is kept. One case a run:
   share   the home screen's share button downloads a PNG of the look
   phone   a phone-shaped (1080 x 2340 at device pixel ratio 3) and a tablet-shaped viewport
           show the game filling them, no black bands
+  quit    Escape asks the quit question on the home screen; No plays on, Yes ends the game and
+          the page says so
   demo    ?demo plays the whole demo to its end with no console error
 
 web_test.py CASE --site DIR --salon PATH --work DIR
@@ -44,6 +46,8 @@ BRIDE = (270, 700)
 SPA = (140, 360)
 # The soap, carried from its dish over the face.
 RUB = ((125, 770), (270, 470))
+QUIT_NO = (165, 630)
+QUIT_YES = (375, 630)
 
 # The same frames in two software rasterisers (Mesa's llvmpipe for the desktop's offscreen
 # drawing, SwiftShader in Chromium) differ by a rounding step on edges and scaled pictures, and
@@ -324,6 +328,32 @@ def case_phone(a, site):
             b.close()
 
 
+def case_quit(a, site):
+    b = cdp.Browser(W, H, 1.0)
+    try:
+        if not open_game(b, site):
+            return
+        time.sleep(4)
+        # Escape is the back key: the home screen asks whether to quit; "No" keeps playing.
+        b.key()
+        time.sleep(1.5)
+        b.screenshot(a.work + "/browser-quit-question.png")
+        b.tap(*QUIT_NO)
+        time.sleep(1.5)
+        if b.evaluate('document.getElementById("ended").style.display') == "block":
+            fail("answering No ended the game")
+        b.key()
+        time.sleep(1.5)
+        b.tap(*QUIT_YES)
+        # A page cannot close its tab: the game ends and the page says so, offering a new game.
+        if not b.wait_for('document.getElementById("ended").style.display === "block"', timeout=20):
+            fail("answering Yes did not end the game in the page")
+        b.screenshot(a.work + "/browser-quit-ended.png")
+        check_console(b)
+    finally:
+        b.close()
+
+
 def case_demo(a, site):
     b = cdp.Browser(W, H, 1.0)
     try:
@@ -344,7 +374,7 @@ def case_demo(a, site):
         b.close()
 
 
-CASES = {"play": case_play, "reload": case_reload, "share": case_share, "phone": case_phone, "demo": case_demo}
+CASES = {"quit": case_quit, "play": case_play, "reload": case_reload, "share": case_share, "phone": case_phone, "demo": case_demo}
 
 
 def main():
