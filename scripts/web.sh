@@ -39,6 +39,10 @@ web_emscripten_env "$deps"
 emcmake cmake -S . -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DSALON_WEB_DEPS="$deps" -DSALON_WEB_ASSETS="$out/native/assets" -DSALON_WEB_SITE="$out/site" >/dev/null
 cmake --build "$out/game" -j "$jobs"
+# Compressed copies beside the files, served to browsers that take gzip (host/web/serve.py).
+for f in "$out"/site/*.wasm "$out"/site/*.js "$out"/site/*.data; do
+  [ "$f" -nt "$f.gz" ] && gzip -9 -k -f "$f"
+done
 echo "web.sh: the site is in $out/site ($(du -sh "$out/site" | cut -f1))"
 
 [ "$build_only" = 1 ] && exit 0
