@@ -8,6 +8,7 @@
 #include "common/GrownUpGateTexts.h"
 #include "engine/core/Random.h"
 #include "engine/render/Label.h"
+#include "engine/ui/Button.h"
 #include "menus/HomeScreen.h"
 #include "menus/IconAd.h"
 #include "platform/Links.h"
@@ -73,7 +74,9 @@ TEST_P(GateBeforeLink, OpensTheLinkOnlyAfterTheRightAnswer) {
     EXPECT_EQ(linksOpened(), 1);
     std::string url = c.url;
     if (c.link == "icon") url += shownGame;
-    if (!url.empty()) EXPECT_EQ((*lastHostCall(c.hostCall))["url"], url);
+    if (!url.empty()) {
+        EXPECT_EQ((*lastHostCall(c.hostCall))["url"], url);
+    }
     // Still the home screen, and it takes taps again.
     EXPECT_EQ(screen(), "HomeScreen");
     openGateWith(c.link);
@@ -143,32 +146,32 @@ TEST_P(GateClosed, ClosesAndOpensNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Home, GateClosed,
-    ::testing::Values(CloseCase{"wrong_first_digit",
-                                [](GrownUpGateTest& t) {
-                                    auto& g = static_cast<GateClosed&>(t);
-                                    GrownUpGate* gate = GrownUpGate::OpenOver(g.home());
-                                    g.tapNode(gate->key(g.wrongDigit(gate->asked()[0])));
-                                }},
-                      CloseCase{"wrong_last_digit",
-                                [](GrownUpGateTest& t) {
-                                    auto& g = static_cast<GateClosed&>(t);
-                                    const auto asked = GrownUpGate::OpenOver(g.home())->asked();
-                                    for (int i = 0; i + 1 < GrownUpGate::kDigits; ++i)
-                                        g.tapNode(GrownUpGate::OpenOver(g.home())->key(
-                                            asked.at(static_cast<size_t>(i))));
-                                    // The first digit again: a right key, at the wrong moment.
-                                    g.tapNode(GrownUpGate::OpenOver(g.home())->key(asked[0]));
-                                }},
-                      CloseCase{"close_button",
-                                [](GrownUpGateTest& t) {
-                                    auto& g = static_cast<GateClosed&>(t);
-                                    g.tapNode(GrownUpGate::OpenOver(g.home())->closeButton());
-                                }},
-                      CloseCase{"tap_beside_the_card",
-                                [](GrownUpGateTest& t) {
-                                    static_cast<GateClosed&>(t).tapDesign({30, 60});
-                                }},
-                      CloseCase{"back_key", [](GrownUpGateTest& t) { static_cast<GateClosed&>(t).back(); }}),
+    ::testing::Values(
+        CloseCase{"wrong_first_digit",
+                  [](GrownUpGateTest& test) {
+                      auto& g = static_cast<GateClosed&>(test);
+                      GrownUpGate* gate = GrownUpGate::OpenOver(g.home());
+                      g.tapNode(gate->key(g.wrongDigit(gate->asked()[0])));
+                  }},
+        CloseCase{"wrong_last_digit",
+                  [](GrownUpGateTest& test) {
+                      auto& g = static_cast<GateClosed&>(test);
+                      const auto asked = GrownUpGate::OpenOver(g.home())->asked();
+                      for (int i = 0; i + 1 < GrownUpGate::kDigits; ++i)
+                          g.tapNode(GrownUpGate::OpenOver(g.home())->key(asked.at(static_cast<size_t>(i))));
+                      // The first digit again: a right key, at the wrong moment.
+                      g.tapNode(GrownUpGate::OpenOver(g.home())->key(asked[0]));
+                  }},
+        CloseCase{"close_button",
+                  [](GrownUpGateTest& test) {
+                      auto& g = static_cast<GateClosed&>(test);
+                      g.tapNode(GrownUpGate::OpenOver(g.home())->closeButton());
+                  }},
+        CloseCase{"tap_beside_the_card",
+                  [](GrownUpGateTest& test) {
+                      static_cast<GateClosed&>(test).tapDesign({30, 60});
+                  }},
+        CloseCase{"back_key", [](GrownUpGateTest& test) { static_cast<GateClosed&>(test).back(); }}),
     CaseName{});
 
 TEST_F(GrownUpGateTest, TakesEveryTouchSoNothingUnderItIsPressed) {
