@@ -183,10 +183,19 @@ void scene(cairo_t* cr, const std::string& s) {
         paint(cr, hex("#F6F3FA"), 5);
         ellipsePath(cr, 320, 425, 280, 88);
         paintFlat(cr, hex("#DCE9F3"));
-        for (double x : {70.0, 140.0}) {
-            cairo_arc(cr, x, 900, 20, 0, 2 * M_PI);
-            paint(cr, alpha(pal::white, 0.7), 2);
+        // A towel rail with a folded towel on the left wall.
+        for (double x : {50.0, 160.0}) {
+            cairo_arc(cr, x, 912, 9, 0, 2 * M_PI);
+            paint(cr, pal::silver, 2);
         }
+        roundedRect(cr, 46, 906, 118, 12, 6);
+        paint(cr, pal::silver, 2);
+        roundedRect(cr, 62, 820, 86, 96, 10);
+        paint(cr, pal::mint, 3);
+        cairo_rectangle(cr, 62, 836, 86, 10);
+        paintFlat(cr, alpha(pal::white, 0.8));
+        cairo_rectangle(cr, 62, 852, 86, 4);
+        paintFlat(cr, alpha(pal::white, 0.6));
     } else if (s == "salon") {
         // A mirror with bulbs and a dressing table edge.
         roundedRect(cr, 120, 420, 400, 560, 200);
@@ -198,8 +207,32 @@ void scene(cairo_t* cr, const std::string& s) {
             cairo_arc(cr, 320 + 215 * std::cos(a), 770 + 215 * std::sin(a), 13, 0, 2 * M_PI);
             paint(cr, hex("#FFF6C8"), 2);
         }
+        // The dressing table below its top edge: drawer fronts with gold knobs, carried on into
+        // the side and bottom bands (seen where no tool panel covers it, as behind the style picker).
+        cairo_rectangle(cr, kLeft, kBottom, kFullW, 300 - kBottom);
+        paintFlat(cr, hex("#FBE3EC"));
+        for (double y : {186.0, 56.0, -74.0})
+            for (double x = -150; x < 780; x += 190) {
+                roundedRect(cr, x - 85, y - 50, 170, 100, 16);
+                paint(cr, hex("#F7D2E0"), 3);
+                roundedRect(cr, x - 70, y - 36, 140, 72, 10);
+                paintFlat(cr, alpha(pal::white, 0.35));
+                cairo_arc(cr, x, y, 10, 0, 2 * M_PI);
+                paint(cr, pal::gold, 2);
+            }
         cairo_rectangle(cr, kLeft, 300, kFullW, 40);
         paint(cr, hex("#F3C7D8"), 4);
+        // A few things on the table top, either side of the mirror.
+        roundedRect(cr, 40, 340, 44, 60, 10);
+        paint(cr, pal::lavender, 3);
+        roundedRect(cr, 54, 400, 16, 16, 4);
+        paint(cr, pal::gold, 2);
+        cairo_rectangle(cr, 556, 340, 36, 46);
+        paint(cr, pal::mint, 3);
+        for (int i = 0; i < 3; ++i) {
+            flowerPath(cr, 562 + i * 12, 404 + (i % 2) * 12, 12, 5, i * 20.0);
+            paint(cr, i == 1 ? pal::rose : pal::blush, 2);
+        }
     } else if (s == "dressup") {
         // Curtains on both sides and a round stage.
         for (double side : {-1.0, 1.0}) {
@@ -239,9 +272,10 @@ void scene(cairo_t* cr, const std::string& s) {
         // A manicure table with polish bottles along the back.
         cairo_rectangle(cr, kLeft, kBottom, kFullW, 290 - kBottom);
         paintFlat(cr, hex("#F3D3E2"));
-        const char* polish[] = {"#E2456E", "#C9A7EB", "#A8E6CF", "#F2C14E", "#A7D8F0"};
-        for (int i = 0; i < 5; ++i) {
-            const double x = 70 + i * 125;
+        // Between the corner buttons (menu and home on the left, next on the right), not under them.
+        const char* polish[] = {"#E2456E", "#C9A7EB", "#A8E6CF", "#A7D8F0"};
+        for (int i = 0; i < 4; ++i) {
+            const double x = 170 + i * 100;
             roundedRect(cr, x - 24, 980, 48, 56, 14);
             paint(cr, hex(polish[i]), 3);
             roundedRect(cr, x - 10, 1036, 20, 30, 5);

@@ -88,6 +88,17 @@ void panel(Pic& p) {
     }
     roundedRect(cr, 30, 60, p.w - 60, p.h - 60, 30);
     paintFlat(cr, alpha(pal::white, 0.25));
+    // Once the tools have gone the shelf is on show: the same quiet lattice of hearts and
+    // sparkles as the walls, so it never reads as an empty block of colour.
+    for (int row = 0; row * 58 + 96 < p.h - 10; ++row)
+        for (int col = 0; col * 72 < p.w; ++col) {
+            const double x = 36 + col * 72 + (row % 2) * 36, y = 96 + row * 58;
+            if ((row + col) % 2 == 0)
+                heartPath(cr, x, y, 18);
+            else
+                starPath(cr, x, y, 9, 3.5, 4);
+            paintFlat(cr, alpha(pal::white, 0.38));
+        }
     Rng rng(5);
     for (int i = 0; i < 18; ++i) {
         starPath(cr, rng.range(40, p.w - 40), rng.range(80, p.h - 20), 9, 3.5, 4);
