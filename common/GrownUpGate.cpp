@@ -14,7 +14,7 @@ using namespace eng;
 
 namespace {
 // The card sits in the middle of the design canvas, the keys in a 3 x 3 grid on its lower part.
-constexpr Vec2 kCardCentre{320, 568};
+constexpr Vec2 kCardCentre{320, 604};
 constexpr float kKeyStep = 130;
 constexpr Vec2 kTopLeftKey{190, 640};
 constexpr Vec2 kCloseButton{550, 888};

@@ -291,6 +291,26 @@ void scene(cairo_t* cr, const std::string& s) {
             cairo_arc(cr, x, y, 6, 0, 2 * M_PI);
             paintFlat(cr, pal::gold);
         }
+        // Below the canvas the meadow goes on, with tufts of grass and more flowers.
+        Rng meadow(33);
+        for (int i = 0; i < 60; ++i) {
+            const double x = meadow.range(kLeft, kRight), y = meadow.range(kBottom + 10, -8);
+            if (i % 3 == 0) {
+                flowerPath(cr, x, y, 14, 5, i * 12.0);
+                paint(cr, i % 2 ? pal::blush : pal::white, 2);
+                cairo_arc(cr, x, y, 5, 0, 2 * M_PI);
+                paintFlat(cr, pal::gold);
+            } else {
+                setColor(cr, hex("#7CC46C"));
+                cairo_set_line_width(cr, 4);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                for (double dx : {-8.0, 0.0, 8.0}) {
+                    cairo_move_to(cr, x + dx * 0.5, y);
+                    cairo_line_to(cr, x + dx, y + 18 - std::fabs(dx));
+                }
+                cairo_stroke(cr);
+            }
+        }
         cloud(cr, 140, 960, 60, pal::white);
         cloud(cr, 500, 900, 50, pal::white);
     } else if (s == "beach") {
