@@ -79,7 +79,9 @@ void panel(Pic& p) {
     cairo_t* cr = p.cr;
     const Rgba c = p.p.color("color", pal::lavender);
     // A long soft shelf: rounded top edge, pastel body, lace scallops and a few sparkles.
-    roundedRect(cr, 6, 20, p.w - 12, p.h + 40, 46);
+    // Edge to edge: the widest screen shows all of the picture's width, so no corner may leave
+    // the wall showing beside the shelf.
+    roundedRect(cr, -40, 20, p.w + 80, p.h + 40, 46);
     paintGradient(cr, lighter(c, 0.35), c, 20, p.h, 5);
     setColor(cr, alpha(pal::white, 0.8));
     for (double x = 30; x < p.w - 20; x += 44) {
