@@ -16,6 +16,8 @@
 // Hands the page back to the browser until its next display frame (or a tenth of a second,
 // when a hidden tab has none), so it draws, takes input and composes between game frames.
 EM_ASYNC_JS(void, salonWaitForDisplayFrame, (), {
+    // Game frames so far, for the page's tests to wait in game time.
+    Module.glamoretteFrames = (Module.glamoretteFrames || 0) + 1;
     await new Promise(function(done) {
         var timer = setTimeout(done, 100);
         requestAnimationFrame(function() {

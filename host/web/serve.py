@@ -20,7 +20,9 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
         path = self.translate_path(self.path)
         gz = path + ".gz"
+        # A .gz older than its file is left over from an earlier build: never served.
         self._gzip = (os.path.isfile(path) and os.path.isfile(gz)
+                      and os.path.getmtime(gz) >= os.path.getmtime(path)
                       and "gzip" in self.headers.get("Accept-Encoding", ""))
         if not self._gzip:
             return super().send_head()

@@ -143,6 +143,14 @@ class Browser:
             time.sleep(poll)
         return False
 
+    def wait_game(self, seconds, timeout=300):
+        """Waits until the game has run `seconds` of its own time (60 frames a second), however
+        slowly the machine draws them."""
+        start = self.evaluate("Module.glamoretteFrames || 0")
+        target = start + round(seconds * 60)
+        if not self.wait_for("(Module.glamoretteFrames || 0) >= %d" % target, timeout, poll=0.05):
+            raise RuntimeError("the game ran no %s s of its time within %s s" % (seconds, timeout))
+
     def touch(self, kind, x, y):
         points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1}]
         self.page("Input.dispatchTouchEvent", type=kind, touchPoints=points)

@@ -166,19 +166,19 @@ def case_play(a, site):
         if not open_game(b, site):
             return
         # Game time runs from the first frame: the page's own start-up comes before it.
-        time.sleep(4)
+        b.wait_game(4)
         b.screenshot(a.work + "/browser-home.png")
         b.tap(*PLAY)
-        time.sleep(3)
+        b.wait_game(3)
         b.screenshot(a.work + "/browser-selection.png")
         b.tap(*BRIDE)
-        time.sleep(4)
+        b.wait_game(4)
         b.screenshot(a.work + "/browser-levels.png")
         b.tap(*SPA)
-        time.sleep(5)
+        b.wait_game(5)
         b.screenshot(a.work + "/browser-spa.png")
         b.drag(*RUB[0], *RUB[1], seconds=1.0, steps=30)
-        time.sleep(2)
+        b.wait_game(2)
         b.screenshot(a.work + "/browser-spa-rubbed.png")
         for name in ("home", "selection", "levels", "spa", "spa-rubbed"):
             compare(b, "%s/browser-%s.png" % (a.work, name), "%s/desktop-%s.png" % (a.work, name), name)
@@ -188,7 +188,7 @@ def case_play(a, site):
                touchPoints=[{"x": 270, "y": 600, "id": 1}, {"x": 30, "y": 40, "id": 2}])
         b.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[{"x": 270, "y": 600, "id": 1}])
         b.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-        time.sleep(2)
+        b.wait_game(2)
         b.screenshot(a.work + "/browser-spa-second-finger.png")
         # The second finger landed on the menu button: the spa must still be there.
         compare(b, a.work + "/browser-spa-second-finger.png", a.work + "/browser-spa-rubbed.png", "second finger")
@@ -210,11 +210,11 @@ def case_reload(a, site):
     try:
         if not open_game(b, site):
             return
-        time.sleep(4)
+        b.wait_game(4)
         before = stored(b).get("UnlockLevel")
         for point, pause in ((PLAY, 3), (BRIDE, 4), (SPA, 3)):
             b.tap(*point)
-            time.sleep(pause)
+            b.wait_game(pause)
         after = stored(b).get("UnlockLevel")
         print("UnlockLevel before the spa %s, in it %s" % (before, after), flush=True)
         if after != "2":
@@ -228,15 +228,15 @@ def case_reload(a, site):
         if not started(b):
             fail("the game did not start again after the reload")
             return
-        time.sleep(4)
+        b.wait_game(4)
         kept = stored(b).get("UnlockLevel")
         print("UnlockLevel after the reload %s" % kept, flush=True)
         if kept != "2":
             fail("the reload lost the opened bath (UnlockLevel %s)" % kept)
         b.tap(*PLAY)
-        time.sleep(3)
+        b.wait_game(3)
         b.tap(*BRIDE)
-        time.sleep(4)
+        b.wait_game(4)
         b.screenshot(a.work + "/browser-levels-after-reload.png")
         # The desktop's level map with the bath open: the same touches twice on one data folder.
         once = ["wait 3", "tap %d %d" % PLAY, "wait 3", "tap %d %d" % BRIDE, "wait 4", "tap %d %d" % SPA, "wait 3"]
@@ -274,7 +274,7 @@ def case_share(a, site):
     try:
         if not open_game(b, site):
             return
-        time.sleep(3)
+        b.wait_game(3)
         b.tap(*SHARE)
         got = []
         deadline = time.time() + 20
@@ -304,7 +304,7 @@ def case_phone(a, site):
         try:
             if not open_game(b, site):
                 continue
-            time.sleep(4)
+            b.wait_game(4)
             shot = b.screenshot("%s/browser-%s.png" % (a.work, name))
             size = b.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
             print("%s: canvas %s, screenshot %s" % (name, size, png_size(shot)), flush=True)
@@ -333,17 +333,17 @@ def case_quit(a, site):
     try:
         if not open_game(b, site):
             return
-        time.sleep(4)
+        b.wait_game(4)
         # Escape is the back key: the home screen asks whether to quit; "No" keeps playing.
         b.key()
-        time.sleep(1.5)
+        b.wait_game(1.5)
         b.screenshot(a.work + "/browser-quit-question.png")
         b.tap(*QUIT_NO)
-        time.sleep(1.5)
+        b.wait_game(1.5)
         if b.evaluate('document.getElementById("ended").style.display') == "block":
             fail("answering No ended the game")
         b.key()
-        time.sleep(1.5)
+        b.wait_game(1.5)
         b.tap(*QUIT_YES)
         # A page cannot close its tab: the game ends and the page says so, offering a new game.
         if not b.wait_for('document.getElementById("ended").style.display === "block"', timeout=20):
