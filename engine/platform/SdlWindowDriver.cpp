@@ -2,8 +2,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/io/Settings.h"
 #include "engine/input/EventListener.h"
+#include "engine/io/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Letterbox.h"
 

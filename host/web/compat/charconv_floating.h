@@ -4,8 +4,8 @@
 // floating-point forms the game uses exist there too, with the same results for what the game
 // prints and reads: the shortest text that reads back to the same value, and the same
 // refusals (leading space or '+', hexadecimal).
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
