@@ -116,8 +116,7 @@ bool Settings::resolveTarget() {
             refuse("is a link that cannot be followed (it leads round in a loop)");
             return false;
         }
-        logLine("settings file \"" + path_ + "\" is a link; reading and writing its target \"" + target_ +
-                "\"");
+        logLine("settings file \"" + path_ + "\" is a link; reading and writing its target \"" + target_ + "\"");
         if (!targetExists) return true;
     }
     if (!S_ISREG(st.st_mode)) {
