@@ -39,16 +39,17 @@ class LookActivityCases : public LookTest, public ::testing::WithParamInterface<
             tapTool(list);
     }
     [[nodiscard]] static int shown() {
-        return isMakeup() ? makeover()->currentCategory : dressup()->currentTool;
+        return isMakeup() ? makeover()->progress().list : dressup()->progress().list;
     }
     // The sprite on the bride that `list` changes.
     [[nodiscard]] static eng::Sprite* changed(int list) {
-        return isMakeup() ? makeover()->face.layers[static_cast<size_t>(list)] : dressup()->changedBy(list);
+        return isMakeup() ? makeover()->makeupPictures().face.layers[static_cast<size_t>(list)]
+                          : dressup()->changedBy(list);
     }
     [[nodiscard]] static std::vector<float> badgeScales() {
         std::vector<float> s;
         for (int i = 1; i <= LookActivity::kItems; ++i)
-            s.push_back(activity()->lockIcons[static_cast<size_t>(i)]->getScaleX());
+            s.push_back(activity()->pictures().lockIcons[static_cast<size_t>(i)]->getScaleX());
         return s;
     }
     [[nodiscard]] static float badge() { return isMakeup() ? 0.7f : 0.75f; }
@@ -171,7 +172,7 @@ TEST_P(LookActivityCases, ListButtonsWhileTheListSlidesDoNothing) {
     open();
     const int taps = timesPlayed("Tap Button New.mp3");
     pickList(c.listA);
-    ASSERT_FALSE(activity()->itemsReady);
+    ASSERT_FALSE(activity()->progress().itemsReady);
     pickList(c.listB);
     EXPECT_EQ(shown(), c.listA);
     waitForSlide();
@@ -179,7 +180,7 @@ TEST_P(LookActivityCases, ListButtonsWhileTheListSlidesDoNothing) {
     EXPECT_EQ(timesPlayed("Tap Button New.mp3"), taps + 1);
     // The list on show, tapped again: nothing either.
     pickList(c.listA);
-    EXPECT_TRUE(activity()->itemsReady);
+    EXPECT_TRUE(activity()->progress().itemsReady);
     EXPECT_EQ(timesPlayed("Tap Button New.mp3"), taps + 1);
     // An item tapped while sliding is not applied.
     pickList(c.listB);
@@ -191,23 +192,23 @@ TEST_P(LookActivityCases, ListButtonsWhileTheListSlidesDoNothing) {
 TEST_P(LookActivityCases, DoneActsOnceAndLeavesShareAndNext) {
     open();
     LookActivity* a = activity();
-    const eng::Vec2 listAt = a->itemList->getPosition();
-    tap(a->doneButton);
-    EXPECT_EQ(a->doneButton->getOpacity(), 254);
+    const eng::Vec2 listAt = a->pictures().itemList->getPosition();
+    tap(a->pictures().doneButton);
+    EXPECT_EQ(a->pictures().doneButton->getOpacity(), 254);
     seconds(1.5);
-    EXPECT_EQ(a->doneButton->getScaleX(), 0);
-    EXPECT_EQ(a->shareButton->getScaleX(), 1);
-    EXPECT_GT(a->overlay->nextButton->getScaleX(), 0.85f);
-    EXPECT_EQ(a->itemList->getPosition(), listAt + eng::Vec2(500, 0));
+    EXPECT_EQ(a->pictures().doneButton->getScaleX(), 0);
+    EXPECT_EQ(a->pictures().shareButton->getScaleX(), 1);
+    EXPECT_GT(a->pictures().overlay->nextButton->getScaleX(), 0.85f);
+    EXPECT_EQ(a->pictures().itemList->getPosition(), listAt + eng::Vec2(500, 0));
     EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), isMakeup() ? 0 : 1);
     // Shown again where it was (in the dress-up the next button stands there now): still
     // nothing more happens.
     if (!isMakeup()) return;
     const int clicks = timesPlayed("Other button.mp3");
-    a->doneButton->setScale(1);
-    tap(a->doneButton);
+    a->pictures().doneButton->setScale(1);
+    tap(a->pictures().doneButton);
     seconds(0.6);
-    EXPECT_EQ(a->itemList->getPosition(), listAt + eng::Vec2(500, 0));
+    EXPECT_EQ(a->pictures().itemList->getPosition(), listAt + eng::Vec2(500, 0));
     EXPECT_EQ(timesPlayed("Other button.mp3"), clicks);
 }
 

@@ -236,7 +236,7 @@ class NailTest : public gametest::FrameTest {
     // The hand, then its finger button, as the player opens the nail art.
     void openArt(eng::Size frame = {640, 1136}, bool draw = false) {
         openHand(frame, draw);
-        tap(hand()->fingerButton);
+        tap(hand()->pictures().fingerButton);
         wait(0.6);
         ASSERT_EQ(screen(), "NailArt");
     }
@@ -269,7 +269,7 @@ class NailTest : public gametest::FrameTest {
 
     // Taps the finish button and waits until the hand is back.
     void finish() {
-        tap(art()->finishButton);
+        tap(art()->pictures().finishButton);
         wait(1.0);
     }
 

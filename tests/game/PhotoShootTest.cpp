@@ -3,10 +3,10 @@
 
 #include "tests/game/ActivityTestSupport.h"
 
-#include "state/LookRecord.h"
 #include "common/SharePicture.h"
 #include "engine/io/FileUtils.h"
 #include "photo/PhotoShootView.h"
+#include "state/LookRecord.h"
 
 #include <SDL_image.h>
 
@@ -51,7 +51,7 @@ class PhotoShoot : public ActivityTest<PhotoShootView> {
         ASSERT_NE(activity(), nullptr);
         wait(2.0);
     }
-    PhotoShootView& view() { return *activity(); }
+    const PhotoShootView::Pictures& view() { return activity()->pictures(); }
     engtest::TempDir files;
     [[nodiscard]] static std::string photoPath() {
         return eng::Director::get().getFileUtils().getWritablePath() + kSharePicture;
@@ -85,7 +85,7 @@ TEST_F(PhotoShoot, SixBackgroundTapsShowTwoThreeFourFiveOneTwo) {
     for (int i = 0; i < 6; ++i) {
         tap(layerOf(view().bgButton));
         wait(0.5);
-        shown.push_back(view().background->getTag());
+        shown.push_back(activity()->progress().background);
         pictures.push_back(view().background->getTexture()->getName());
     }
     EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5, 1, 2}));
@@ -168,7 +168,7 @@ TEST_F(PhotoShoot, ABusyButtonIgnoresTheTap) {
     open(/*draw=*/true);
     tap(layerOf(view().bgButton));
     tap(layerOf(view().bgButton));
-    EXPECT_EQ(view().background->getTag(), 2) << "the second tap came while the button pulsed";
+    EXPECT_EQ(activity()->progress().background, 2) << "the second tap came while the button pulsed";
     shoot();
     tap(layerOf(view().shareButton));
     tap(layerOf(view().shareButton));
@@ -203,7 +203,7 @@ TEST_F(PhotoShoot, TheShareReachesTheHostWithTheFramedPhotoWithoutItsButtons) {
 
 TEST_F(PhotoShoot, OnlyTheBackgroundAndTheBrideAreInThePhoto) {
     open(/*draw=*/true);
-    PhotoShootView& v = view();
+    const PhotoShootView::Pictures& v = view();
     const std::vector<Vec2> spots = {
         layerOf(v.camera), layerOf(v.bgButton), layerOf(v.overlay->menuButton), {320, 568}};
     // What the screen shows at those spots without the buttons, the flash and the overlay.

@@ -9,11 +9,11 @@
 
 #include "autoplay/Demo.h"
 #include "autoplay/DemoPlayer.h"
-#include "state/LookRecord.h"
 #include "common/SharePicture.h"
 #include "engine/io/FileUtils.h"
 #include "makeover/Dressup.h"
 #include "photo/PhotoShootView.h"
+#include "state/LookRecord.h"
 #include "tests/game/PngPixels.h"
 
 #include <gmock/gmock.h>
@@ -116,7 +116,8 @@ class PlayThroughVisit : public ActivityTest<PhotoShootView>, public ::testing::
         frames(1);
         wait(2.0);
         PhotoShootView* v = activity();
-        tap(v->convertToNodeSpace(v->camera->getParent()->convertToWorldSpace(v->camera->getPosition())));
+        tap(v->convertToNodeSpace(
+            v->pictures().camera->getParent()->convertToWorldSpace(v->pictures().camera->getPosition())));
         wait(0.5);
         const std::string kept = files.file(name + ".png");
         std::filesystem::copy_file(files.file(kSharePicture), kept,
