@@ -78,7 +78,7 @@ void Dressup::buildItemList() {
     for (int i = 1; i <= kItems; ++i) {
         ui::Button* button = addItemButton(i, "DressupThumb.png");
         const Size size = button->getContentSize();
-        Ptr<Sprite> image = Sprite::create(ItemPicture(1, i));
+        Ptr<Sprite> image = Sprite::create(itemPicture(1, i));
         image->setPosition(size.width * 0.5f, size.height * 0.4f);
         image->setScale(kToolTable[1].thumbScale);
         button->addChild(image);
@@ -126,7 +126,7 @@ void Dressup::reloadItems() {
     for (int i = 1; i <= kItems; ++i) {
         Sprite* image = dressup_.itemImages[static_cast<size_t>(i)];
         image->setScale(1);
-        image->setTexture(ItemPicture(tool, i));
+        image->setTexture(itemPicture(tool, i));
         image->setScale(kToolTable[static_cast<size_t>(tool)].thumbScale);
     }
     updateLockBadges();
@@ -160,7 +160,7 @@ void Dressup::showItem(int item) {
     const int tool = progress_.list;
     Sprite* changed = changedBy(tool);
     if (!changed) return;
-    changed->setTexture(ItemPicture(tool, item));
+    changed->setTexture(itemPicture(tool, item));
     changed->setVisible(true);
     progress_.applied[static_cast<size_t>(tool)] = true;
     if (!(tool == 1 && progress_.celebrated)) changed->setTag(kApplied);

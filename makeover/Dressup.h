@@ -51,7 +51,7 @@ class Dressup final : public LookActivity {
     bool init() override;
 
     // The picture `tool`'s item `item` shows (the same picture stands in its item button).
-    static std::string ItemPicture(int tool, int item) {
+    static std::string itemPicture(int tool, int item) {
         return LookRecord::MaintainedItemPicture(kToolTable[static_cast<size_t>(tool)].slot, item);
     }
     // The sprite on the bride that `tool` changes.

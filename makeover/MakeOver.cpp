@@ -107,7 +107,7 @@ bool MakeOver::init() {
 void MakeOver::buildItemList() {
     buildItemListAt(kItemListSize, {iGapX + 820, 380});
     for (int i = 1; i <= kItems; ++i)
-        addItemButton(i, ThumbPicture(1, i));
+        addItemButton(i, thumbPicture(1, i));
     updateLockBadges();
 }
 
@@ -165,7 +165,7 @@ void MakeOver::reloadItems() {
     const float offset = itemOffset(progress_.list);
     for (int i = 1; i <= kItems; ++i) {
         ui::Button* button = pictures_.itemButtons[static_cast<size_t>(i)];
-        button->loadTextureNormal(ThumbPicture(progress_.list, i));
+        button->loadTextureNormal(thumbPicture(progress_.list, i));
         button->setPosition(kItemX, offset + kItemSpacing * static_cast<float>(i));
     }
     updateLockBadges();

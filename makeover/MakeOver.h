@@ -51,7 +51,7 @@ class MakeOver final : public LookActivity {
     [[nodiscard]] const char* className() const override { return "MakeOver"; }
     bool init() override;
 
-    static std::string ThumbPicture(int category, int item) {
+    static std::string thumbPicture(int category, int item) {
         return NumberedName(kThumbPictures[static_cast<size_t>(category)], item);
     }
     [[nodiscard]] const MakeupPictures& makeupPictures() const { return makeup_; }

@@ -4,6 +4,8 @@
 
 #include "tests/game/HairTestSupport.h"
 
+#include "session/Dump.h"
+
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -282,4 +284,38 @@ TEST_F(HairStroke, CombSoundIsGatedAndStopsAtTheGoal) {
     const std::optional<unsigned> id = idOf("towel11.mp3");
     ASSERT_TRUE(id);
     EXPECT_TRUE(stopped(*id));
+}
+
+// What the styling has done is in the dump's "progress": the stroke, the arrow and the finger's
+// trace, after every step the hair's player makes.
+TEST_F(HairTest, DumpTellsTheStrokeTheArrowAndTheTrace) {
+    openPicker();
+    EXPECT_EQ(BuildDump({})["progress"]["pickedStyle"], 0);
+    tapChoice(5);
+    EXPECT_EQ(BuildDump({})["progress"]["pickedStyle"], 5);
+    wait(0.45);
+    ASSERT_EQ(screen(), "HairSetup");
+    nlohmann::json progress = BuildDump({})["progress"];
+    EXPECT_EQ(progress["style"], 5);
+    EXPECT_EQ(progress["stroke"], 1);
+    EXPECT_EQ(progress["strokes"], hair::kStrokesPerStyle[5]);
+    EXPECT_EQ(progress["arrowShown"], true);
+    EXPECT_EQ(progress["tracing"], false);
+
+    // The finger down on the dot: tracing, still the first stroke.
+    gametest::PlayedBy styler(demo::HairPlayer(gametest::PlayedBy::noShots()), *driver);
+    styler.step();
+    progress = BuildDump({})["progress"];
+    EXPECT_EQ(progress["tracing"], true);
+    EXPECT_EQ(progress["stroke"], 1);
+
+    ASSERT_TRUE(styler.until([] { return setup()->progress().strokeNumber == 2; }));
+    progress = BuildDump({})["progress"];
+    EXPECT_EQ(progress["stroke"], 2);
+    EXPECT_EQ(progress["tracing"], false);
+    EXPECT_EQ(progress["arrowShown"], false) << "the next arrow comes 1.0 s later";
+    styler.step();
+    wait(1.05);
+    EXPECT_EQ(BuildDump({})["progress"]["arrowShown"], true);
+    EXPECT_EQ(BuildDump({})["progress"]["arrowKind"], setup()->progress().arrowKind);
 }

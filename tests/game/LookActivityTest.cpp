@@ -3,6 +3,9 @@
 // and a second visit. Each case runs in both scenes.
 
 #include "LookTestSupport.h"
+#include "tests/game/PlayedByPlayer.h"
+
+#include "session/Dump.h"
 
 #include "platform/AdHelper.h"
 #include "platform/AdListener.h"
@@ -242,4 +245,57 @@ INSTANTIATE_TEST_SUITE_P(Scenes, LookActivityCases,
                          CaseName{});
 
 } // namespace
+// The demo's players choose the look by touch, list by list; after every item the choice is in
+// the look record and the dump's "progress" says which lists have been done.
+struct PlayedLook {
+    std::string name;
+    int screenNumber, level;
+    std::function<std::unique_ptr<DemoPlayer>(const DemoLook&)> player;
+    // The first choice of the look the player makes, and the lists done after it.
+    int list, item, slot;
+    std::vector<int> applied;
+};
+
+class PlayedLookCases : public LookTest, public ::testing::WithParamInterface<PlayedLook> {};
+
+TEST_P(PlayedLookCases, ThePlayerPutsTheFirstChoiceOnAndTheDumpTellsIt) {
+    const PlayedLook& c = GetParam();
+    enter(c.screenNumber, c.level);
+    ASSERT_NE(activity(), nullptr) << screen();
+    EXPECT_EQ(BuildDump({})["progress"]["listInPlace"], false) << "the list slides in first";
+    PlayedBy player(c.player(DemoLook{}), *driver);
+    ASSERT_TRUE(player.until([&] { return activity()->progress().applied[static_cast<size_t>(c.list)]; }));
+    EXPECT_EQ(MaintainedItem[c.slot], c.item);
+    const nlohmann::json progress = BuildDump({})["progress"];
+    EXPECT_EQ(progress["list"], c.list);
+    EXPECT_EQ(progress["slot"], c.slot);
+    EXPECT_EQ(progress["applied"], nlohmann::json(c.applied));
+    EXPECT_EQ(progress["celebrated"], false);
+    EXPECT_EQ(progress["finished"], false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PlayedLookCases,
+                         ::testing::Values(PlayedLook{"makeup",
+                                                      4,
+                                                      3,
+                                                      [](const DemoLook& l) {
+                                                          return demo::MakeupPlayer(l, PlayedBy::noShots());
+                                                      },
+                                                      1,
+                                                      3,
+                                                      LookRecord::MakeupSlot(1),
+                                                      {1}},
+                                           // The two-piece top: both pieces count as worn.
+                                           PlayedLook{"dress_up",
+                                                      7,
+                                                      6,
+                                                      [](const DemoLook& l) {
+                                                          return demo::DressupPlayer(l, PlayedBy::noShots());
+                                                      },
+                                                      4,
+                                                      3,
+                                                      Dressup::kToolTable[4].slot,
+                                                      {4, 5}}),
+                         CaseName{});
+
 } // namespace gametest

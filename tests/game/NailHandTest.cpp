@@ -2,6 +2,9 @@
 // the nail art, the saved design on all five nails, and a design that cannot be read.
 
 #include "tests/game/NailTestSupport.h"
+#include "tests/game/PlayedByPlayer.h"
+
+#include "session/Dump.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
@@ -13,6 +16,7 @@
 #include <unistd.h>
 
 using namespace nailtest;
+using gametest::PlayedBy;
 
 namespace {} // namespace
 
@@ -206,3 +210,28 @@ INSTANTIATE_TEST_SUITE_P(Hand, UnreadableDesign,
                                            BrokenDesign{"CutShort",
                                                         std::string("\x89PNG\r\n\x1a\n\0\0", 10)}),
                          gametest::CaseName{});
+
+// The demo's way through the studio, step by step: accessories on, the nail designed and finished,
+// the design back on all five nails; the dump's "progress" tells each scene's part.
+TEST_F(NailTest, ThePlayersDressTheHandDesignANailAndBringItBack) {
+    openHand({640, 1136}, /*draw=*/true);
+    DemoLook look;
+    look.accessoryTaps = {2, 0, 1};
+    PlayedBy handPlayer(demo::HandPlayer(look, PlayedBy::noShots()), *driver);
+    handPlayer.step();
+    handPlayer.step();
+    EXPECT_EQ(hand()->progress().accessoryItems, (std::array<int, 3>{2, 0, 0}));
+    handPlayer.step();
+    EXPECT_EQ(BuildDump({})["progress"]["accessoryItems"], nlohmann::json({2, 0, 1}));
+    EXPECT_EQ(BuildDump({})["progress"]["designShown"], false);
+    ASSERT_TRUE(handPlayer.until([] { return screen() == "NailArt"; }, 4));
+
+    PlayedBy artPlayer(demo::NailArtPlayer(look, PlayedBy::noShots()), *driver);
+    ASSERT_TRUE(artPlayer.until([] { return screen() == "NailArt" && art()->progress().finishing; }));
+    EXPECT_EQ(BuildDump({})["progress"]["shape"], SelectedNail);
+    EXPECT_EQ(BuildDump({})["progress"]["finishing"], true);
+    ASSERT_TRUE(artPlayer.until([] { return screen() == "NailHand"; }, 4));
+    frames(1);
+    EXPECT_TRUE(isFromNailArt) << "the design was saved";
+    EXPECT_EQ(BuildDump({})["progress"]["designShown"], true);
+}

@@ -2,10 +2,12 @@
 // read back from the saved file), the bride's back layer and busy buttons.
 
 #include "tests/game/ActivityTestSupport.h"
+#include "tests/game/PlayedByPlayer.h"
 
 #include "common/SharePicture.h"
 #include "engine/io/FileUtils.h"
 #include "photo/PhotoShootView.h"
+#include "session/Dump.h"
 #include "state/LookRecord.h"
 
 #include <SDL_image.h>
@@ -77,6 +79,34 @@ class PhotoShoot : public ActivityTest<PhotoShootView> {
         return n;
     }
 };
+
+// The demo's way through, step by step: a photo, its share, out by the next button; what the
+// scene has done is in the dump's "progress" after every step.
+TEST_F(PhotoShoot, ThePlayerTakesAPhotoSharesItAndLeavesByTheNextButton) {
+    open(/*draw=*/true);
+    gametest::PlayedBy player(demo::PhotoPlayer(gametest::PlayedBy::noShots()), *driver);
+    nlohmann::json progress = BuildDump({})["progress"];
+    EXPECT_EQ(progress["photosTaken"], 0);
+    EXPECT_EQ(progress["viewing"], false);
+    EXPECT_EQ(progress["background"], 1);
+
+    player.step();
+    EXPECT_TRUE(view().photoFrame->isVisible());
+    EXPECT_EQ(photosInFrame(), 1);
+    progress = BuildDump({})["progress"];
+    EXPECT_EQ(progress["photosTaken"], 1);
+    EXPECT_EQ(progress["viewing"], true);
+    EXPECT_EQ(progress["cameraReady"], false) << "the camera rests 2.5 s";
+
+    player.step();
+    EXPECT_EQ(shareCalls(), 1);
+    EXPECT_EQ(BuildDump({})["progress"]["shares"], 1);
+    wait(1.5);
+    EXPECT_EQ(activity()->progress().cameraReady, true);
+
+    ASSERT_TRUE(player.until([] { return screen() != "PhotoShootView"; }, 10));
+    EXPECT_EQ(screen(), "Loading");
+}
 
 TEST_F(PhotoShoot, SixBackgroundTapsShowTwoThreeFourFiveOneTwo) {
     open();
