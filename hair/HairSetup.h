@@ -81,7 +81,7 @@ class HairSetup final : public ActivityLayer {
     // The trace goes at once and the probe is back on the start dot.
     void abandonStroke();
     // Both touch points from a touch: the layer's for the comb, the arrow's for every test.
-    void convert(const eng::Touch& touch);
+    void takeTouchPoints(const eng::Touch& touch);
     [[nodiscard]] bool probeOnPath() const;
     [[nodiscard]] bool probeAtGoal() const;
 

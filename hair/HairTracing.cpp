@@ -29,13 +29,13 @@ void HairSetup::showArrow(int kind, Vec2 position, float rotation) {
     progress_.arrowShown = true;
 }
 
-void HairSetup::convert(const Touch& touch) {
+void HairSetup::takeTouchPoints(const Touch& touch) {
     arrowTouchPoint_ = pictures_.arrow->convertToNodeSpace(touch.getLocation());
     touchPoint = toLayer(touch);
 }
 
 bool HairSetup::onTouchBegan(Touch& touch) {
-    convert(touch);
+    takeTouchPoints(touch);
     lastPoint_ = arrowTouchPoint_;
     if (!progress_.arrowShown) return true;
     if (pictures_.probe->getBoundingBox().containsPoint(arrowTouchPoint_)) {
@@ -46,7 +46,7 @@ bool HairSetup::onTouchBegan(Touch& touch) {
 }
 
 void HairSetup::onTouchMoved(Touch& touch) {
-    convert(touch);
+    takeTouchPoints(touch);
     if (!progress_.arrowShown) return;
     strokePoint_ = arrowTouchPoint_;
     if (!progress_.tracing) return;

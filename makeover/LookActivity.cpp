@@ -72,8 +72,7 @@ void LookActivity::lockItems() {
             list[static_cast<size_t>(item)] = item % 2 == 1;
 }
 
-void LookActivity::selectItem(ui::Button* button, ui::TouchEventType event) {
-    const int item = button->getTag();
+void LookActivity::selectItem(ui::Button* button, int item, ui::TouchEventType event) {
     bool& pressed = itemPressed_[static_cast<size_t>(item)];
     if (event != ui::TouchEventType::Ended || !progress_.itemsReady || pressed) return;
     if (isUnlocked(progress_.list, item)) {
@@ -171,7 +170,7 @@ ui::Button* LookActivity::addItemButton(int i, const std::string& picture) {
     button->setTag(i);
     button->setContentSize(kItemButtonSize);
     button->setPressedActionEnabled(false);
-    button->setTouchCallback([this](ui::Button* b, ui::TouchEventType e) { selectItem(b, e); });
+    button->setTouchCallback([this, i](ui::Button* b, ui::TouchEventType e) { selectItem(b, i, e); });
     button->setPosition(kItemX, kFirstItemY + kItemSpacing * static_cast<float>(i - 1));
     pictures_.itemList->addChild(button);
     pictures_.itemButtons[static_cast<size_t>(i)] = button.get();

@@ -131,7 +131,7 @@ class LookActivity : public ActivityLayer {
 
   private:
     // Item button handler: applies or takes off an unlocked item, asks for a video for a locked one.
-    void selectItem(eng::ui::Button* button, eng::ui::TouchEventType event);
+    void selectItem(eng::ui::Button* button, int item, eng::ui::TouchEventType event);
 
     // A slide of the item list begins or ends: the list is in place once none runs.
     void startSlide();

@@ -137,7 +137,7 @@ void MakeOver::buildCategoryBar() {
         button->setTag(i);
         button->setContentSize(kButtonSize);
         button->setPressedActionEnabled(false);
-        button->setTouchCallback([this](ui::Button* b, ui::TouchEventType e) { selectCategory(b, e); });
+        button->setTouchCallback([this, i](ui::Button* b, ui::TouchEventType e) { selectCategory(b, i, e); });
         button->setPosition(150 + 200 * static_cast<float>(i - 1), 142.5f);
         categoryBar->addChild(button);
         categoryButtons[static_cast<size_t>(i)] = button.get();
@@ -150,11 +150,10 @@ void MakeOver::buildCategoryBar() {
         categoryButtons[static_cast<size_t>(i)]->setPositionY(122.5f);
 }
 
-void MakeOver::selectCategory(ui::Button* button, ui::TouchEventType event) {
-    if (event != ui::TouchEventType::Ended || !progress_.itemsReady || button->getTag() == progress_.list)
-        return;
+void MakeOver::selectCategory(ui::Button* button, int category, ui::TouchEventType event) {
+    if (event != ui::TouchEventType::Ended || !progress_.itemsReady || category == progress_.list) return;
     PlayEffect("Tap Button New.mp3");
-    progress_.list = button->getTag();
+    progress_.list = category;
     progress_.slot = LookRecord::MakeupSlot(progress_.list);
     pressPulse(button, kItemPress);
     slideListAround([this] { reloadItems(); });

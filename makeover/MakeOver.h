@@ -66,7 +66,7 @@ class MakeOver final : public LookActivity {
     void buildItemList();
     void buildCategoryBar();
     // Category button handler: shows another category's items.
-    void selectCategory(eng::ui::Button* button, eng::ui::TouchEventType event);
+    void selectCategory(eng::ui::Button* button, int category, eng::ui::TouchEventType event);
     void reloadItems();
     // Done: the panels go and the next button comes.
     void finishLook();
