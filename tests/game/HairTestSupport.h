@@ -35,12 +35,6 @@ inline std::string shotDir() {
     return dir;
 }
 
-// The middle line of a drawn arrow, in the arrow's space, from its start dot to past its end:
-// where the demo's finger traces it too.
-inline std::vector<eng::Vec2> arrowLine(int kind, eng::Size arrow) {
-    return demo::ArrowLine(kind, arrow);
-}
-
 class HairTest : public gametest::FrameTest {
   protected:
     void TearDown() override {
@@ -123,8 +117,10 @@ class HairTest : public gametest::FrameTest {
         }
         return last;
     }
+    // The middle line of the shown arrow, in its space, from the start dot to past its end: where
+    // the hair's player traces it.
     [[nodiscard]] static std::vector<eng::Vec2> shownArrowLine() {
-        return arrowLine(setup()->progress().arrowKind, setup()->pictures().arrow->getContentSize());
+        return demo::ArrowLine(setup()->progress().arrowKind, setup()->pictures().arrow->getContentSize());
     }
 
     // The hair's player traces the shown arrow from its dot along its middle until the stroke
