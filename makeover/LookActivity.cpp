@@ -54,6 +54,10 @@ void LookActivity::dumpProgress(nlohmann::json& out) const {
     for (int list = 1; list <= kMaxLists; ++list)
         if (progress_.applied[static_cast<size_t>(list)]) applied.push_back(list);
     out["applied"] = std::move(applied);
+    nlohmann::json open = nlohmann::json::array();
+    for (int item = 1; item <= kItems; ++item)
+        if (isUnlocked(progress_.list, item)) open.push_back(item);
+    out["unlockedItems"] = std::move(open);
     out["celebrated"] = progress_.celebrated;
     out["finished"] = progress_.finished;
 }

@@ -270,6 +270,7 @@ TEST_P(PlayedLookCases, ThePlayerPutsTheFirstChoiceOnAndTheDumpTellsIt) {
     EXPECT_EQ(progress["list"], c.list);
     EXPECT_EQ(progress["slot"], c.slot);
     EXPECT_EQ(progress["applied"], nlohmann::json(c.applied));
+    EXPECT_EQ(progress["unlockedItems"], nlohmann::json({1, 3, 5})) << "2 and 4 wait for a video";
     EXPECT_EQ(progress["celebrated"], false);
     EXPECT_EQ(progress["finished"], false);
 }
