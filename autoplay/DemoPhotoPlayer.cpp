@@ -10,7 +10,8 @@ namespace {
 
 // The camera comes in 1.8 s after the scene starts; the demo has already looked for 1 s.
 constexpr double kCameraIn = 1.5;
-constexpr double kLookAgain = 0.5;
+// Between looks while the frame or the next button is still to come.
+constexpr double kUntilItComes = 0.5;
 
 class PhotoPlayer final : public ScreenPlayer<PhotoShootView> {
   public:
@@ -47,7 +48,7 @@ class PhotoPlayer final : public ScreenPlayer<PhotoShootView> {
             f.wait(1);
             return;
         }
-        f.wait(kLookAgain);
+        f.wait(kUntilItComes);
     }
 
     enum class Step { Photo, Share, Shared, Leave };
