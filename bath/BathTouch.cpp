@@ -57,7 +57,7 @@ void BathView::dropFlower() {
     PlayEffect(kTapSound);
     overlay->HideHint();
     ++doneCount;
-    Sprite* flower = createSprite(underPanel, "BV_Flower.png", touchPoint, kFlowerZ);
+    Sprite* flower = createSprite(underPanel, "BV_Flower.png", touchPoint, {.z = kFlowerZ});
     flower->runAction(act::repeatForever(act::jumpBy(kFlowerBob, {0, 0}, kFlowerBobHeight, 1)));
     flowers.emplace_back(flower);
     if (doneCount != kFlowerCount) return;

@@ -86,7 +86,7 @@ void BathView::buildScene() {
     frontWater = createSprite(underPanel, "BathWater2.png", Vec2{320, 320});
     pinkFrontWater = createSprite(underPanel, "BathPinkWater1.png", Vec2{320, 320});
     pinkFrontWater->setOpacity(0);
-    tub = createSprite(underPanel, "BathTub2.png", Vec2{311, 322}, kTubZ);
+    tub = createSprite(underPanel, "BathTub2.png", Vec2{311, 322}, {.z = kTubZ});
 
     for (size_t i = 0; i < kEmitterSpots.size(); ++i) {
         Ptr<ParticleEmitter> e = ParticleEmitter::create("bubbles0.plist");
@@ -95,19 +95,20 @@ void BathView::buildScene() {
         bubbleEmitters[i] = e.get();
     }
     for (size_t i = 0; i < kFlowerAreas.size(); ++i)
-        flowerAreas[i] = createSprite(underPanel, kFlowerAreaPictures[i], kFlowerAreas[i], kFlowerAreaZ);
+        flowerAreas[i] =
+            createSprite(underPanel, kFlowerAreaPictures[i], kFlowerAreas[i], {.z = kFlowerAreaZ});
 
     rubbing_.build(underPanel, kSnapshotZ, kEraser);
 
     closedEyes = createSprite(underPanel, NumberedName(kClosedEyesPictures, SelectedChar), Vec2{312, 688},
-                              kClosedEyesZ);
+                              {.z = kClosedEyesZ});
     closedEyes->setScale(kBrideScale);
     closedEyes->setVisible(false);
     eyes_ = {closedEyes, eyeLashes};
 
     panel_.makeProbe(this, "PaintBrush.png", kProbeZ, kProbeScale);
 
-    panel = createSprite(this, "spa_panel.png", Vec2{320, 96}, kPanelZ);
+    panel = createSprite(this, "spa_panel.png", Vec2{320, 96}, {.z = kPanelZ});
     const Size p = panel->getContentSize();
     panel->setAnchorPoint({0.5f, 1});
     panel->setPositionY(96 + p.height / 2);
@@ -126,7 +127,7 @@ void BathView::buildCharacter() {
     hair = createSprite(layer, "BVCharHair.png", Vec2{313, 723});
     lips = createSprite(layer, "SpaLips.png", Vec2{309.41f, 617.31f});
     eyebrows = createSprite(layer, "SpaEyebrow.png", Vec2{310.89f, 786.61f});
-    mask = createSprite(layer, "spa_mask2.png", Vec2{309.17f, 714.71f}, kMaskZ);
+    mask = createSprite(layer, "spa_mask2.png", Vec2{309.17f, 714.71f}, {.z = kMaskZ});
     mask->setVisible(false);
 }
 
@@ -148,7 +149,7 @@ void BathView::buildPanel() {
     showerSpray->setVisible(false);
 
     for (int i = 0; i < kDropCount; ++i) {
-        Sprite* drop = createSprite(this, "Water_Drop.png", kDropsAt, kDropZ);
+        Sprite* drop = createSprite(this, "Water_Drop.png", kDropsAt, {.z = kDropZ});
         drop->setColor(kDropColour);
         // Hung from its top edge, so it falls from where it hangs.
         drop->setAnchorPoint({0.5f, 1});

@@ -9,7 +9,7 @@ using namespace eng;
 void ToolPanel::build(Node* layer, std::span<const ToolSpec> table, int toolZ, int heldZ, float slideTime) {
     slideTime_ = slideTime;
     for (const ToolSpec& row : table) {
-        Sprite* t = createSprite(layer, row.panelPicture, row.standsAt.value_or(row.home), toolZ);
+        Sprite* t = createSprite(layer, row.panelPicture, row.standsAt.value_or(row.home), {.z = toolZ});
         t->setOpacity(kIdle);
         tools_.emplace_back(t);
         homes_.push_back(row.home);
@@ -21,7 +21,7 @@ void ToolPanel::build(Node* layer, std::span<const ToolSpec> table, int toolZ, i
     for (const ToolSpec& row : table) {
         Vec2 probe = row.probe;
         if (row.inHandPicture) {
-            Sprite* held = createSprite(layer, row.inHandPicture, kParked, heldZ);
+            Sprite* held = createSprite(layer, row.inHandPicture, kParked, {.z = heldZ});
             held->setAnchorPoint(row.inHandAnchor);
             probe.y += row.probeHeight * held->getContentSize().height;
             inHand_.emplace_back(held);
@@ -33,7 +33,7 @@ void ToolPanel::build(Node* layer, std::span<const ToolSpec> table, int toolZ, i
 }
 
 Sprite* ToolPanel::makeProbe(Node* layer, const char* picture, int z, float scale) {
-    probe_ = createSprite(layer, picture, kParked, z);
+    probe_ = createSprite(layer, picture, kParked, {.z = z});
     probe_->setScale(scale);
     return probe_;
 }

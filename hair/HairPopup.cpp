@@ -40,9 +40,9 @@ bool HairPopup::init() {
     const Size win = Director::get().getWinSize();
     for (size_t i = 0; i < hair::kChoices.size(); ++i) {
         const hair::Choice& c = hair::kChoices[i];
-        choices[i] =
-            createSprite(this, hair::ChoicePicture(c.style),
-                         Vec2{c.atFraction.x * win.width, c.atFraction.y * win.height}, hair::kChoiceScale);
+        choices[i] = createSprite(this, hair::ChoicePicture(c.style),
+                                  Vec2{c.atFraction.x * win.width, c.atFraction.y * win.height},
+                                  {.scale = hair::kChoiceScale});
     }
 
     FinishSkeleton();

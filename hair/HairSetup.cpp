@@ -45,8 +45,8 @@ bool HairSetup::init() {
     overlay = hints.get();
 
     background = createGapBackground(this, "MakeupBg.jpg");
-    body = createSprite(this, BodyPicture(SelectedChar), kBodyAt, kBodyScale);
-    comb = createSprite(this, "HS_CombUse.png", kParked, kCombZ);
+    body = createSprite(this, BodyPicture(SelectedChar), kBodyAt, {.scale = kBodyScale});
+    comb = createSprite(this, "HS_CombUse.png", kParked, {.z = kCombZ});
 
     Ptr<Layer> layer = Layer::create();
     layer->setPosition(kHairLayerAt);
@@ -79,16 +79,16 @@ void HairSetup::buildArrow() {
     trace = rt.get();
 
     const Vec2 start = StartPosition(1, size);
-    startMarker = createSprite(arrow, kDotPicture, start, kDotZ);
+    startMarker = createSprite(arrow, kDotPicture, start, {.z = kDotZ});
     startMarker->setScale(kStartMarkerScale);
     startMarker->setColor(kYellow);
-    probe = createSprite(arrow, kDotPicture, start, kDotZ);
+    probe = createSprite(arrow, kDotPicture, start, {.z = kDotZ});
     probe->setScale(kProbeScale);
     probe->setOpacity(0);
 
     const std::array<Guide, 3> kinds = {kGuide1, kGuide2a, kGuide2b};
     for (size_t i = 0; i < kinds.size(); ++i) {
-        Sprite* g = createSprite(arrow, kBrushPicture, kinds[i].position, kGuideZ);
+        Sprite* g = createSprite(arrow, kBrushPicture, kinds[i].position, {.z = kGuideZ});
         g->setScale(kinds[i].scaleX, kinds[i].scaleY);
         g->setRotation(kinds[i].rotation);
         g->setVisible(false);

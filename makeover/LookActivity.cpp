@@ -36,9 +36,9 @@ bool LookActivity::StartActivity() {
     if (!hints) return false;
     addChild(hints, kOverlayZ);
     overlay = hints.get();
-    shareButton = createSprite(this, "Share.png", overlay->menuButton->getPosition(), kButtonZ);
+    shareButton = createSprite(this, "Share.png", overlay->menuButton->getPosition(), {.z = kButtonZ});
     shareButton->setScale(0);
-    doneButton = createSprite(this, "Done_btn.png", {0, 0}, kButtonZ);
+    doneButton = createSprite(this, "Done_btn.png", {0, 0}, {.z = kButtonZ});
     return true;
 }
 

@@ -79,7 +79,7 @@ bool NailArt::init() {
     overlay = backdrop.overlay;
     if (!overlay) return false;
 
-    finishButton = createSprite(this, "Btnnext.png", Vec2{0, 0}, kFinishZ);
+    finishButton = createSprite(this, "Btnnext.png", Vec2{0, 0}, {.z = kFinishZ});
     const Size own = finishButton->getContentSize();
     finishButton->setPosition(win.width - own.width * 0.6f, win.height + iGapY - own.height * 0.6f);
 
@@ -95,8 +95,9 @@ bool NailArt::init() {
     drawCover();
 
     for (size_t f = 0; f < toolButtons.size(); ++f)
-        toolButtons[f] = createSprite(this, kTools[f].picture, lowered({kToolX, kTools[f].y}), kButtonZ);
-    shapeButton = createSprite(this, "NAShapeButton.png", lowered({kToolX, kShapeY}), kButtonZ);
+        toolButtons[f] =
+            createSprite(this, kTools[f].picture, lowered({kToolX, kTools[f].y}), {.z = kButtonZ});
+    shapeButton = createSprite(this, "NAShapeButton.png", lowered({kToolX, kShapeY}), {.z = kButtonZ});
 
     FinishSkeleton();
     return true;
@@ -120,8 +121,8 @@ void NailArt::buildNail() {
 }
 
 void NailArt::addNailMask() {
-    nailMask =
-        createSprite(underCover, NumberedName(kOutlinePictures, SelectedNail), lowered(kNailCentre), kMaskZ);
+    nailMask = createSprite(underCover, NumberedName(kOutlinePictures, SelectedNail), lowered(kNailCentre),
+                            {.z = kMaskZ});
     nailMask->setBlendFunc(kPunch);
     clipUnderCoverToWhatShows();
 }

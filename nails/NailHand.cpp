@@ -81,9 +81,9 @@ bool NailHand::init() {
     overlay->nextButton->setScale(1);
 
     const Vec2 next = overlay->nextButton->getPosition();
-    shareButton = createSprite(this, "Share.png", Vec2{next.x, next.y - 100}, kButtonZ);
+    shareButton = createSprite(this, "Share.png", Vec2{next.x, next.y - 100}, {.z = kButtonZ});
     shareButton->setScale(1.2f);
-    fingerButton = createSprite(this, "NAFingerButton.png", Vec2{0, 0}, kButtonZ);
+    fingerButton = createSprite(this, "NAFingerButton.png", Vec2{0, 0}, {.z = kButtonZ});
     fingerButton->setPosition(fingerButton->getContentSize().width * 0.6f,
                               overlay->menuButton->getPositionY() - 100);
 
@@ -96,7 +96,7 @@ bool NailHand::init() {
 void NailHand::buildHand() {
     hand = createSprite(this, "NAHand.png", lowered({318, 440}));
     for (size_t i = 0; i < nails.size(); ++i) {
-        nails[i] = createSprite(this, kBareNail, lowered(kNailSpots[i].at), kNailScale);
+        nails[i] = createSprite(this, kBareNail, lowered(kNailSpots[i].at), {.scale = kNailScale});
         nails[i]->setRotation(kNailSpots[i].rotation);
     }
     if (isFromNailArt) showSavedDesign();

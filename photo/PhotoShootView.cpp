@@ -35,11 +35,11 @@ bool PhotoShootView::init() {
     addChild(hints, kOverlayZ);
     overlay = hints.get();
 
-    flash = createSprite(this, "PSWhite.jpg", centre, kFlashZ);
+    flash = createSprite(this, "PSWhite.jpg", centre, {.z = kFlashZ});
     flash->setScale(2);
     flash->setOpacity(0);
 
-    camera = createSprite(this, "PSCamero.png", Vec2{centre.x, kCameraY}, kButtonZ);
+    camera = createSprite(this, "PSCamero.png", Vec2{centre.x, kCameraY}, {.z = kButtonZ});
     camera->setScale(0);
     camera->runAction(act::sequence({
         act::delay(1.5f),
@@ -50,14 +50,14 @@ bool PhotoShootView::init() {
         }),
     }));
 
-    bgButton = createSprite(this, "PSBgButton.png", Vec2{0, 0}, kButtonZ);
+    bgButton = createSprite(this, "PSBgButton.png", Vec2{0, 0}, {.z = kButtonZ});
     bgButton->setPosition(
         {bgButton->getContentSize().width * 0.6f, overlay->menuButton->getPositionY() - kBgButtonBelowMenu});
 
     background = createGapBackground(this, NumberedName(kBackgroundPictures, 1));
     background->setTag(1);
 
-    photoFrame = createSprite(this, "PSFrame.png", centre, kFrameZ);
+    photoFrame = createSprite(this, "PSFrame.png", centre, {.z = kFrameZ});
     const Size frame = photoFrame->getContentSize();
     closeButton = createSprite(photoFrame, "PSClose.png", Vec2{frame.width, frame.height});
     shareButton = createSprite(photoFrame, "FrameShare.png", Vec2{0, frame.height});

@@ -121,7 +121,7 @@ void SpaView::buildPimplesAndRings() {
 
     for (int i = 0; i < kRingCount; ++i) {
         const Vec2 at = i < kPimpleCount ? spots[i] : kParked;
-        rings.emplace_back(createSprite(this, "RoundIndication.png", at, kRingZ));
+        rings.emplace_back(createSprite(this, "RoundIndication.png", at, {.z = kRingZ}));
     }
     for (const Ptr<Sprite>& ring : rings) {
         ring->setColor(kRingRed);
@@ -222,10 +222,10 @@ void SpaView::buildProgressAndClock() {
     clock->setPosition(-950, 0);
     addChild(clock, kClockZ);
     clockLayer = clock.get();
-    clockFace = createSprite(clockLayer, "CommonClock.png", Vec2{1009, 706}, 10);
-    minuteHand = createSprite(clockLayer, "CommonClockMinut.png", Vec2{1011, 652}, 100);
+    clockFace = createSprite(clockLayer, "CommonClock.png", Vec2{1009, 706}, {.z = 10});
+    minuteHand = createSprite(clockLayer, "CommonClockMinut.png", Vec2{1011, 652}, {.z = 100});
     minuteHand->setAnchorPoint({0.5f, 0});
-    hourHand = createSprite(clockLayer, "CommonClockHour.png", Vec2{1011, 652}, 100);
+    hourHand = createSprite(clockLayer, "CommonClockHour.png", Vec2{1011, 652}, {.z = 100});
     hourHand->setAnchorPoint({0.5f, 1});
-    clockCentre = createSprite(clockLayer, "CommonCenter.png", Vec2{1011, 652}, 100);
+    clockCentre = createSprite(clockLayer, "CommonCenter.png", Vec2{1011, 652}, {.z = 100});
 }
