@@ -3,14 +3,14 @@
 
 #include "bath/BathView.h"
 
-#include "state/Globals.h"
-#include "state/StoredSettings.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/ClipNode.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 
 #include <string>
 
@@ -50,8 +50,8 @@ Ptr<Scene> BathView::createScene() {
 bool BathView::init() {
     if (!GameLayer::init()) return false;
     UnlockNextLevel();
-    phase = 1;
-    doneCount = 0;
+    state_ = {};
+    setRoles(toolTable());
 
     Ptr<HintAnimation> hints = HintAnimation::create();
     if (!hints) return false;
@@ -164,10 +164,14 @@ void BathView::startArrival() {
         act::delay(1.0f),
         act::moveBy(kSlideTime, {-2 * w, 0}),
         act::delay(0.2f),
-        act::call([this] { overlay->BlinkHint(kFirstHint, 0); }),
+        act::call([this] { overlay->BlinkHint(kFirstHint); }),
         act::fadeIn(0.01f),
+        act::call([this] {
+            if (state_.basket != Basket::Arriving) return;
+            state_.basket = state_.armedArriving ? Basket::Armed : Basket::Waiting;
+        }),
     }));
-    tool(kWaterColour)->runAction(act::sequence({act::delay(1.0f), act::moveBy(kSlideTime, {-2 * w, 0})}));
+    panel_.slide(kWaterColour, {-2 * w, 0}, 1.0f);
     panel_.setReady(kFlowers);
 }
 

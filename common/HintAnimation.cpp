@@ -85,7 +85,7 @@ Vec2 HintAnimation::OffsetOf(int offsetType) {
     }
 }
 
-void HintAnimation::BlinkHint(Vec2 position, float /*f*/) {
+void HintAnimation::BlinkHint(Vec2 position) {
     hintHand->stopAllActions();
     hintHand->setVisible(true);
     hintHand->setPosition(position);
@@ -159,7 +159,7 @@ void HintAnimation::PauseHint() {
 
 void HintAnimation::StepDone(Vec2 at) {
     ResetParticle(false, at, 0);
-    Appriciations(0);
+    Praise(0);
 }
 
 void HintAnimation::ActivityDone() {
@@ -188,7 +188,7 @@ void HintAnimation::ResetParticle(bool full, Vec2 position, float delay) {
                                             })}));
 }
 
-void HintAnimation::Appriciations(float delay) {
+void HintAnimation::Praise(float delay) {
     runAction(act::sequence({act::delay(delay), act::call([this] {
                                  if (vocalBusy) return;
                                  vocalBusy = true;

@@ -63,7 +63,7 @@ bool HairPopup::onTouchBegan(Touch& touch) {
 void HairPopup::Pick(size_t choice) {
     Sprite* picture = choices[choice];
     PlayEffect("Tap Button New.mp3");
-    TouchMethod(kTouchOffAfterPick);
+    BlockTouchFor(kTouchOffAfterPick);
     const float sx = picture->getScaleX(), sy = picture->getScaleY();
     picture->runAction(
         act::sequence({act::scaleTo(kPulseStep, sx - 0.1f, sy - 0.1f), act::scaleTo(kPulseStep, sx, sy)}));

@@ -121,7 +121,7 @@ void HairSetup::DoneAction() {
     comb->setPosition(kParked);
     overlay->HideHint();
     GameAudio().stopEffect(loopSoundId);
-    overlay->Appriciations(0);
+    overlay->Praise(0);
     drawing = false;
     trace->clear({0, 0, 0, 0});
     probe->setPosition(kParked);

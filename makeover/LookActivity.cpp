@@ -65,7 +65,7 @@ void LookActivity::SelectItem(ui::Button* button, ui::TouchEventType event) {
         ChangeItem(shown);
         if (shown != 0) {
             PlayParticle();
-            overlay->Appriciations(kPraiseAfter);
+            overlay->Praise(kPraiseAfter);
             scheduleOnce([this](float) { ViewComplete(); }, kViewCompleteAfter, "ViewComplete");
         }
         return;

@@ -2,8 +2,6 @@
 
 #include "spa/SpaView.h"
 
-#include "state/Globals.h"
-#include "state/StoredSettings.h"
 #include "common/HintAnimation.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
@@ -13,6 +11,8 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 
 #include <string>
 
@@ -61,9 +61,8 @@ Ptr<SpaView> SpaView::create() {
 bool SpaView::init() {
     if (!GameLayer::init()) return false;
     UnlockNextLevel();
-    doneCount = 0;
-    phase = 1;
-    snapshotPending = true;
+    state_ = {};
+    setRoles(toolTable());
 
     Ptr<HintAnimation> hints = HintAnimation::create();
     if (!hints) return false;
@@ -82,7 +81,7 @@ bool SpaView::init() {
     buildInHandTools();
     buildProgressAndClock();
 
-    runAction(act::sequence({act::delay(kFirstHintDelay), act::call([this] { HandHint(kHandAtSoap, 0); })}));
+    runAction(act::sequence({act::delay(kFirstHintDelay), act::call([this] { showHandHint(kHandAtSoap); })}));
 
     FinishSkeleton();
     return true;
@@ -215,7 +214,7 @@ void SpaView::buildInHandTools() {
 }
 
 void SpaView::buildProgressAndClock() {
-    progress_.build(this, kProgress);
+    bar_.build(this, kProgress);
 
     Ptr<Layer> clock = Layer::create();
     clock->setScale(0.3f);

@@ -39,7 +39,7 @@ TEST_P(BathFlowerTap, DropsAFlowerOnlyWhileTheBasketRunsOneAction) {
     if (c.armFirst) tap(toolAt(kFlowers));
     tap(waterSpot(0));
     EXPECT_EQ(bath()->flowers.size(), c.dropped);
-    EXPECT_EQ(bath()->doneCount, static_cast<int>(c.dropped));
+    EXPECT_EQ(bath()->progress().doneCount, static_cast<int>(c.dropped));
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, BathFlowerTap,
@@ -90,7 +90,7 @@ TEST_F(BathCase, WaterColourReleasedBeforeTheArrowHandGoesBackAndTheHandComesAga
     EXPECT_TRUE(bath()->tool(kWaterColour)->isVisible());
     EXPECT_TRUE(parked(bath()->inHand(kWaterColour)));
     EXPECT_EQ(bath()->pinkFrontWater->getOpacity(), 0);
-    EXPECT_EQ(bath()->phase, 1);
+    EXPECT_EQ(bath()->progress().phase, 1);
 
     pickUp(kWaterColour);
     frames(2);
@@ -99,7 +99,7 @@ TEST_F(BathCase, WaterColourReleasedBeforeTheArrowHandGoesBackAndTheHandComesAga
     EXPECT_TRUE(parked(overlay->arrowHand)) << "until the pour starts";
     up(kPourFinger);
     wait(kAfterPour);
-    EXPECT_EQ(bath()->phase, 2);
+    EXPECT_EQ(bath()->progress().phase, 2);
 }
 
 TEST_F(BathCase, PouringIgnoresMovesAndTheLift) {
@@ -121,7 +121,7 @@ TEST_F(BathCase, PouringIgnoresMovesAndTheLift) {
     wait(1.0);
     EXPECT_EQ(b->waterDrops[0]->getPositionY(), kDropsAt.y - 150);
     wait(kAfterPour - 1.4);
-    EXPECT_EQ(b->phase, 2);
+    EXPECT_EQ(b->progress().phase, 2);
     EXPECT_EQ(b->pinkBackWater->getOpacity(), 255);
 }
 
@@ -131,7 +131,7 @@ TEST_F(BathCase, TheMaskPictureNeverBecomesReadyNorReacts) {
     openBath();
     playUpTo(4);
     BathView* b = bath();
-    ASSERT_EQ(b->phase, 4);
+    ASSERT_EQ(b->progress().phase, 4);
     EXPECT_EQ(b->tool(kMaskPicture)->getOpacity(), kIdle);
     // Even made ready by hand, touch never scans it.
     b->tool(kMaskPicture)->setOpacity(kReady);
@@ -180,7 +180,7 @@ TEST_F(BathCase, AWideProbeRevealsSeveralBubblesInOneMove) {
     b->probe()->setScale(6);
     move(eng::Vec2{290, 760});
     EXPECT_GE(bubblesShown(), 3);
-    EXPECT_EQ(b->doneCount, bubblesShown());
+    EXPECT_EQ(b->progress().doneCount, bubblesShown());
     up(b->touchPoint);
 }
 
@@ -189,11 +189,11 @@ TEST_F(BathCase, TheRinseCountsOnlyShownBubbles) {
     playUpTo(3);
     BathView* b = bath();
     playBubbles(kSoap, true);
-    ASSERT_EQ(b->doneCount, 22);
+    ASSERT_EQ(b->progress().doneCount, 22);
     pickUp(kShower);
     const eng::Vec2 first = b->bubbles[0]->getPosition();
     probeTo(first);
-    const int left = b->doneCount;
+    const int left = b->progress().doneCount;
     EXPECT_LT(left, 22);
     EXPECT_EQ(left, bubblesShown());
     // Back and forth over the bubbles washed already.
@@ -201,13 +201,13 @@ TEST_F(BathCase, TheRinseCountsOnlyShownBubbles) {
         probeTo(first + eng::Vec2{0, 2});
         probeTo(first);
     }
-    EXPECT_EQ(b->doneCount, left);
+    EXPECT_EQ(b->progress().doneCount, left);
     EXPECT_EQ(b->heldTool(), kShower);
     // The 19th washed bubble ends the rinse, with three still standing.
     sweep([] { return bubbleSpots(true); });
     EXPECT_EQ(b->heldTool(), kNoTool);
     EXPECT_EQ(bubblesShown(), 0);
-    EXPECT_EQ(b->doneCount, 0);
+    EXPECT_EQ(b->progress().doneCount, 0);
     up(b->touchPoint);
 }
 
@@ -218,7 +218,7 @@ TEST_F(BathCase, TheShowerStandsRightOfItsHomeInPhasesThreeAndFourAndFliesHomeWh
     playUpTo(3);
     BathView* b = bath();
     for (int phase = 3; phase <= 4; ++phase) {
-        ASSERT_EQ(b->phase, phase);
+        ASSERT_EQ(b->progress().phase, phase);
         EXPECT_EQ(toolAt(kShower), (eng::Vec2{520, 262})) << phase;
         EXPECT_EQ(b->toolHome(kShower), (eng::Vec2{440, 262}));
         if (phase == 3) {

@@ -67,7 +67,7 @@ TEST_P(BathLineUp, TargetsLieOnTheBrideAndTheVisitPlaysThrough) {
     playBubbles(kSoap, true);
     playBubbles(kShower, false);
     wait(kPhaseChange);
-    ASSERT_EQ(b->phase, 4);
+    ASSERT_EQ(b->progress().phase, 4);
     shotInto("bath-shots", "bride-" + std::to_string(GetParam()) + "-mask");
     playFace(kMask);
     ASSERT_FALSE(b->mask->isVisible());

@@ -59,7 +59,7 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
     shot("02-pink");
     up(kPourFinger);
     wait(kAfterPour - 3.0);
-    EXPECT_EQ(b->phase, 2);
+    EXPECT_EQ(b->progress().phase, 2);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kShampoo, kShower));
     EXPECT_THAT(readyTools(), ElementsAre(kShampoo));
 
@@ -90,7 +90,7 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
     EXPECT_EQ(bubblesShown(), 0);
     up(b->touchPoint);
     wait(kPhaseChange);
-    EXPECT_EQ(b->phase, 3);
+    EXPECT_EQ(b->progress().phase, 3);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kShower, kSoap));
     EXPECT_EQ(toolAt(kShower), (eng::Vec2{520, 262}));
     EXPECT_THAT(readyTools(), ElementsAre(kSoap));
@@ -102,7 +102,7 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
     playBubbles(kShower, false);
     EXPECT_EQ(bubblesShown(), 0);
     wait(kPhaseChange);
-    EXPECT_EQ(b->phase, 4);
+    EXPECT_EQ(b->progress().phase, 4);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kShower, kMask, kMaskPicture));
     EXPECT_THAT(readyTools(), ElementsAre(kMask));
     EXPECT_TRUE(b->mask->isVisible()) << "under the snapshot, shown only where the mask is laid on";

@@ -182,12 +182,12 @@ TEST_P(SpaRubbing, EndsAfterFortySevenPointsOnlyWhereTheProbePassed) {
     pickUp(c.touch);
     ASSERT_EQ(s->heldTool(), c.held);
     EXPECT_EQ(s->dummyPoints().size(), 4u);
-    EXPECT_FALSE(s->snapshotPending);
+    EXPECT_FALSE(s->progress().snapshotPending);
 
     probeTo(s->dummyPoints().front());
     EXPECT_EQ(s->heldTool(), 0);
     EXPECT_THAT(s->dummyPoints(), IsEmpty());
-    EXPECT_TRUE(s->snapshotPending);
+    EXPECT_TRUE(s->progress().snapshotPending);
     wait(kAfterPutDown);
     EXPECT_EQ(burstFile(), "ToolDone.plist");
     EXPECT_THAT(readyTools(), ElementsAreArray(c.readyAfter));
@@ -231,7 +231,7 @@ TEST_P(SpaIdleTouch, DoesNothingAndPlaysNothing) {
         EXPECT_TRUE(!held || parked(held)) << k;
     }
     EXPECT_TRUE(parked(s->probe()));
-    EXPECT_TRUE(s->snapshotPending);
+    EXPECT_TRUE(s->progress().snapshotPending);
     EXPECT_THAT(s->dummyPoints(), IsEmpty());
     EXPECT_TRUE(s->touchListener->isEnabled());
     EXPECT_THAT(readyTools(), ElementsAre(kSoap));
@@ -465,26 +465,26 @@ TEST_F(SpaCase, PimplesGoOnePerMoveInListOrderUnderTheHalfSizeProbe) {
     }
     if (besideIsClear) {
         probeTo(beside);
-        EXPECT_EQ(s->doneCount, 0);
+        EXPECT_EQ(s->progress().doneCount, 0);
     }
 
     const eng::Vec2 between = (a->getPosition() + b->getPosition()) * 0.5f;
     probeTo(between);
-    EXPECT_EQ(s->doneCount, 1);
+    EXPECT_EQ(s->progress().doneCount, 1);
     EXPECT_EQ(a->getOpacity(), 254);
     EXPECT_EQ(b->getOpacity(), 255);
     EXPECT_FALSE(s->rings[first]->isVisible());
     EXPECT_TRUE(s->rings[second]->isVisible());
     EXPECT_EQ(s->pimpleBurst->getPosition(), a->getPosition());
     probeTo(between + eng::Vec2{0.5f, 0});
-    EXPECT_EQ(s->doneCount, 2);
+    EXPECT_EQ(s->progress().doneCount, 2);
     EXPECT_EQ(b->getOpacity(), 254);
     EXPECT_EQ(timesPlayed("Tap Button New.mp3"), 3) << "the pick-up and one for each pimple";
 
     for (const eng::Ptr<eng::Sprite>& p : s->pimples)
         if (p->getOpacity() == 255 && s->heldTool() == kPimpleRemover) probeTo(p->getPosition());
     EXPECT_EQ(s->heldTool(), 0);
-    EXPECT_EQ(s->doneCount, 0);
+    EXPECT_EQ(s->progress().doneCount, 0);
     for (size_t j = 0; j < kHairSpots.size(); ++j)
         EXPECT_EQ(s->rings[j]->getPosition(), kHairSpots[j]) << j;
     wait(kAfterPutDown);
@@ -508,7 +508,7 @@ TEST_F(SpaCase, HairsGoOnePerMoveWhereTheirRingsStand) {
     probeTo(kHairPictures[3]);
     EXPECT_EQ(hair(3), 255);
     EXPECT_EQ(hair(4), 254);
-    EXPECT_EQ(s->doneCount, 1);
+    EXPECT_EQ(s->progress().doneCount, 1);
     // Between spots 0 and 1 both lie under the probe: hair 0 goes first, hair 1 on the next move.
     const eng::Vec2 between = (kHairSpots[0] + kHairSpots[1]) * 0.5f;
     probeTo(between);
@@ -516,7 +516,7 @@ TEST_F(SpaCase, HairsGoOnePerMoveWhereTheirRingsStand) {
     EXPECT_EQ(hair(1), 255);
     probeTo(between + eng::Vec2{0.5f, 0});
     EXPECT_EQ(hair(1), 254);
-    EXPECT_EQ(s->doneCount, 3);
+    EXPECT_EQ(s->progress().doneCount, 3);
     EXPECT_EQ(timesPlayed("Spa_twizzer.mp3"), 3);
 
     // Lifted halfway, the rings go; taken up again, only the hairs still there show theirs.
@@ -534,12 +534,12 @@ TEST_F(SpaCase, HairsGoOnePerMoveWhereTheirRingsStand) {
     probeTo(kHairSpots[2]);
     probeTo(kHairSpots[5]);
     EXPECT_EQ(s->heldTool(), 0);
-    EXPECT_EQ(s->doneCount, 0);
+    EXPECT_EQ(s->progress().doneCount, 0);
     EXPECT_EQ(s->rings[1]->getPosition(), s->eyeSliceLeft->getPosition());
     EXPECT_EQ(s->rings[2]->getPosition(), s->eyeSliceRight->getPosition());
     wait(kGroupSlide);
-    EXPECT_TRUE(s->snapshotPending);
-    EXPECT_EQ(s->phase, 4);
+    EXPECT_TRUE(s->progress().snapshotPending);
+    EXPECT_EQ(s->progress().phase, 4);
 }
 
 // --- Eye slices: only on an empty eye; the second one starts the clock ---
@@ -609,7 +609,7 @@ TEST_F(SpaCase, SlicesGoOnlyOnAnEmptyEyeAndTheClockKeepsItsTimeline) {
     EXPECT_TRUE(stopped(*tick));
     EXPECT_THAT(readyTools(), ElementsAre(kShower));
     EXPECT_LT(s->eyeSliceLeft->getPositionY(), sliceY);
-    EXPECT_TRUE(s->snapshotPending);
+    EXPECT_TRUE(s->progress().snapshotPending);
     EXPECT_TRUE(s->closedEyes->isVisible());
     EXPECT_EQ(timesPlayed("ToolDone.mp3"), 0);
     wait(0.2); // 5.3 s: awake, with praise
@@ -629,7 +629,7 @@ TEST_F(SpaCase, NextToolsInTheLastGroupChangesNothing) {
     openQuiet();
     SpaView* s = spa();
     playUpTo(11);
-    ASSERT_EQ(s->phase, 5);
+    ASSERT_EQ(s->progress().phase, 5);
     struct Look {
         eng::Vec2 at;
         uint8_t opacity;
@@ -647,7 +647,7 @@ TEST_F(SpaCase, NextToolsInTheLastGroupChangesNothing) {
     const std::vector<Look> before = looks();
     s->nextTools();
     wait(3.0);
-    EXPECT_EQ(s->phase, 5);
+    EXPECT_EQ(s->progress().phase, 5);
     EXPECT_TRUE(looks() == before);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kPowderBox, kPowderPuff));
     EXPECT_THAT(readyTools(), ElementsAre(kPowderPuff));

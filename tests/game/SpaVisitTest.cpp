@@ -117,7 +117,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     EXPECT_FALSE(s->foamMask->isVisible());
     EXPECT_EQ(s->waterDrops[0]->getOpacity(), 255);
     wait(kGroupChange);
-    EXPECT_EQ(s->phase, 2);
+    EXPECT_EQ(s->progress().phase, 2);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kShower, kMaskBowl1, kMaskBrush1));
     EXPECT_THAT(readyTools(), ElementsAre(kMaskBowl1, kMaskBrush1));
     EXPECT_EQ(s->waterDrops[0]->getOpacity(), 0);
@@ -132,7 +132,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     rubWith(kShower);
     EXPECT_FALSE(s->foamMask->isVisible());
     wait(kGroupChange);
-    EXPECT_EQ(s->phase, 3);
+    EXPECT_EQ(s->progress().phase, 3);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kSteamer, kPimpleRemover, kTweezers));
     EXPECT_THAT(readyTools(), ElementsAre(kSteamer));
     shot(prefix() + "06-group3");
@@ -182,7 +182,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
         EXPECT_EQ(h->getOpacity(), 254);
     shot(prefix() + "09-hairs-done");
     wait(kGroupChange);
-    EXPECT_EQ(s->phase, 4);
+    EXPECT_EQ(s->progress().phase, 4);
     EXPECT_THAT(toolsOnScreen(),
                 ElementsAre(kShower, kMaskBowl2, kMaskBrush2, kSlicePlate, kSliceLeftTool, kSliceRightTool));
     EXPECT_EQ(toolAt(kShower), (eng::Vec2{555, 350}));
@@ -215,7 +215,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     rubWith(kShower);
     EXPECT_FALSE(s->foamMask->isVisible());
     wait(kGroupChange);
-    EXPECT_EQ(s->phase, 5);
+    EXPECT_EQ(s->progress().phase, 5);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kPowderBox, kPowderPuff));
     EXPECT_THAT(readyTools(), ElementsAre(kPowderPuff));
 
