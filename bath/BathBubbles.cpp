@@ -57,6 +57,11 @@ void BathView::addBubbles(int kind) {
     }
 }
 
+void BathView::stepDone() {
+    ++state_.stepsDone;
+    overlay->StepDone(kStepBurst);
+}
+
 void BathView::showBubble(size_t i, bool shown) {
     state_.bubblesShown[i] = shown;
     bubbles[i]->setOpacity(shown ? 255 : 0);
@@ -76,7 +81,7 @@ void BathView::bubbleAction() {
 
 void BathView::bubblesShown() {
     eyeBlink(false);
-    overlay->StepDone(kStepBurst);
+    stepDone();
     for (size_t i = 0; i < bubbles.size(); ++i)
         showBubble(i, true);
     state_.doneCount = static_cast<int>(bubbles.size());
@@ -110,7 +115,7 @@ void BathView::bubblesRinsed() {
     GameAudio().stopEffect(loopSoundId);
     showerSpray->stopSystem();
     showerSpray->setVisible(false);
-    overlay->StepDone(kStepBurst);
+    stepDone();
     for (size_t i = 0; i < bubbles.size(); ++i)
         showBubble(i, false);
     state_.doneCount = 0;
@@ -143,7 +148,7 @@ void BathView::onFacePointsDone() {
 
 void BathView::maskOn() {
     eyeBlink(false);
-    overlay->StepDone(kStepBurst);
+    stepDone();
     // The bride with the mask shows everywhere.
     rubbing_.clear();
     panel_.setIdle(kMask);
@@ -158,7 +163,7 @@ void BathView::maskOn() {
 void BathView::rinsedOff() {
     eyeBlink(false);
     GameAudio().stopEffect(loopSoundId);
-    overlay->StepDone(kStepBurst);
+    stepDone();
     rubbing_.clear();
     panel_.setIdle(kShower);
     BlockTouchFor(kit::kPutDownBlock);

@@ -45,6 +45,7 @@ void BathView::nextTool() {
 void BathView::dumpProgress(nlohmann::json& out) const {
     static constexpr std::array<const char*, 4> kBasket = {"arriving", "waiting", "armed", "done"};
     out["phase"] = state_.phase;
+    out["stepsDone"] = state_.stepsDone;
     out["doneCount"] = state_.doneCount;
     out["basket"] = kBasket[static_cast<size_t>(state_.basket)];
     out["flowers"] = flowers.size();

@@ -160,7 +160,7 @@ void BathView::waterColourAction() {
         act::spawn({act::moveTo(kPourTurn, kPourAt), act::rotateTo(kPourTurn, kPourTilt)}),
         act::call([this] { pour(); }),
         act::delay(kPourWait),
-        act::call([this] { overlay->StepDone(kStepBurst); }),
+        act::call([this] { stepDone(); }),
         act::spawn({act::moveTo(kPourTurn, home), act::rotateTo(kPourTurn, 0)}),
         act::place(kParked),
         act::call([this] { panel_.show(kWaterColour); }),

@@ -3,6 +3,7 @@
 
 #include "bath/BathView.h"
 
+#include "common/BrideBust.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/ClipNode.h"
@@ -119,14 +120,14 @@ void BathView::buildScene() {
 
 void BathView::buildCharacter() {
     Node* layer = characterLayer;
-    eyeWhite = createSprite(layer, "SpaWhitePart.png", Vec2{309, 736});
-    eyeBall = createSprite(layer, "SpaEyeBall.png", Vec2{309, 740});
-    character = createSprite(layer, NumberedName(kBustPictures, SelectedChar), Vec2{309.21f, 520.52f});
-    eyeLashes = createSprite(layer, "SpaEyeLesh.png", Vec2{311, 748});
-    eyeLashes->setVisible(true);
-    hair = createSprite(layer, "BVCharHair.png", Vec2{313, 723});
-    lips = createSprite(layer, "SpaLips.png", Vec2{309.41f, 617.31f});
-    eyebrows = createSprite(layer, "SpaEyebrow.png", Vec2{310.89f, 786.61f});
+    const BrideBust bride = BuildBrideBust(layer, "BVCharHair.png", {313, 723});
+    eyeWhite = bride.eyeWhite;
+    eyeBall = bride.eyeBall;
+    character = bride.bust;
+    eyeLashes = bride.lashes;
+    hair = bride.headwear;
+    lips = bride.lips;
+    eyebrows = bride.eyebrows;
     mask = createSprite(layer, "spa_mask2.png", Vec2{309.17f, 714.71f}, {.z = kMaskZ});
     mask->setVisible(false);
 }

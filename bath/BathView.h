@@ -36,6 +36,9 @@ enum class Basket { Arriving, Waiting, Armed, Done };
 struct BathProgress {
     // 1 flowers and water colour, 2 shampoo, 3 soap, 4 mask and last rinse.
     int phase = 1;
+    // Steps praised so far, 7 at the end: the pour, then reveal and rinse, twice, then the mask and
+    // the last rinse.
+    int stepsDone = 0;
     // Flowers dropped, or bubbles shown in the running step.
     int doneCount = 0;
     Basket basket = Basket::Arriving;
@@ -126,6 +129,8 @@ class BathView final : public ToolActivity {
     void rinsedOff();
     void bubblesShown();
     void bubblesRinsed();
+    // A step's praise: a burst where the face is.
+    void stepDone();
 
     BathProgress state_;
 };

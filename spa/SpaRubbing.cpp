@@ -21,6 +21,7 @@ constexpr float kNextGroupAfterShower = 1.0f;
 } // namespace
 
 void SpaView::praise() {
+    ++state_.stepsDone;
     overlay->StepDone(foamMask->getPosition());
 }
 

@@ -32,6 +32,7 @@ void SpaView::dumpProgress(nlohmann::json& out) const {
         return taken;
     };
     out["phase"] = state_.phase;
+    out["stepsDone"] = state_.stepsDone;
     out["doneCount"] = state_.doneCount;
     out["snapshotPending"] = state_.snapshotPending;
     out["pimplesTaken"] = list(state_.pimplesTaken);

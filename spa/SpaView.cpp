@@ -2,6 +2,7 @@
 
 #include "spa/SpaView.h"
 
+#include "common/BrideBust.h"
 #include "common/HintAnimation.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
@@ -93,15 +94,16 @@ void SpaView::buildFace() {
     behindBride = behind.get();
     background = createGapBackground(behindBride, "spa_bg.jpg");
 
-    eyeWhite = addPart(underPanel, "SpaWhitePart.png", {309, 736});
-    eyeBall = addPart(underPanel, "SpaEyeBall.png", {309, 740});
-    character = addPart(underPanel, NumberedName(kBustPictures, SelectedChar), {309.21f, 520.52f});
+    const BrideBust bride = BuildBrideBust(underPanel, "spa_characterTowel.png", {295.39f, 836.68f});
+    eyeWhite = bride.eyeWhite;
+    eyeBall = bride.eyeBall;
+    character = bride.bust;
     // Where she is opaque the background never shows.
     behindBride->setCover(character);
-    eyeLashes = addPart(underPanel, "SpaEyeLesh.png", {311, 748});
-    towel = addPart(underPanel, "spa_characterTowel.png", {295.39f, 836.68f});
-    lips = addPart(underPanel, "SpaLips.png", {309.41f, 617.31f});
-    eyebrows = addPart(underPanel, "SpaEyebrow.png", {310.89f, 786.61f});
+    eyeLashes = bride.lashes;
+    towel = bride.headwear;
+    lips = bride.lips;
+    eyebrows = bride.eyebrows;
     dirtMask = addPart(underPanel, "spa_dirtmask.png", {309.39f, 713.88f});
     dirt = addPart(underPanel, "spa_dirt.png", {309.39f, 682.05f});
 }
@@ -143,7 +145,6 @@ void SpaView::buildSnapshotAndEyes() {
 
     closedEyes = addPart(underPanel, NumberedName(kClosedEyesPictures, SelectedChar), {309, 735});
     closedEyes->setVisible(false);
-    eyeLashes->setVisible(true);
     eyes_ = {closedEyes, eyeLashes};
 
     darkCircleRight = addPart(underPanel, "spa_eyedark.png", {386.18f, 741});

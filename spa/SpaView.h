@@ -36,6 +36,9 @@ class RenderTexture;
 struct SpaProgress {
     // The tool group on the panel, 1 to 5.
     int phase = 1;
+    // Steps praised so far, 11 at the end: soap, shower, mask, shower, steam, pimples, hairs, mask,
+    // the slices with their clock, shower, powder.
+    int stepsDone = 0;
     // Pimples or hairs taken in the running step.
     int doneCount = 0;
     // The next rubbing tool picked up takes a new snapshot of the face first.

@@ -188,7 +188,7 @@ TEST_F(BathCase, TheRinseCountsOnlyShownBubbles) {
     openBath();
     playUpTo(3);
     BathView* b = bath();
-    playBubbles(kSoap, true);
+    playStep();
     ASSERT_EQ(b->progress().doneCount, 22);
     pickUp(kShower);
     const eng::Vec2 first = b->bubbles[0]->getPosition();
@@ -222,7 +222,7 @@ TEST_F(BathCase, TheShowerStandsRightOfItsHomeInPhasesThreeAndFourAndFliesHomeWh
         EXPECT_EQ(toolAt(kShower), (eng::Vec2{520, 262})) << phase;
         EXPECT_EQ(b->toolHome(kShower), (eng::Vec2{440, 262}));
         if (phase == 3) {
-            playBubbles(kSoap, true);
+            playStep();
             pickUp(kShower);
             move(toolAt(kShower) + eng::Vec2{0, 40});
             up(toolAt(kShower) + eng::Vec2{0, 40});
@@ -235,7 +235,7 @@ TEST_F(BathCase, TheShowerStandsRightOfItsHomeInPhasesThreeAndFourAndFliesHomeWh
             EXPECT_TRUE(parked(b->inHand(kShower)));
             EXPECT_TRUE(b->tool(kShower)->isVisible());
             EXPECT_EQ(toolAt(kShower), (eng::Vec2{520, 262}));
-            playBubbles(kShower, false);
+            playStep();
             wait(kPhaseChange);
         }
     }

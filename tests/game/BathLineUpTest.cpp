@@ -60,18 +60,18 @@ TEST_P(BathLineUp, TargetsLieOnTheBrideAndTheVisitPlaysThrough) {
     EXPECT_NEAR(lidBox.midY(), whitesCentre.y, 8);
 
     playUpTo(2);
-    playBubbles(kShampoo, true);
+    playStep();
     shotInto("bath-shots", "bride-" + std::to_string(GetParam()) + "-shampoo");
-    playBubbles(kShower, false);
+    playStep();
     wait(kPhaseChange);
-    playBubbles(kSoap, true);
-    playBubbles(kShower, false);
+    playStep();
+    playStep();
     wait(kPhaseChange);
     ASSERT_EQ(b->progress().phase, 4);
     shotInto("bath-shots", "bride-" + std::to_string(GetParam()) + "-mask");
-    playFace(kMask);
+    playStep();
     ASSERT_FALSE(b->mask->isVisible());
-    playFace(kShower);
+    playStep();
     wait(1.5);
     EXPECT_GT(b->overlay->nextButton->getScale(), 0.85f);
 }

@@ -96,10 +96,10 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
     EXPECT_THAT(readyTools(), ElementsAre(kSoap));
 
     // 3. Soap on the face, the shower again.
-    playBubbles(kSoap, true);
+    playStep();
     EXPECT_EQ(bubblesShown(), 22);
     shot("05-soap");
-    playBubbles(kShower, false);
+    playStep();
     EXPECT_EQ(bubblesShown(), 0);
     wait(kPhaseChange);
     EXPECT_EQ(b->progress().phase, 4);
