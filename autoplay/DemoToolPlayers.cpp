@@ -17,9 +17,9 @@ void SpaToolPlayer::work(SpaView* s, int held, Finger& f) {
         f.wait(0.25);
         return;
     case spa::kPimpleRemover:
-        for (size_t i = 0; i < s->pimples.size(); ++i)
+        for (size_t i = 0; i < s->pictures().pimples.size(); ++i)
             if (!s->progress().pimplesTaken[i]) {
-                probeTo(s, s->pimples[i]->getPosition(), offset, f);
+                probeTo(s, s->pictures().pimples[i]->getPosition(), offset, f);
                 return;
             }
         break;
@@ -29,7 +29,7 @@ void SpaToolPlayer::work(SpaView* s, int held, Finger& f) {
     case spa::kSliceLeftTool:
     case spa::kSliceRightTool:
         // Laid on the eye, then let go.
-        probeTo(s, (held == spa::kSliceLeftTool ? s->eyeSliceLeft : s->eyeSliceRight)->getPosition(), offset,
+        probeTo(s, (held == spa::kSliceLeftTool ? s->pictures().eyeSliceLeft : s->pictures().eyeSliceRight)->getPosition(), offset,
                 f);
         liftFinger(s, f);
         f.wait(kAfterPutDown);
@@ -47,7 +47,7 @@ eng::Vec2 BathToolPlayer::strokeOffset(const BathView* b, int held) {
 }
 
 eng::Vec2 BathToolPlayer::waterSpot(const BathView* b, int i) {
-    const eng::Rect box = b->flowerAreas[static_cast<size_t>(i) % 3]->getBoundingBox();
+    const eng::Rect box = b->pictures().flowerAreas[static_cast<size_t>(i) % 3]->getBoundingBox();
     return {box.midX() + static_cast<float>(i / 3) * 6, box.midY()};
 }
 
@@ -92,7 +92,7 @@ void BathToolPlayer::work(BathView* b, int held, Finger& f) {
     const std::vector<bool>& shown = b->progress().bubblesShown;
     for (size_t i = 0; i < shown.size(); ++i)
         if (shown[i] != reveal) {
-            probeTo(b, b->bubbles[i]->getPosition(), b->probeOffset(held), f);
+            probeTo(b, b->pictures().bubbles[i]->getPosition(), b->probeOffset(held), f);
             return;
         }
     f.frame();

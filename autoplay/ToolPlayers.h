@@ -30,9 +30,9 @@ template <class View> class ToolPlayer : public ScreenPlayer<View> {
 
   protected:
     void play(View* view, Finger& f) final {
-        if (NextButtonShown(view->overlay->nextButton)) {
+        if (NextButtonShown(view->hints()->nextButton)) {
             if (fingerDown_) liftFinger(view, f);
-            LeaveByNext(view->overlay->nextButton, shot_, f);
+            LeaveByNext(view->hints()->nextButton, shot_, f);
             return;
         }
         const int held = view->heldTool();

@@ -50,27 +50,8 @@ struct BathProgress {
     std::vector<bool> bubblesShown;
 };
 
-class BathView final : public ToolActivity {
-  public:
-    BathView();
-    static eng::Ptr<eng::Scene> createScene();
-    [[nodiscard]] const char* className() const override { return "BathView"; }
-    bool init() override;
-
-    // Ends the running phase and brings the next tool group in.
-    void nextTool();
-    // Lays out the targets of a phase: 1 shampoo bubbles, 2 soap bubbles, 3 face points.
-    void addBubbles(int kind);
-    void waterColourAction();
-    void bubbleAction();
-    void showerAction();
-    void maskAction();
-    void eyeBlink(bool closed);
-
-    [[nodiscard]] const BathProgress& progress() const { return state_; }
-    void dumpProgress(nlohmann::json& out) const override;
-
-    // --- State ---
+// What the bath shows, by part: tests look at them through BathView::pictures().
+struct BathPictures {
     std::array<eng::ParticleEmitter*, 3> bubbleEmitters{};
     eng::ParticleEmitter* showerSpray = nullptr;
     eng::Layer* characterLayer = nullptr;
@@ -100,6 +81,28 @@ class BathView final : public ToolActivity {
     std::vector<eng::Ptr<eng::Sprite>> waterDrops;
     std::vector<eng::Ptr<eng::Sprite>> bubbles;
     std::vector<eng::Ptr<eng::Sprite>> flowers;
+};
+
+class BathView final : public ToolActivity, private BathPictures {
+  public:
+    BathView();
+    static eng::Ptr<eng::Scene> createScene();
+    [[nodiscard]] const char* className() const override { return "BathView"; }
+    bool init() override;
+
+    // Ends the running phase and brings the next tool group in.
+    void nextTool();
+    // Lays out the targets of a phase: 1 shampoo bubbles, 2 soap bubbles, 3 face points.
+    void addBubbles(int kind);
+    void waterColourAction();
+    void bubbleAction();
+    void showerAction();
+    void maskAction();
+    void eyeBlink(bool closed);
+
+    [[nodiscard]] const BathProgress& progress() const { return state_; }
+    [[nodiscard]] const BathPictures& pictures() const { return *this; }
+    void dumpProgress(nlohmann::json& out) const override;
 
   protected:
     // The flowers: taps on the water and on the basket.

@@ -69,8 +69,10 @@ class ToolActivity : public ActivityLayer {
     [[nodiscard]] const std::vector<eng::Vec2>& dummyPoints() const { return rubbing_.points(); }
     [[nodiscard]] long stampCount() const { return rubbing_.stampCount(); }
     [[nodiscard]] bool rubSoundBusy() const { return rubSound_.busy(); }
-
     // The overlay of hints, praise and the next button (a child of the layer).
+    [[nodiscard]] HintAnimation* hints() const { return overlay; }
+
+  protected:
     HintAnimation* overlay = nullptr;
     // The last looping or rubbing sound started, to stop it.
     unsigned loopSoundId = 0;
@@ -78,7 +80,6 @@ class ToolActivity : public ActivityLayer {
     eng::Vec2 lastPoint;
     eng::Vec2 strokePoint;
 
-  protected:
     // The tool table, one row per panel tool, in the panel's order.
     void setRoles(std::vector<ToolRole> roles);
     // At every touch down, before a tool is looked for under the finger.

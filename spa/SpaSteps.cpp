@@ -30,7 +30,7 @@ constexpr float kWakeAfterClockStart = 4.2f;
 void SpaView::steamerAction() {
     const int held = heldTool();
     if (held != kSteamer && held != kPowderPuff) return;
-    if (!faceRect.containsPoint(probe()->getPosition())) return;
+    if (!kFaceRect.containsPoint(probe()->getPosition())) return;
     if (bar_.tenths() > kProgressDoneAbove && panel_.isReady(held)) {
         completeSteam();
         return;

@@ -74,7 +74,6 @@ bool SpaView::init() {
     addChild(under);
     underPanel = under.get();
     buildFace();
-    faceRect = kFaceRect;
     buildPimplesAndRings();
     buildSnapshotAndEyes();
     buildWaterDrops();

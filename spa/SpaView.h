@@ -52,49 +52,8 @@ struct SpaProgress {
     std::array<bool, spa::kWaterDrops.size()> dropsShown{};
 };
 
-class SpaView final : public ToolActivity {
-  public:
-    SpaView();
-    static eng::Ptr<eng::Scene> createScene();
-    static eng::Ptr<SpaView> create();
-    [[nodiscard]] const char* className() const override { return "SpaView"; }
-    bool init() override;
-
-    // Per bride (SelectedChar): the bust with see-through eye openings, and her closed eyelids.
-    static constexpr NumberedNames kBustPictures = ::kBustPictures;
-    static constexpr NumberedNames kClosedEyesPictures = ::kClosedEyesPictures;
-    // Stray brow hair n, standing at kHairPictures[n - 1].
-    static constexpr NumberedNames kBrowHairPictures{"spa_eyebrow%d.png", 1,
-                                                     static_cast<int>(spa::kHairPictures.size())};
-
-    // --- The visit ---
-    // Ends the running group (1 to 4) and slides the next one in; nothing in group 5.
-    void nextTools();
-    // The overlay's hand shows the next tool.
-    void showHandHint(eng::Vec2 position);
-    // Takes the face snapshot for the held rubbing tool and lays the "after" picture under it.
-    void takeFaceSnapshot();
-    void addDummyPoint();
-    // Erases the snapshot along the stroke lastPoint -> strokePoint and consumes a face point.
-    void maskAction();
-    // Per frame while the steamer or the powder puff is held.
-    void steamerAction();
-    void pimpleAction();
-    void tweezersAction();
-    void lemonAction();
-
-    [[nodiscard]] const SpaProgress& progress() const { return state_; }
-    void dumpProgress(nlohmann::json& out) const override;
-
-    // --- What the player sees, for tests ---
-    [[nodiscard]] eng::Sprite* handHint() const { return overlay->hintHand; }
-    // The steam or powder progress in tenths of a percentage point (the bar shows it).
-    [[nodiscard]] int progressTenths() const { return bar_.tenths(); }
-    [[nodiscard]] eng::ProgressTimer* progressBar() const { return bar_.bar(); }
-    [[nodiscard]] eng::Sprite* progressBack() const { return bar_.back(); }
-
-    // --- State ---
-    eng::Rect faceRect;
+// What the spa shows, by part: tests look at them through SpaView::pictures().
+struct SpaPictures {
     eng::Sprite* background = nullptr;
     eng::ParticleEmitter* soapBubbles = nullptr;
     eng::ParticleEmitter* showerSpray = nullptr;
@@ -131,6 +90,49 @@ class SpaView final : public ToolActivity {
     std::vector<eng::Ptr<eng::Sprite>> pimples;
     std::vector<eng::Ptr<eng::Sprite>> rings;
     std::vector<eng::Ptr<eng::Sprite>> browHairs;
+};
+
+class SpaView final : public ToolActivity, private SpaPictures {
+  public:
+    SpaView();
+    static eng::Ptr<eng::Scene> createScene();
+    static eng::Ptr<SpaView> create();
+    [[nodiscard]] const char* className() const override { return "SpaView"; }
+    bool init() override;
+
+    // Per bride (SelectedChar): the bust with see-through eye openings, and her closed eyelids.
+    static constexpr NumberedNames kBustPictures = ::kBustPictures;
+    static constexpr NumberedNames kClosedEyesPictures = ::kClosedEyesPictures;
+    // Stray brow hair n, standing at kHairPictures[n - 1].
+    static constexpr NumberedNames kBrowHairPictures{"spa_eyebrow%d.png", 1,
+                                                     static_cast<int>(spa::kHairPictures.size())};
+
+    // --- The visit ---
+    // Ends the running group (1 to 4) and slides the next one in; nothing in group 5.
+    void nextTools();
+    // The overlay's hand shows the next tool.
+    void showHandHint(eng::Vec2 position);
+    // Takes the face snapshot for the held rubbing tool and lays the "after" picture under it.
+    void takeFaceSnapshot();
+    void addDummyPoint();
+    // Erases the snapshot along the stroke lastPoint -> strokePoint and consumes a face point.
+    void maskAction();
+    // Per frame while the steamer or the powder puff is held.
+    void steamerAction();
+    void pimpleAction();
+    void tweezersAction();
+    void lemonAction();
+
+    [[nodiscard]] const SpaProgress& progress() const { return state_; }
+    [[nodiscard]] const SpaPictures& pictures() const { return *this; }
+    void dumpProgress(nlohmann::json& out) const override;
+
+    // --- What the player sees, for tests ---
+    [[nodiscard]] eng::Sprite* handHint() const { return hints()->hintHand; }
+    // The steam or powder progress in tenths of a percentage point (the bar shows it).
+    [[nodiscard]] int progressTenths() const { return bar_.tenths(); }
+    [[nodiscard]] eng::ProgressTimer* progressBar() const { return bar_.bar(); }
+    [[nodiscard]] eng::Sprite* progressBack() const { return bar_.back(); }
 
   private:
     // Set-up, in drawing order.

@@ -38,7 +38,7 @@ TEST_P(BathFlowerTap, DropsAFlowerOnlyWhileTheBasketRunsOneAction) {
     wait(c.tapAt);
     if (c.armFirst) tap(toolAt(kFlowers));
     tap(waterSpot(0));
-    EXPECT_EQ(bath()->flowers.size(), c.dropped);
+    EXPECT_EQ(bath()->pictures().flowers.size(), c.dropped);
     EXPECT_EQ(bath()->progress().doneCount, static_cast<int>(c.dropped));
 }
 
@@ -58,14 +58,14 @@ TEST_F(BathCase, TheFifteenthFlowerEndsTheBasketAndTheSixteenthDropsNothing) {
     EXPECT_EQ(bath()->tool(kFlowers)->getNumberOfRunningActions(), 1);
     EXPECT_THAT(readyTools(), ElementsAre()) << "the water colour waits";
     tap(waterSpot(14));
-    EXPECT_EQ(bath()->flowers.size(), 15u);
+    EXPECT_EQ(bath()->pictures().flowers.size(), 15u);
     EXPECT_EQ(bath()->tool(kFlowers)->getNumberOfRunningActions(), 0);
     EXPECT_FLOAT_EQ(bath()->tool(kFlowers)->getScale(), 1);
     tap(waterSpot(15));
-    EXPECT_EQ(bath()->flowers.size(), 15u);
+    EXPECT_EQ(bath()->pictures().flowers.size(), 15u);
     tap(toolAt(kFlowers));
     tap(waterSpot(16));
-    EXPECT_EQ(bath()->flowers.size(), 15u) << "an idle basket cannot be armed again";
+    EXPECT_EQ(bath()->pictures().flowers.size(), 15u) << "an idle basket cannot be armed again";
     EXPECT_THAT(readyTools(), ElementsAre());
     wait(0.25);
     EXPECT_THAT(readyTools(), ElementsAre(kWaterColour));
@@ -77,7 +77,7 @@ TEST_F(BathCase, WaterColourReleasedBeforeTheArrowHandGoesBackAndTheHandComesAga
     openBath();
     playUpTo(1);
     playFlowers();
-    HintAnimation* overlay = bath()->overlay;
+    HintAnimation* overlay = bath()->hints();
     pickUp(kWaterColour);
     EXPECT_FALSE(bath()->tool(kWaterColour)->isVisible());
     frames(2);
@@ -89,7 +89,7 @@ TEST_F(BathCase, WaterColourReleasedBeforeTheArrowHandGoesBackAndTheHandComesAga
     wait(kAfterPutDown);
     EXPECT_TRUE(bath()->tool(kWaterColour)->isVisible());
     EXPECT_TRUE(parked(bath()->inHand(kWaterColour)));
-    EXPECT_EQ(bath()->pinkFrontWater->getOpacity(), 0);
+    EXPECT_EQ(bath()->pictures().pinkFrontWater->getOpacity(), 0);
     EXPECT_EQ(bath()->progress().phase, 1);
 
     pickUp(kWaterColour);
@@ -119,10 +119,10 @@ TEST_F(BathCase, PouringIgnoresMovesAndTheLift) {
     EXPECT_EQ(b->inHand(kWaterColour)->getPosition(), kPourAt);
     EXPECT_TRUE(b->touchListener->isEnabled()) << "a lift with nothing held blocks nothing";
     wait(1.0);
-    EXPECT_EQ(b->waterDrops[0]->getPositionY(), kDropsAt.y - 150);
+    EXPECT_EQ(b->pictures().waterDrops[0]->getPositionY(), kDropsAt.y - 150);
     wait(kAfterPour - 1.4);
     EXPECT_EQ(b->progress().phase, 2);
-    EXPECT_EQ(b->pinkBackWater->getOpacity(), 255);
+    EXPECT_EQ(b->pictures().pinkBackWater->getOpacity(), 255);
 }
 
 // --- Tool 6 ---
@@ -191,7 +191,7 @@ TEST_F(BathCase, TheRinseCountsOnlyShownBubbles) {
     playStep();
     ASSERT_EQ(b->progress().doneCount, 22);
     pickUp(kShower);
-    const eng::Vec2 first = b->bubbles[0]->getPosition();
+    const eng::Vec2 first = b->pictures().bubbles[0]->getPosition();
     probeTo(first);
     const int left = b->progress().doneCount;
     EXPECT_LT(left, 22);
@@ -248,17 +248,17 @@ TEST_F(BathCase, TouchUpAlwaysOpensTheEyes) {
     playUpTo(2);
     BathView* b = bath();
     pickUp(kShampoo);
-    EXPECT_TRUE(b->closedEyes->isVisible());
-    EXPECT_FALSE(b->eyeLashes->isVisible());
+    EXPECT_TRUE(b->pictures().closedEyes->isVisible());
+    EXPECT_FALSE(b->pictures().eyeLashes->isVisible());
     up(toolAt(kShampoo));
-    EXPECT_FALSE(b->closedEyes->isVisible());
-    EXPECT_TRUE(b->eyeLashes->isVisible());
+    EXPECT_FALSE(b->pictures().closedEyes->isVisible());
+    EXPECT_TRUE(b->pictures().eyeLashes->isVisible());
     // Closed by hand, a lift with nothing held opens them too.
     wait(kAfterPutDown);
     b->eyeBlink(true);
     tap({600, 1000});
-    EXPECT_FALSE(b->closedEyes->isVisible());
-    EXPECT_TRUE(b->eyeLashes->isVisible());
+    EXPECT_FALSE(b->pictures().closedEyes->isVisible());
+    EXPECT_TRUE(b->pictures().eyeLashes->isVisible());
 }
 
 TEST_F(BathCase, TheBackKeyDoesNothingInTheFirstTwoSecondsThenLeaves) {

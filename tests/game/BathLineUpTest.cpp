@@ -22,7 +22,7 @@ TEST_P(BathLineUp, TargetsLieOnTheBrideAndTheVisitPlaysThrough) {
     // Drawn for its screenshots only: one per bride with her foam on.
     openBath({640, 1136}, true, GetParam());
     BathView* b = bath();
-    const Part bust(b->character), mask(b->mask);
+    const Part bust(b->pictures().character), mask(b->pictures().mask);
     const auto world = [b](eng::Vec2 layerPoint) { return b->convertToWorldSpace(layerPoint); };
 
     for (eng::Vec2 p : kFacePoints) {
@@ -53,9 +53,9 @@ TEST_P(BathLineUp, TargetsLieOnTheBrideAndTheVisitPlaysThrough) {
     EXPECT_LE(away, 5) << "of " << kShampooBubbles.size();
 
     // The lids, on the scene layer at the bride's scale, land on the eye whites inside her layer.
-    const eng::Rect lidBox = b->closedEyes->getBoundingBox();
+    const eng::Rect lidBox = b->pictures().closedEyes->getBoundingBox();
     const eng::Vec2 whitesCentre =
-        b->convertToNodeSpace(b->characterLayer->convertToWorldSpace(b->eyeWhite->getPosition()));
+        b->convertToNodeSpace(b->pictures().characterLayer->convertToWorldSpace(b->pictures().eyeWhite->getPosition()));
     EXPECT_NEAR(lidBox.midX(), whitesCentre.x, 4);
     EXPECT_NEAR(lidBox.midY(), whitesCentre.y, 8);
 
@@ -70,10 +70,10 @@ TEST_P(BathLineUp, TargetsLieOnTheBrideAndTheVisitPlaysThrough) {
     ASSERT_EQ(b->progress().phase, 4);
     shotInto("bath-shots", "bride-" + std::to_string(GetParam()) + "-mask");
     playStep();
-    ASSERT_FALSE(b->mask->isVisible());
+    ASSERT_FALSE(b->pictures().mask->isVisible());
     playStep();
     wait(1.5);
-    EXPECT_GT(b->overlay->nextButton->getScale(), 0.85f);
+    EXPECT_GT(b->hints()->nextButton->getScale(), 0.85f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Brides, BathLineUp, ::testing::Range(1, kBrideCount + 1));

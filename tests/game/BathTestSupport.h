@@ -80,7 +80,7 @@ class BathTest : public gametest::ActivityTest<BathView> {
         std::vector<eng::Vec2> at;
         const std::vector<bool>& flags = bath()->progress().bubblesShown;
         for (size_t i = 0; i < flags.size(); ++i)
-            if (flags[i] == shown) at.push_back(bath()->bubbles[i]->getPosition());
+            if (flags[i] == shown) at.push_back(bath()->pictures().bubbles[i]->getPosition());
         return at;
     }
 

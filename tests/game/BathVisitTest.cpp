@@ -46,16 +46,16 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
 
     // 1. Flowers on the water, then the water colour poured: the water turns pink.
     playFlowers();
-    EXPECT_EQ(b->flowers.size(), static_cast<size_t>(kFlowerCount));
+    EXPECT_EQ(b->pictures().flowers.size(), static_cast<size_t>(kFlowerCount));
     EXPECT_THAT(readyTools(), ElementsAre(kWaterColour));
     pourWaterColour(/*lift=*/false);
     wait(1.0);
     shot("01-pouring");
     wait(2.0);
-    EXPECT_EQ(b->backWater->getOpacity(), 0);
-    EXPECT_EQ(b->frontWater->getOpacity(), 0);
-    EXPECT_EQ(b->pinkBackWater->getOpacity(), 255);
-    EXPECT_EQ(b->pinkFrontWater->getOpacity(), 255);
+    EXPECT_EQ(b->pictures().backWater->getOpacity(), 0);
+    EXPECT_EQ(b->pictures().frontWater->getOpacity(), 0);
+    EXPECT_EQ(b->pictures().pinkBackWater->getOpacity(), 255);
+    EXPECT_EQ(b->pictures().pinkFrontWater->getOpacity(), 255);
     shot("02-pink");
     up(kPourFinger);
     wait(kAfterPour - 3.0);
@@ -65,16 +65,16 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
 
     // 2. Shampoo shows the foam on the hair, the shower washes it away.
     pickUp(kShampoo);
-    EXPECT_TRUE(b->closedEyes->isVisible());
+    EXPECT_TRUE(b->pictures().closedEyes->isVisible());
     sweep([] { return bubbleSpots(false); });
     EXPECT_EQ(bubblesShown(), 39);
     up(b->touchPoint);
-    EXPECT_FALSE(b->closedEyes->isVisible());
+    EXPECT_FALSE(b->pictures().closedEyes->isVisible());
     wait(kAfterPutDown);
     EXPECT_THAT(readyTools(), ElementsAre(kShower));
     shot("03-shampoo");
     pickUp(kShower);
-    EXPECT_TRUE(b->showerSpray->isVisible());
+    EXPECT_TRUE(b->pictures().showerSpray->isVisible());
     // Halfway, washed where the shower went.
     const std::vector<eng::Vec2> shown = bubbleSpots(true);
     eng::Vec2 at = toolAt(kShower);
@@ -105,7 +105,7 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
     EXPECT_EQ(b->progress().phase, 4);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kShower, kMask, kMaskPicture));
     EXPECT_THAT(readyTools(), ElementsAre(kMask));
-    EXPECT_TRUE(b->mask->isVisible()) << "under the snapshot, shown only where the mask is laid on";
+    EXPECT_TRUE(b->pictures().mask->isVisible()) << "under the snapshot, shown only where the mask is laid on";
     EXPECT_EQ(b->dummyPoints().size(), kFacePoints.size());
 
     // 4. The mask, laid on stroke by stroke, then rinsed off.
@@ -120,7 +120,7 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
     shot("06-mask-half");
     sweep([] { return bath()->dummyPoints(); });
     EXPECT_EQ(b->heldTool(), kNoTool);
-    EXPECT_FALSE(b->mask->isVisible()) << "the snapshot holds her with the mask now";
+    EXPECT_FALSE(b->pictures().mask->isVisible()) << "the snapshot holds her with the mask now";
     EXPECT_EQ(b->dummyPoints().size(), kFacePoints.size());
     up(b->touchPoint);
     wait(kAfterPutDown);
@@ -138,12 +138,12 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
     sweep([] { return bath()->dummyPoints(); });
     EXPECT_EQ(b->heldTool(), kNoTool);
     up(b->touchPoint);
-    EXPECT_EQ(b->overlay->nextButton->getScale(), 0);
+    EXPECT_EQ(b->hints()->nextButton->getScale(), 0);
     wait(1.4);
-    EXPECT_EQ(b->overlay->menuButton->getScale(), 0);
-    EXPECT_GT(b->overlay->nextButton->getScale(), 0.85f);
+    EXPECT_EQ(b->hints()->menuButton->getScale(), 0);
+    EXPECT_GT(b->hints()->nextButton->getScale(), 0.85f);
     const auto* burst =
-        dynamic_cast<eng::ParticleEmitter*>(b->overlay->getChildByTag(HintAnimation::kBurstTag));
+        dynamic_cast<eng::ParticleEmitter*>(b->hints()->getChildByTag(HintAnimation::kBurstTag));
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->getFileName(), "FullDone.plist");
     wait(0.6);
@@ -153,7 +153,7 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
     EXPECT_EQ(store.getInt(settings_key::kUnlockLevel), 3);
 
     // The next button leads back to the level screen through the ad loading screen.
-    const eng::Vec2 next = view(b->overlay->nextButton->getPosition());
+    const eng::Vec2 next = view(b->hints()->nextButton->getPosition());
     driver->touchDown(next);
     frames(1);
     driver->touchUp(next); // the bath may be gone from here on

@@ -64,19 +64,19 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
 
     // 1. Soap: halfway, the snapshot shows the foam where the soap went and the face elsewhere.
     playUntilHeld(kSoap);
-    EXPECT_TRUE(s->closedEyes->isVisible());
-    EXPECT_FALSE(s->eyeLashes->isVisible());
+    EXPECT_TRUE(s->pictures().closedEyes->isVisible());
+    EXPECT_FALSE(s->pictures().eyeLashes->isVisible());
     playUntilFacePointsLeft(kFacePoints.size() - 18);
     EXPECT_FALSE(s->handHint()->isVisible());
     EXPECT_EQ(s->heldTool(), kSoap);
     shot(prefix() + "01-soap-half");
     playStep();
     EXPECT_EQ(s->heldTool(), 0);
-    EXPECT_TRUE(s->foamMask->isVisible());
-    EXPECT_EQ(*picture(s->foamMask), "spa_bubblemask.png");
-    EXPECT_EQ(s->dirtMask->getOpacity(), 0);
+    EXPECT_TRUE(s->pictures().foamMask->isVisible());
+    EXPECT_EQ(*picture(s->pictures().foamMask), "spa_bubblemask.png");
+    EXPECT_EQ(s->pictures().dirtMask->getOpacity(), 0);
     EXPECT_THAT(readyTools(), ElementsAre(kShower));
-    EXPECT_FALSE(s->closedEyes->isVisible());
+    EXPECT_FALSE(s->pictures().closedEyes->isVisible());
     shot(prefix() + "02-soap-done");
 
     // 2. Shower: the foam goes, drops show and fade, the next group slides in.
@@ -86,22 +86,22 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     playUntil([s] { return s->progress().stepsDone == 2; });
     shot(prefix() + "04-shower-done");
     playUntil([this] { return !played().player().fingerDown(); });
-    EXPECT_FALSE(s->foamMask->isVisible());
-    EXPECT_EQ(s->waterDrops[0]->getOpacity(), 255);
+    EXPECT_FALSE(s->pictures().foamMask->isVisible());
+    EXPECT_EQ(s->pictures().waterDrops[0]->getOpacity(), 255);
     playUntilReady();
     EXPECT_EQ(s->progress().phase, 2);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kShower, kMaskBowl1, kMaskBrush1));
     EXPECT_THAT(readyTools(), ElementsAre(kMaskBowl1, kMaskBrush1));
-    EXPECT_EQ(s->waterDrops[0]->getOpacity(), 0);
+    EXPECT_EQ(s->pictures().waterDrops[0]->getOpacity(), 0);
 
     // 3. Mask 1 through its bowl, 4. shower.
     playStep();
-    EXPECT_FALSE(s->dirt->isVisible());
-    EXPECT_EQ(*picture(s->foamMask), "spa_mask1.png");
+    EXPECT_FALSE(s->pictures().dirt->isVisible());
+    EXPECT_EQ(*picture(s->pictures().foamMask), "spa_mask1.png");
     EXPECT_THAT(readyTools(), ElementsAre(kShower));
     shot(prefix() + "05-mask1-done");
     playStep();
-    EXPECT_FALSE(s->foamMask->isVisible());
+    EXPECT_FALSE(s->pictures().foamMask->isVisible());
     playUntilReady();
     EXPECT_EQ(s->progress().phase, 3);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kSteamer, kPimpleRemover, kTweezers));
@@ -115,7 +115,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     playStep();
     EXPECT_EQ(s->heldTool(), 0);
     EXPECT_FLOAT_EQ(s->probe()->getScale(), 0.5f);
-    EXPECT_EQ(s->waterDrops[1]->getOpacity(), 255);
+    EXPECT_EQ(s->pictures().waterDrops[1]->getOpacity(), 255);
     wait(kAfterBlock);
     EXPECT_FALSE(s->progressBack()->isVisible());
     EXPECT_THAT(readyTools(), ElementsAre(kPimpleRemover));
@@ -124,15 +124,15 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
 
     // 6. Pimples, one per move.
     playUntilHeld(kPimpleRemover);
-    for (const eng::Ptr<eng::Sprite>& p : s->pimples)
+    for (const eng::Ptr<eng::Sprite>& p : s->pictures().pimples)
         EXPECT_EQ(p->getOpacity(), 255);
-    EXPECT_TRUE(s->rings[0]->isVisible());
+    EXPECT_TRUE(s->pictures().rings[0]->isVisible());
     playUntil([s] { return s->progress().doneCount == 2; });
     shot(prefix() + "08a-pimples-half");
     playStep();
     EXPECT_EQ(s->heldTool(), 0);
     wait(kAfterBlock);
-    for (const eng::Ptr<eng::Sprite>& p : s->pimples)
+    for (const eng::Ptr<eng::Sprite>& p : s->pictures().pimples)
         EXPECT_EQ(p->getOpacity(), 0);
     EXPECT_THAT(readyTools(), ElementsAre(kTweezers));
 
@@ -142,7 +142,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     shot(prefix() + "08b-tweezers-half");
     playStep();
     EXPECT_EQ(s->heldTool(), 0);
-    for (const eng::Ptr<eng::Sprite>& h : s->browHairs)
+    for (const eng::Ptr<eng::Sprite>& h : s->pictures().browHairs)
         EXPECT_EQ(h->getOpacity(), 254);
     shot(prefix() + "09-hairs-done");
     playUntilReady();
@@ -155,26 +155,26 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
 
     // 8. Mask 2.
     playStep();
-    EXPECT_EQ(*picture(s->foamMask), "spa_mask2.png");
+    EXPECT_EQ(*picture(s->pictures().foamMask), "spa_mask2.png");
     EXPECT_THAT(readyTools(), ElementsAre(kSliceLeftTool, kSliceRightTool));
     EXPECT_FLOAT_EQ(s->probe()->getScale(), 1.0f);
 
     // 9. Slices on both eyes, the clock runs, the shower comes ready.
     playUntil([s, this] { return s->progress().leftSliceOn && !played().player().fingerDown(); });
-    EXPECT_TRUE(s->eyeSliceLeft->isVisible());
-    EXPECT_TRUE(s->closedEyes->isVisible());
+    EXPECT_TRUE(s->pictures().eyeSliceLeft->isVisible());
+    EXPECT_TRUE(s->pictures().closedEyes->isVisible());
     playUntil([s, this] { return s->progress().rightSliceOn && !played().player().fingerDown(); });
-    EXPECT_TRUE(s->eyeSliceRight->isVisible());
-    EXPECT_FALSE(s->darkCircleLeft->isVisible());
+    EXPECT_TRUE(s->pictures().eyeSliceRight->isVisible());
+    EXPECT_FALSE(s->pictures().darkCircleLeft->isVisible());
     wait(2.0);
     shot(prefix() + "11-clock");
     wait(3.4);
     EXPECT_THAT(readyTools(), ElementsAre(kShower));
-    EXPECT_FALSE(s->closedEyes->isVisible());
+    EXPECT_FALSE(s->pictures().closedEyes->isVisible());
 
     // 10. Shower washes mask 2 off; the powder comes.
     playStep();
-    EXPECT_FALSE(s->foamMask->isVisible());
+    EXPECT_FALSE(s->pictures().foamMask->isVisible());
     playUntilReady();
     EXPECT_EQ(s->progress().phase, 5);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kPowderBox, kPowderPuff));
@@ -187,12 +187,12 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     shot(prefix() + "12-powder-half");
     playStep();
     EXPECT_EQ(s->heldTool(), 0);
-    EXPECT_EQ(s->overlay->nextButton->getScale(), 0);
+    EXPECT_EQ(s->hints()->nextButton->getScale(), 0);
     wait(2.1);
-    EXPECT_EQ(s->overlay->menuButton->getScale(), 0);
-    EXPECT_GT(s->overlay->nextButton->getScale(), 0.85f);
+    EXPECT_EQ(s->hints()->menuButton->getScale(), 0);
+    EXPECT_GT(s->hints()->nextButton->getScale(), 0.85f);
     const auto* burst =
-        dynamic_cast<eng::ParticleEmitter*>(s->overlay->getChildByTag(HintAnimation::kBurstTag));
+        dynamic_cast<eng::ParticleEmitter*>(s->hints()->getChildByTag(HintAnimation::kBurstTag));
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->getFileName(), "FullDone.plist");
     EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 1);
@@ -200,7 +200,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     EXPECT_EQ(store.getInt(settings_key::kUnlockLevel), 2);
 
     // The next button leads back to the level screen through the ad loading screen.
-    const eng::Vec2 next = view(s->overlay->nextButton->getPosition());
+    const eng::Vec2 next = view(s->hints()->nextButton->getPosition());
     driver->touchDown(next);
     frames(1);
     driver->touchUp(next); // the spa view may be gone from here on
