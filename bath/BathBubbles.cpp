@@ -86,10 +86,11 @@ void BathView::bubblesShown() {
         showBubble(i, true);
     state_.doneCount = static_cast<int>(bubbles.size());
     const int k = panel_.release();
-    panel_.setIdle(k);
-    panel_.flyHome(k, act::call([this, k] {
+    const StepEnd& end = StepEndOf(k);
+    panel_.setIdle(end.idle);
+    panel_.flyHome(k, act::call([this, k, ready = end.ready] {
                        panel_.show(k);
-                       panel_.setReady(kShower);
+                       panel_.setReady(ready);
                    }));
 }
 
@@ -119,7 +120,7 @@ void BathView::bubblesRinsed() {
     for (size_t i = 0; i < bubbles.size(); ++i)
         showBubble(i, false);
     state_.doneCount = 0;
-    panel_.setIdle(kShower);
+    panel_.setIdle(StepEndOf(kShower).idle);
     panel_.release();
     panel_.flyHome(kShower, act::sequence({act::call([this] { panel_.show(kShower); }),
                                            act::delay(kNextAfterRinse), act::call([this] { nextTool(); })}));
@@ -151,10 +152,11 @@ void BathView::maskOn() {
     stepDone();
     // The bride with the mask shows everywhere.
     rubbing_.clear();
-    panel_.setIdle(kMask);
+    const StepEnd& end = StepEndOf(kMask);
+    panel_.setIdle(end.idle);
     BlockTouchFor(kit::kPutDownBlock);
     returnHeld();
-    panel_.setReady(kShower);
+    panel_.setReady(end.ready);
     // Now the snapshot holds her with the mask and the live bride below shows her without it.
     captureSnapshot(false);
     addBubbles(kFaceKind);
@@ -165,7 +167,7 @@ void BathView::rinsedOff() {
     GameAudio().stopEffect(loopSoundId);
     stepDone();
     rubbing_.clear();
-    panel_.setIdle(kShower);
+    panel_.setIdle(StepEndOf(kShower).idle);
     BlockTouchFor(kit::kPutDownBlock);
     // The spray stays with the parked shower, out of sight.
     returnHeld(act::sequence({act::delay(kNextButtonAfter), act::call([this] {

@@ -20,24 +20,11 @@ void BathView::nextTool() {
     panel_.changeGroup(
         change, background,
         [this, from] {
-            switch (from) {
-            case 1:
-                state_.phase = 2;
-                addBubbles(kShampooKind);
-                break;
-            case 2:
-                state_.phase = 3;
-                addBubbles(kSoapKind);
-                break;
-            case 3:
-                state_.phase = 4;
-                // The snapshot holds the bride as she is; the mask waits below it.
-                captureSnapshot(true);
-                addBubbles(kFaceKind);
-                break;
-            default:
-                break;
-            }
+            if (from > static_cast<int>(kPhaseStarts.size())) return; // the panel only empties
+            const PhaseStart& start = kPhaseStarts[static_cast<size_t>(from - 1)];
+            state_.phase = start.phase;
+            if (start.snapshotFirst) captureSnapshot(true);
+            addBubbles(start.targets);
         },
         [this, hint = change.hint] { overlay->BlinkHint(hint); });
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Sprite.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -68,6 +69,21 @@ struct GroupChange {
     eng::Vec2 hint{};
     float hintAfter = 0;
 };
+
+// What the end of a step leaves idle and makes ready, a row of an activity's step table; a step
+// that ends its group brings the next group in instead.
+struct StepEnd {
+    int tool;
+    ToolSet idle;
+    ToolSet ready;
+    bool endsGroup;
+};
+// The row of `tool` in a step table; the first row when it has none.
+template <size_t N> constexpr const StepEnd& StepEndOf(const std::array<StepEnd, N>& table, int tool) {
+    for (const StepEnd& e : table)
+        if (e.tool == tool) return e;
+    return table[0];
+}
 
 enum class ToolState { Ready, Idle, Held, Away };
 

@@ -39,7 +39,7 @@ void SpaView::addDummyPoint() {
     rubbing_.setPoints(kFacePoints, kPointsLeftWhenDone, [this] { completeRubbing(); });
 }
 
-void SpaView::takeFaceSnapshot() {
+void SpaView::takeFaceSnapshot(const RubbingStep& step) {
     probe()->setScale(1);
     addDummyPoint();
     std::vector<Node*> parts = {character, eyeLashes, towel, lips, eyebrows};
@@ -47,46 +47,18 @@ void SpaView::takeFaceSnapshot() {
         for (const Ptr<Sprite>& p : more)
             parts.push_back(p.get());
     };
-    const int held = heldTool();
-    switch (held) {
-    case kSoap:
-        parts.push_back(dirt);
-        parts.push_back(dirtMask);
+    if (step.snapsDirt) parts.push_back(dirt);
+    if (step.snapsDirtMask) parts.push_back(dirtMask);
+    if (step.snapsBlemishes) {
         addAll(browHairs);
         addAll(pimples);
-        break;
-    case kShower:
-        parts.push_back(foamMask);
-        break;
-    case kMaskBrush1:
-        parts.push_back(dirt);
-        addAll(browHairs);
-        addAll(pimples);
-        break;
-    default:
-        break;
     }
+    if (step.snapsFoam) parts.push_back(foamMask);
     rubbing_.capture(this, parts);
 
-    switch (held) {
-    case kSoap:
-        foamMask->setVisible(true);
-        break;
-    case kShower:
-        foamMask->setVisible(false);
-        break;
-    case kMaskBrush1:
-        dirt->setVisible(false);
-        foamMask->setTexture("spa_mask1.png");
-        foamMask->setVisible(true);
-        break;
-    case kMaskBrush2:
-        foamMask->setTexture("spa_mask2.png");
-        foamMask->setVisible(true);
-        break;
-    default:
-        break;
-    }
+    if (step.hidesDirt) dirt->setVisible(false);
+    if (step.foamPicture) foamMask->setTexture(step.foamPicture);
+    foamMask->setVisible(step.foamShown);
 }
 
 void SpaView::maskAction() {

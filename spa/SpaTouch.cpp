@@ -34,11 +34,11 @@ std::vector<ToolRole> SpaView::toolTable() {
     const auto rubbing = [this, &table](int k) {
         ToolRole& role = table[static_cast<size_t>(k)];
         role.closesEyes = true;
-        role.pickedUp = [this] {
-            if (state_.snapshotPending) {
-                state_.snapshotPending = false;
-                takeFaceSnapshot();
-            }
+        role.pickedUp = [this, k] {
+            if (!state_.snapshotPending) return;
+            state_.snapshotPending = false;
+            for (const RubbingStep& step : kRubbingSteps)
+                if (step.tool == k) takeFaceSnapshot(step);
         };
         role.moved = [this] { maskAction(); };
         return &role;

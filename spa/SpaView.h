@@ -112,8 +112,6 @@ class SpaView final : public ToolActivity, private SpaPictures {
     void nextTools();
     // The overlay's hand shows the next tool.
     void showHandHint(eng::Vec2 position);
-    // Takes the face snapshot for the held rubbing tool and lays the "after" picture under it.
-    void takeFaceSnapshot();
     void addDummyPoint();
     // Erases the snapshot along the stroke lastPoint -> strokePoint and consumes a face point.
     void maskAction();
@@ -144,6 +142,8 @@ class SpaView final : public ToolActivity, private SpaPictures {
     void buildInHandTools();
     void buildProgressAndClock();
 
+    // Takes the face snapshot for a rubbing step and lays the "after" picture under it.
+    void takeFaceSnapshot(const spa::RubbingStep& step);
     // The tool table (SpaTouch.cpp).
     std::vector<ToolRole> toolTable();
     void showRings(int first, int last, bool shown);
