@@ -102,8 +102,6 @@ class SpaTest : public gametest::ActivityTest<SpaView> {
     static constexpr double kAfterPutDown = 0.4;
     // From the end of a group's last step to the next group standing ready (1.3 s + 2.0 s).
     static constexpr double kGroupSlide = 3.5;
-    // From the second eye slice to the clock gone (6.2 s).
-    static constexpr double kClockWait = 6.5;
     // The first demonstration comes 1.5 s after the start.
     static constexpr double kHintStarts = 1.6;
     static constexpr eng::Vec2 kFaceMiddle = SpaToolPlayer::kFaceMiddle;
