@@ -29,8 +29,10 @@ void SpaToolPlayer::work(SpaView* s, int held, Finger& f) {
     case spa::kSliceLeftTool:
     case spa::kSliceRightTool:
         // Laid on the eye, then let go.
-        probeTo(s, (held == spa::kSliceLeftTool ? s->pictures().eyeSliceLeft : s->pictures().eyeSliceRight)->getPosition(), offset,
-                f);
+        probeTo(s,
+                (held == spa::kSliceLeftTool ? s->pictures().eyeSliceLeft : s->pictures().eyeSliceRight)
+                    ->getPosition(),
+                offset, f);
         liftFinger(s, f);
         f.wait(kAfterPutDown);
         return;

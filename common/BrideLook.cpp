@@ -1,8 +1,8 @@
 #include "common/BrideLook.h"
 
-#include "state/Globals.h"
 #include "common/BrideBust.h"
 #include "common/SpriteHelpers.h"
+#include "state/Globals.h"
 
 namespace {
 

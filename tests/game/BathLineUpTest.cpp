@@ -54,8 +54,8 @@ TEST_P(BathLineUp, TargetsLieOnTheBrideAndTheVisitPlaysThrough) {
 
     // The lids, on the scene layer at the bride's scale, land on the eye whites inside her layer.
     const eng::Rect lidBox = b->pictures().closedEyes->getBoundingBox();
-    const eng::Vec2 whitesCentre =
-        b->convertToNodeSpace(b->pictures().characterLayer->convertToWorldSpace(b->pictures().eyeWhite->getPosition()));
+    const eng::Vec2 whitesCentre = b->convertToNodeSpace(
+        b->pictures().characterLayer->convertToWorldSpace(b->pictures().eyeWhite->getPosition()));
     EXPECT_NEAR(lidBox.midX(), whitesCentre.x, 4);
     EXPECT_NEAR(lidBox.midY(), whitesCentre.y, 8);
 

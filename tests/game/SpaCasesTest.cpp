@@ -525,10 +525,10 @@ TEST_F(SpaCase, HairsGoOnePerMoveWhereTheirRingsStand) {
         EXPECT_FALSE(s->pictures().rings[j]->isVisible()) << j;
     wait(kAfterPutDown);
     pickUp(kTweezers);
-    EXPECT_THAT(
-        (std::vector<bool>{s->pictures().rings[0]->isVisible(), s->pictures().rings[1]->isVisible(), s->pictures().rings[2]->isVisible(),
-                           s->pictures().rings[3]->isVisible(), s->pictures().rings[4]->isVisible(), s->pictures().rings[5]->isVisible()}),
-        ElementsAre(false, false, true, true, false, true));
+    EXPECT_THAT((std::vector<bool>{s->pictures().rings[0]->isVisible(), s->pictures().rings[1]->isVisible(),
+                                   s->pictures().rings[2]->isVisible(), s->pictures().rings[3]->isVisible(),
+                                   s->pictures().rings[4]->isVisible(), s->pictures().rings[5]->isVisible()}),
+                ElementsAre(false, false, true, true, false, true));
 
     probeTo(kHairSpots[3]);
     probeTo(kHairSpots[2]);
