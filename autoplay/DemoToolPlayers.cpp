@@ -50,7 +50,8 @@ eng::Vec2 BathToolPlayer::strokeOffset(const BathView* b, int held) {
 
 eng::Vec2 BathToolPlayer::waterSpot(const BathView* b, int i) {
     const eng::Rect box = b->pictures().flowerAreas[static_cast<size_t>(i) % 3]->getBoundingBox();
-    return {box.midX() + static_cast<float>(i / 3) * 6, box.midY()};
+    const int round = i / 3;
+    return {box.midX() + static_cast<float>(round) * 6, box.midY()};
 }
 
 bool BathToolPlayer::pickable(BathView* b, int k) const {
