@@ -16,6 +16,8 @@
 // taken it, and the next button at the end.
 template <class View> class ToolPlayer : public ScreenPlayer<View> {
   public:
+    using Screen = View;
+
     ToolPlayer(DemoPlayer::Shot shot, int noTool) : shot_(std::move(shot)), noTool_(noTool) {}
 
     // Nothing in the hand, the finger up and a tool standing ready: the next step would begin.

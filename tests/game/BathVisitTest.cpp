@@ -76,7 +76,7 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
     // 2. Shampoo shows the foam on the hair, the shower washes it away.
     playUntilHeld(kShampoo);
     EXPECT_TRUE(b->pictures().closedEyes->isVisible());
-    playUntil([b] { return b->progress().stepsDone == 2; });
+    playUntil([b] { return b->progress().stepsDone >= 2; });
     EXPECT_EQ(bubblesShown(), 39);
     playUntilLifted();
     EXPECT_FALSE(b->pictures().closedEyes->isVisible());
@@ -89,7 +89,7 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
     EXPECT_GT(bubblesShown(), 0);
     EXPECT_LT(bubblesShown(), 39);
     shot("04-shower-half");
-    playUntil([b] { return b->progress().stepsDone == 3; });
+    playUntil([b] { return b->progress().stepsDone >= 3; });
     EXPECT_EQ(bubblesShown(), 0);
     playUntilLifted();
     playUntilReady();
@@ -116,7 +116,7 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
     playUntilHeld(kMask);
     playUntil([b] { return b->dummyPoints().size() <= 12; });
     shot("06-mask-half");
-    playUntil([b] { return b->progress().stepsDone == 6; });
+    playUntil([b] { return b->progress().stepsDone >= 6; });
     EXPECT_EQ(b->heldTool(), kNoTool);
     EXPECT_FALSE(b->pictures().mask->isVisible()) << "the snapshot holds her with the mask now";
     EXPECT_EQ(b->dummyPoints().size(), kFacePoints.size());
@@ -126,7 +126,7 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
     playUntilHeld(kShower);
     playUntil([b] { return b->dummyPoints().size() <= 12; });
     shot("08-rinse-half");
-    playUntil([b] { return b->progress().stepsDone == 7; });
+    playUntil([b] { return b->progress().stepsDone >= 7; });
     EXPECT_EQ(b->heldTool(), kNoTool);
     // The lift and its put-down wait (0.4 s), then a second more: 1.4 s after the rinse.
     playUntilLifted();

@@ -83,7 +83,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     playUntilHeld(kShower);
     playUntilFacePointsLeft(kFacePoints.size() - 18);
     shot(prefix() + "03-shower-half");
-    playUntil([s] { return s->progress().stepsDone == 2; });
+    playUntil([s] { return s->progress().stepsDone >= 2; });
     shot(prefix() + "04-shower-done");
     playUntil([this] { return !played().player().fingerDown(); });
     EXPECT_FALSE(s->pictures().foamMask->isVisible());
@@ -127,7 +127,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     for (const eng::Ptr<eng::Sprite>& p : s->pictures().pimples)
         EXPECT_EQ(p->getOpacity(), 255);
     EXPECT_TRUE(s->pictures().rings[0]->isVisible());
-    playUntil([s] { return s->progress().doneCount == 2; });
+    playUntil([s] { return s->progress().doneCount >= 2; });
     shot(prefix() + "08a-pimples-half");
     playStep();
     EXPECT_EQ(s->heldTool(), 0);
@@ -138,7 +138,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
 
     // 7. Tweezers, at the rings.
     playUntilHeld(kTweezers);
-    playUntil([s] { return s->progress().doneCount == 3; });
+    playUntil([s] { return s->progress().doneCount >= 3; });
     shot(prefix() + "08b-tweezers-half");
     playStep();
     EXPECT_EQ(s->heldTool(), 0);

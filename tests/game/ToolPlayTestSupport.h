@@ -19,14 +19,15 @@ template <class Player> class PlayedBy {
     [[nodiscard]] Player& player() { return player_; }
 
     // Plays until `done` holds (looked at before every step of the player); false when it never
-    // did within `maxSteps`.
+    // did within `maxSteps` or the activity has gone (played past what `done` waited for).
     bool until(const std::function<bool()>& done, int maxSteps = 5000) {
         for (int i = 0; i < maxSteps; ++i) {
+            if (!RunningLayerAs<typename Player::Screen>()) return false;
             if (done()) return true;
             for (const ScriptCommand& c : player_.next())
                 run(c);
         }
-        return done();
+        return RunningLayerAs<typename Player::Screen>() && done();
     }
 
   private:
