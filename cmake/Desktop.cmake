@@ -17,7 +17,7 @@ file(RELATIVE_PATH SALON_INSTALLED_ASSETS ${CMAKE_INSTALL_PREFIX}/${SALON_INSTAL
 if(TARGET salon)
   target_compile_definitions(salon PRIVATE SALON_INSTALLED_ASSETS="${SALON_INSTALLED_ASSETS}")
 endif()
-set(SALON_APP_ID net.glamorette.Glamorette)
+set(SALON_APP_ID net.glamorette.glamorette)
 # The day of this version, for the changelog and the AppStream release.
 set(SALON_RELEASE_DATE 2027-01-01)
 set(SALON_RELEASE_DATE_RFC2822 "Fri, 01 Jan 2027 00:00:00 +0000")
@@ -29,11 +29,13 @@ set(SALON_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${SALON_PACKAGE})
 if(TARGET salon)
   install(TARGETS salon RUNTIME DESTINATION ${SALON_INSTALL_GAMESDIR})
   # Packaged or `cmake --install --strip`: what Debian's strip leaves, no comment or note sections.
-  install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP AND \"${CMAKE_STRIP}\")
+  if(CMAKE_STRIP)
+    install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
       execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
         --strip-unneeded \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${SALON_INSTALL_GAMESDIR}/salon\")
     endif()")
+  endif()
   # The font is the system's Liberation Sans under the name the game asks for (fonts-liberation).
   install(DIRECTORY ${SALON_GENERATED_ASSETS}/ DESTINATION ${SALON_INSTALL_DATADIR}
     PATTERN "arial.ttf" EXCLUDE)

@@ -15,17 +15,17 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 cp "$here/to-the-spa.txt" "$work/"
 p=$work/prefix
-for f in games/salon share/applications/net.glamorette.Glamorette.desktop \
-         share/metainfo/net.glamorette.Glamorette.metainfo.xml \
-         share/icons/hicolor/16x16/apps/net.glamorette.Glamorette.png \
-         share/icons/hicolor/256x256/apps/net.glamorette.Glamorette.png \
-         share/icons/hicolor/scalable/apps/net.glamorette.Glamorette.svg \
+for f in games/salon share/applications/net.glamorette.glamorette.desktop \
+         share/metainfo/net.glamorette.glamorette.metainfo.xml \
+         share/icons/hicolor/16x16/apps/net.glamorette.glamorette.png \
+         share/icons/hicolor/256x256/apps/net.glamorette.glamorette.png \
+         share/icons/hicolor/scalable/apps/net.glamorette.glamorette.svg \
          share/man/man6/salon.6.gz share/bash-completion/completions/salon \
          share/doc/glamorette/copyright share/doc/glamorette/changelog.gz share/glamorette/HomeScreen; do
   [ -e "$p/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 [ ! -e "$p/bin/salon" ] || { echo "the program is in bin/ as well as games/"; exit 1; }
-grep -qx "Exec=$p/games/salon" "$p/share/applications/net.glamorette.Glamorette.desktop" ||
+grep -qx "Exec=$p/games/salon" "$p/share/applications/net.glamorette.glamorette.desktop" ||
   { echo "the desktop entry does not name the installed program:"; cat "$p/share/applications/"*.desktop; exit 1; }
 # The font: a link to the system's Liberation Sans under the game's name for it.
 font=$p/share/glamorette/Resources/arial.ttf
