@@ -27,6 +27,15 @@ done
 [ ! -e "$p/bin/salon" ] || { echo "the program is in bin/ as well as games/"; exit 1; }
 grep -qx "Exec=$p/games/salon" "$p/share/applications/net.glamorette.glamorette.desktop" ||
   { echo "the desktop entry does not name the installed program:"; cat "$p/share/applications/"*.desktop; exit 1; }
+# The metadata desktops and stores read, where their checkers are at hand.
+if command -v appstreamcli > /dev/null; then
+  appstreamcli validate --pedantic --no-net "$p/share/metainfo/net.glamorette.glamorette.metainfo.xml" ||
+    { echo "the AppStream metadata is not valid"; exit 1; }
+fi
+if command -v desktop-file-validate > /dev/null; then
+  desktop-file-validate "$p/share/applications/net.glamorette.glamorette.desktop" ||
+    { echo "the desktop entry is not valid"; exit 1; }
+fi
 # The font: a link to the system's Liberation Sans under the game's name for it.
 font=$p/share/glamorette/Resources/arial.ttf
 [ -L "$font" ] && [ -f "$font" ] || { echo "the font is not a working link: $(ls -l "$font")"; exit 1; }
