@@ -1,11 +1,12 @@
-# The game in a real window under a virtual X display (xvfb-run): a resized window letterboxes
-# the frame and a click lands on what is seen. Only where xvfb-run and Xlib are at hand.
-find_program(SALON_XVFB_RUN xvfb-run)
+# The game in a real window under a virtual X display of its own (Xvfb, the server xvfb-run
+# starts): a resized window letterboxes the frame and a click lands on what is seen. Only where
+# Xvfb and Xlib are at hand.
+find_program(SALON_XVFB Xvfb)
 find_package(X11)
-if(NOT SALON_XVFB_RUN OR NOT X11_FOUND)
+if(NOT SALON_XVFB OR NOT X11_FOUND)
   return()
 endif()
-set(_xvfb ${SALON_XVFB_RUN} -a -s "-screen 0 1920x1080x24")
+set(_xvfb sh ${CMAKE_CURRENT_LIST_DIR}/with-xvfb.sh)
 
 # The window driver's own resize test, which the offscreen driver cannot resize.
 add_test(NAME engine.window_x11.WindowDriverTest

@@ -168,8 +168,8 @@ int checkLetterbox(const std::string& file, int fw, int fh) {
             }
     std::printf("window %dx%d: frame seen at %d,%d to %d,%d, expected %.0f,%.0f to %.0f,%.0f; bars plain "
                 "(%ld pixels of #%02x%02x%02x)\n",
-                p.width, p.height, left, top, right, bottom, b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, barPixels,
-                bar[0], bar[1], bar[2]);
+                p.width, p.height, left, top, right, bottom, b.x, b.y, b.x + b.w - 1, b.y + b.h - 1,
+                barPixels, bar[0], bar[1], bar[2]);
     const double slack = 2;
     if (std::abs(left - b.x) > slack || std::abs(right - (b.x + b.w - 1)) > slack ||
         std::abs(top - b.y) > slack || std::abs(bottom - (b.y + b.h - 1)) > slack) {

@@ -4,7 +4,8 @@
 # bars, the frame's edges where they must be), and a click where the PLAY button is seen leaves
 # the home screen. Every mode: plain play, a script without pictures, a script that takes
 # pictures (the frame kept for screenshots), the demo (which plays by itself: pictures only).
-#   resized-window.sh PROBE SALON MODE      (MODE: play, script, shots or demo; under xvfb-run)
+#   resized-window.sh PROBE SALON MODE   (MODE: play, script, shots or demo; on an X display,
+#                                        e.g. under with-xvfb.sh or xvfb-run)
 set -eu
 probe=$1
 salon=$2
