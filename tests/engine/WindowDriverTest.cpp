@@ -275,7 +275,8 @@ class HalvesApp : public CountingApp {
 TEST(WindowDriverTest, AResizedWindowShowsTheFrameLetterboxedWithPlainBars) {
     // The offscreen driver never resizes its drawing surface; tests/window runs this under X.
     if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && std::string(driver) == "offscreen")
-        GTEST_SKIP() << "needs a window system that resizes (runs as engine.window_x11 on a virtual X display)";
+        GTEST_SKIP()
+            << "needs a window system that resizes (runs as engine.window_x11 on a virtual X display)";
     struct Case {
         bool keepFrame;
         int width, height; // the window

@@ -26,8 +26,9 @@ class Adaptation : public ::testing::TestWithParam<AdaptationCase> {};
 TEST_P(Adaptation, GlobalsAndLogLinesFollowTheScreen) {
     const AdaptationCase& c = GetParam();
     engtest::TempDir dir;
-    const SalonRun run = runSalon(dir, "dump d.json\n",
-                                  "--verbose --screen " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    const SalonRun run =
+        runSalon(dir, "dump d.json\n",
+                 "--verbose --screen " + std::to_string(c.width) + "x" + std::to_string(c.height));
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const nlohmann::json d = readDump(dir, "d.json");
     ASSERT_TRUE(d.is_object());
