@@ -112,12 +112,13 @@ TEST(DesktopEdition, VersionAndHelpAnswerWithoutStartingTheGame) {
 // a bride, on entering a level, on stepping back) and writes nothing to standard error; the
 // screen adaptation figures come with --verbose only.
 TEST(DesktopEdition, APlainLaunchShowsNoAdAndIsQuietUnlessVerbose) {
-    const std::string play = "wait 3\ntap 130 548\nwait 3\ntap 317 700\nwait 3\ntap 166 388\nwait 3\n"
-                             "key back\nwait 3\nshot seen.png\ndump played.json\n";
+    const std::string play = "wait 3\ntap 130 548\nwait 3\ntap 317 700\nwait 3\ntap 112 243\nwait 3\n"
+                             "dump spa.json\nkey back\nwait 3\nshot seen.png\ndump played.json\n";
     engtest::TempDir dir;
     const SalonRun run = runSalon(dir, play);
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_EQ(run.log, "");
+    EXPECT_EQ(readDump(dir, "spa.json")["scene"], "SpaView") << "the level was entered";
     const nlohmann::json played = readDump(dir, "played.json");
     ASSERT_TRUE(played.is_object());
     EXPECT_EQ(adEntry(played, "willPresentFullScreen"), nullptr) << played["ads"].dump();
