@@ -41,9 +41,9 @@ bool HairPopup::init() {
     const Size win = Director::get().getWinSize();
     for (size_t i = 0; i < hair::kChoices.size(); ++i) {
         const hair::Choice& c = hair::kChoices[i];
-        choices_[i] =
-            createSprite(this, hair::ChoicePicture(c.style),
-                         Vec2{c.atFraction.x * win.width, c.atFraction.y * win.height}, hair::kChoiceScale);
+        choices_[i] = createSprite(this, hair::ChoicePicture(c.style),
+                                   Vec2{c.atFraction.x * win.width, c.atFraction.y * win.height},
+                                   {.scale = hair::kChoiceScale});
     }
 
     FinishSkeleton();
@@ -64,7 +64,7 @@ bool HairPopup::onTouchBegan(Touch& touch) {
 void HairPopup::pick(size_t choice) {
     Sprite* picture = choices_[choice];
     PlayEffect("Tap Button New.mp3");
-    TouchMethod(kTouchOffAfterPick);
+    BlockTouchFor(kTouchOffAfterPick);
     const float sx = picture->getScaleX(), sy = picture->getScaleY();
     picture->runAction(
         act::sequence({act::scaleTo(kPulseStep, sx - 0.1f, sy - 0.1f), act::scaleTo(kPulseStep, sx, sy)}));

@@ -49,8 +49,8 @@ bool HairSetup::init() {
     pictures_.overlay = hints.get();
 
     createGapBackground(this, "MakeupBg.jpg");
-    createSprite(this, BodyPicture(SelectedChar), kBodyAt, kBodyScale);
-    pictures_.comb = createSprite(this, "HS_CombUse.png", kParked, kCombZ);
+    createSprite(this, BodyPicture(SelectedChar), kBodyAt, {.scale = kBodyScale});
+    pictures_.comb = createSprite(this, "HS_CombUse.png", kParked, {.z = kCombZ});
 
     Ptr<Layer> layer = Layer::create();
     layer->setPosition(kHairLayerAt);
@@ -84,16 +84,16 @@ void HairSetup::buildArrow() {
     pictures_.trace = rt.get();
 
     const Vec2 start = StartPosition(1, size);
-    pictures_.startMarker = createSprite(arrow, kDotPicture, start, kDotZ);
+    pictures_.startMarker = createSprite(arrow, kDotPicture, start, {.z = kDotZ});
     pictures_.startMarker->setScale(kStartMarkerScale);
     pictures_.startMarker->setColor(kYellow);
-    pictures_.probe = createSprite(arrow, kDotPicture, start, kDotZ);
+    pictures_.probe = createSprite(arrow, kDotPicture, start, {.z = kDotZ});
     pictures_.probe->setScale(kProbeScale);
     pictures_.probe->setOpacity(0);
 
     const std::array<Guide, 3> kinds = {kGuide1, kGuide2a, kGuide2b};
     for (size_t i = 0; i < kinds.size(); ++i) {
-        Sprite* g = createSprite(arrow, kBrushPicture, kinds[i].position, kGuideZ);
+        Sprite* g = createSprite(arrow, kBrushPicture, kinds[i].position, {.z = kGuideZ});
         g->setScale(kinds[i].scaleX, kinds[i].scaleY);
         g->setRotation(kinds[i].rotation);
         g->setVisible(false);
@@ -126,7 +126,7 @@ void HairSetup::finishStroke() {
     pictures_.comb->setPosition(kParked);
     overlay->HideHint();
     GameAudio().stopEffect(loopSoundId_);
-    overlay->Appriciations(0);
+    overlay->Praise(0);
     progress_.tracing = false;
     pictures_.trace->clear({0, 0, 0, 0});
     pictures_.probe->setPosition(kParked);

@@ -59,7 +59,7 @@ bool Dressup::init() {
 void Dressup::buildTools() {
     for (int i = 1; i <= kTools; ++i) {
         Sprite* tool = createSprite(this, NumberedName(kToolPictures, i),
-                                    {60 - iGapX, 980 - 105 * static_cast<float>(i - 1)}, 1.0f);
+                                    {60 - iGapX, 980 - 105 * static_cast<float>(i - 1)}, {.scale = 1.0f});
         tool->setTag(kToolTable[static_cast<size_t>(i)].slot);
         dressup_.tools[static_cast<size_t>(i)] = tool;
     }

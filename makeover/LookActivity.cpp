@@ -39,9 +39,9 @@ bool LookActivity::startActivity() {
     addChild(hints, kOverlayZ);
     pictures_.overlay = hints.get();
     pictures_.shareButton =
-        createSprite(this, "Share.png", pictures_.overlay->menuButton->getPosition(), kButtonZ);
+        createSprite(this, "Share.png", pictures_.overlay->menuButton->getPosition(), {.z = kButtonZ});
     pictures_.shareButton->setScale(0);
-    pictures_.doneButton = createSprite(this, "Done_btn.png", {0, 0}, kButtonZ);
+    pictures_.doneButton = createSprite(this, "Done_btn.png", {0, 0}, {.z = kButtonZ});
     return true;
 }
 
@@ -85,7 +85,7 @@ void LookActivity::selectItem(ui::Button* button, int item, ui::TouchEventType e
         showItem(shown);
         if (shown != 0) {
             playItemBurst();
-            pictures_.overlay->Appriciations(kPraiseAfter);
+            pictures_.overlay->Praise(kPraiseAfter);
             scheduleOnce([this](float) { checkComplete(); }, kViewCompleteAfter, "ViewComplete");
         }
         return;

@@ -81,7 +81,7 @@ bool NailArt::init() {
     pictures_.overlay = backdrop.overlay;
     if (!pictures_.overlay) return false;
 
-    pictures_.finishButton = createSprite(this, "Btnnext.png", Vec2{0, 0}, kFinishZ);
+    pictures_.finishButton = createSprite(this, "Btnnext.png", Vec2{0, 0}, {.z = kFinishZ});
     const Size own = pictures_.finishButton->getContentSize();
     pictures_.finishButton->setPosition(win.width - own.width * 0.6f, win.height + iGapY - own.height * 0.6f);
 
@@ -98,8 +98,9 @@ bool NailArt::init() {
 
     for (size_t f = 0; f < pictures_.toolButtons.size(); ++f)
         pictures_.toolButtons[f] =
-            createSprite(this, kTools[f].picture, lowered({kToolX, kTools[f].y}), kButtonZ);
-    pictures_.shapeButton = createSprite(this, "NAShapeButton.png", lowered({kToolX, kShapeY}), kButtonZ);
+            createSprite(this, kTools[f].picture, lowered({kToolX, kTools[f].y}), {.z = kButtonZ});
+    pictures_.shapeButton =
+        createSprite(this, "NAShapeButton.png", lowered({kToolX, kShapeY}), {.z = kButtonZ});
 
     progress_.shape = SelectedNail;
     FinishSkeleton();
@@ -133,7 +134,7 @@ void NailArt::buildNail() {
 
 void NailArt::addNailMask() {
     pictures_.nailMask = createSprite(pictures_.underCover, NumberedName(kOutlinePictures, SelectedNail),
-                                      lowered(kNailCentre), kMaskZ);
+                                      lowered(kNailCentre), {.z = kMaskZ});
     pictures_.nailMask->setBlendFunc(kPunch);
     clipUnderCoverToWhatShows();
 }

@@ -83,9 +83,9 @@ bool NailHand::init() {
     pictures_.overlay->nextButton->setScale(1);
 
     const Vec2 next = pictures_.overlay->nextButton->getPosition();
-    pictures_.shareButton = createSprite(this, "Share.png", Vec2{next.x, next.y - 100}, kButtonZ);
+    pictures_.shareButton = createSprite(this, "Share.png", Vec2{next.x, next.y - 100}, {.z = kButtonZ});
     pictures_.shareButton->setScale(1.2f);
-    pictures_.fingerButton = createSprite(this, "NAFingerButton.png", Vec2{0, 0}, kButtonZ);
+    pictures_.fingerButton = createSprite(this, "NAFingerButton.png", Vec2{0, 0}, {.z = kButtonZ});
     pictures_.fingerButton->setPosition(pictures_.fingerButton->getContentSize().width * 0.6f,
                                         pictures_.overlay->menuButton->getPositionY() - 100);
 
@@ -98,7 +98,7 @@ bool NailHand::init() {
 void NailHand::buildHand() {
     pictures_.hand = createSprite(this, "NAHand.png", lowered({318, 440}));
     for (size_t i = 0; i < pictures_.nails.size(); ++i) {
-        pictures_.nails[i] = createSprite(this, kBareNail, lowered(kNailSpots[i].at), kNailScale);
+        pictures_.nails[i] = createSprite(this, kBareNail, lowered(kNailSpots[i].at), {.scale = kNailScale});
         pictures_.nails[i]->setRotation(kNailSpots[i].rotation);
     }
     if (isFromNailArt) showSavedDesign();

@@ -38,12 +38,12 @@ bool PhotoShootView::init() {
     HintAnimation* overlay = hints.get();
     pictures_.overlay = overlay;
 
-    Sprite* flash = createSprite(this, "PSWhite.jpg", centre, kFlashZ);
+    Sprite* flash = createSprite(this, "PSWhite.jpg", centre, {.z = kFlashZ});
     pictures_.flash = flash;
     flash->setScale(2);
     flash->setOpacity(0);
 
-    Sprite* camera = createSprite(this, "PSCamero.png", Vec2{centre.x, kCameraY}, kButtonZ);
+    Sprite* camera = createSprite(this, "PSCamero.png", Vec2{centre.x, kCameraY}, {.z = kButtonZ});
     pictures_.camera = camera;
     camera->setScale(0);
     camera->runAction(act::sequence({
@@ -55,7 +55,7 @@ bool PhotoShootView::init() {
         }),
     }));
 
-    Sprite* bgButton = createSprite(this, "PSBgButton.png", Vec2{0, 0}, kButtonZ);
+    Sprite* bgButton = createSprite(this, "PSBgButton.png", Vec2{0, 0}, {.z = kButtonZ});
     pictures_.bgButton = bgButton;
     bgButton->setPosition(
         {bgButton->getContentSize().width * 0.6f, overlay->menuButton->getPositionY() - kBgButtonBelowMenu});
@@ -63,7 +63,7 @@ bool PhotoShootView::init() {
     pictures_.background = createGapBackground(this, NumberedName(kBackgroundPictures, progress_.background));
     pictures_.background->setTag(progress_.background);
 
-    Sprite* photoFrame = createSprite(this, "PSFrame.png", centre, kFrameZ);
+    Sprite* photoFrame = createSprite(this, "PSFrame.png", centre, {.z = kFrameZ});
     pictures_.photoFrame = photoFrame;
     const Size frame = photoFrame->getContentSize();
     pictures_.closeButton = createSprite(photoFrame, "PSClose.png", Vec2{frame.width, frame.height});
