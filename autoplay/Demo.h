@@ -48,7 +48,6 @@ class Demo {
   private:
     std::vector<ScriptCommand> onScreen(const std::string& screen);
     ScriptCommand shot(const std::string& what);
-    std::vector<ScriptCommand> onPhotoShoot();
     // Copies the photo the camera saved next to the screenshots.
     void keepPhoto();
 
@@ -61,7 +60,6 @@ class Demo {
     bool settled_ = false;
     bool shotTaken_ = false;
     int nextLevel_ = 1;
-    int photoStep_ = 0;
     double onScreenSeconds_ = 0;
     bool finished_ = false;
     bool completed_ = false;

@@ -6,14 +6,15 @@
 // Slow: it plays the whole game.
 
 #include "tests/game/ActivityTestSupport.h"
+#include "tests/game/PlayedByPlayer.h"
 
 #include "autoplay/Demo.h"
 #include "autoplay/DemoPlayer.h"
-#include "state/LookRecord.h"
 #include "common/SharePicture.h"
 #include "engine/io/FileUtils.h"
 #include "makeover/Dressup.h"
 #include "photo/PhotoShootView.h"
+#include "state/LookRecord.h"
 #include "tests/game/PngPixels.h"
 
 #include <gmock/gmock.h>
@@ -86,11 +87,13 @@ std::map<int, int> expectedLook(const DemoLook& look) {
 
 class PlayThroughVisit : public ActivityTest<PhotoShootView>, public ::testing::WithParamInterface<Screen> {
   protected:
-    // Runs the demo on the screen shape; false when it did not end well.
+    // Runs the demo on the screen shape, with the test ads (their rewarded videos open two
+    // locked items); false when it did not end well.
     bool playDemo() {
         const eng::Size f = GetParam().frame;
-        const SalonRun demo = runDemo(run, "--seed 3 --screen " + std::to_string(static_cast<int>(f.width)) +
-                                               "x" + std::to_string(static_cast<int>(f.height)));
+        const SalonRun demo =
+            runDemo(run, "--ads test --seed 3 --screen " + std::to_string(static_cast<int>(f.width)) + "x" +
+                             std::to_string(static_cast<int>(f.height)));
         log = demo.log;
         if (demo.exitCode != 0) return false;
         for (const auto& entry : std::filesystem::directory_iterator(screens()))
@@ -114,10 +117,9 @@ class PlayThroughVisit : public ActivityTest<PhotoShootView>, public ::testing::
     std::string photo(const std::string& name) {
         ChangeView();
         frames(1);
-        wait(2.0);
-        PhotoShootView* v = activity();
-        tap(v->convertToNodeSpace(v->camera->getParent()->convertToWorldSpace(v->camera->getPosition())));
+        // The photo shoot's player waits for the camera to come in, then takes the photo.
         wait(0.5);
+        gametest::PlayedBy(demo::PhotoPlayer(gametest::PlayedBy::noShots()), *driver).step();
         const std::string kept = files.file(name + ".png");
         std::filesystem::copy_file(files.file(kSharePicture), kept,
                                    std::filesystem::copy_options::overwrite_existing);
