@@ -46,4 +46,6 @@ add_subdirectory(engine)
 include(cmake/Game.cmake)
 target_compile_definitions(salon PRIVATE SALON_GAME_NAME="${PROJECT_NAME}" SALON_VERSION="${PROJECT_VERSION}"
   SALON_INSTALLED_ASSETS="/assets")
+# Where the build tree's own assets would be (the page has them in /assets instead).
+target_compile_definitions(salon_app PRIVATE SALON_BUILD_DIR="${PROJECT_BINARY_DIR}")
 add_subdirectory(host/web)
