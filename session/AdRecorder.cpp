@@ -5,11 +5,11 @@
 void AdRecorder::call(const char* what, const std::string* unit) {
     nlohmann::json entry{{"frame", eng::Director::get().getFrameCount()}, {"call", what}};
     if (unit) entry["unit"] = *unit;
-    log_.push_back(std::move(entry));
+    log_.push(std::move(entry));
 }
 
 void AdRecorder::event(const char* what, const std::string& unit) {
-    log_.push_back({{"frame", eng::Director::get().getFrameCount()}, {"event", what}, {"unit", unit}});
+    log_.push({{"frame", eng::Director::get().getFrameCount()}, {"event", what}, {"unit", unit}});
 }
 
 void AdRecorder::init() {

@@ -5,13 +5,22 @@
 
 #include "platform/AdPlugin.h"
 
+#include "engine/core/RecentLog.h"
+
 #include <nlohmann/json.hpp>
 
 class AdRecorder final : public AdPlugin, private AdPluginListener {
   public:
     explicit AdRecorder(AdPlugin& inner) : inner_(inner) {}
 
-    [[nodiscard]] const nlohmann::json& log() const { return log_; }
+    // The most recent entries, oldest first, as a JSON array; and how many older ones went.
+    [[nodiscard]] nlohmann::json log() const {
+        nlohmann::json out = nlohmann::json::array();
+        for (const nlohmann::json& e : log_.entries())
+            out.push_back(e);
+        return out;
+    }
+    [[nodiscard]] uint64_t dropped() const { return log_.dropped(); }
 
     void init() override;
     void setListener(AdPluginListener* listener) override;
@@ -38,5 +47,5 @@ class AdRecorder final : public AdPlugin, private AdPluginListener {
 
     AdPlugin& inner_;
     AdPluginListener* listener_ = nullptr;
-    nlohmann::json log_ = nlohmann::json::array();
+    eng::RecentLog<nlohmann::json> log_;
 };

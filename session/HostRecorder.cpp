@@ -3,8 +3,7 @@
 #include "engine/core/Director.h"
 
 nlohmann::json& HostRecorder::record(const char* call) {
-    log_.push_back({{"frame", eng::Director::get().getFrameCount()}, {"call", call}});
-    return log_.back();
+    return log_.push({{"frame", eng::Director::get().getFrameCount()}, {"call", call}});
 }
 
 void HostRecorder::recordEnd() {

@@ -6,6 +6,8 @@
 #include "engine/platform/Platform.h"
 #include "platform/HostBridge.h"
 
+#include "engine/core/RecentLog.h"
+
 #include <nlohmann/json.hpp>
 
 class HostRecorder final : public eng::Platform, public HostBridge {
@@ -13,7 +15,14 @@ class HostRecorder final : public eng::Platform, public HostBridge {
     HostRecorder(eng::Platform* innerPlatform, HostBridge* innerHost)
         : platform_(innerPlatform), host_(innerHost) {}
 
-    [[nodiscard]] const nlohmann::json& log() const { return log_; }
+    // The most recent entries, oldest first, as a JSON array; and how many older ones went.
+    [[nodiscard]] nlohmann::json log() const {
+        nlohmann::json out = nlohmann::json::array();
+        for (const nlohmann::json& e : log_.entries())
+            out.push_back(e);
+        return out;
+    }
+    [[nodiscard]] uint64_t dropped() const { return log_.dropped(); }
     // The game ended itself (the platform's end call).
     void recordEnd();
 
@@ -31,6 +40,6 @@ class HostRecorder final : public eng::Platform, public HostBridge {
 
     eng::Platform* platform_;
     HostBridge* host_;
-    nlohmann::json log_ = nlohmann::json::array();
+    eng::RecentLog<nlohmann::json> log_;
     int fallbackAlertId_ = 1;
 };

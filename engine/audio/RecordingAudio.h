@@ -7,6 +7,7 @@
 // recorder does not know how long a sound is, so an effect counts as playing until it is stopped.
 
 #include "engine/audio/Audio.h"
+#include "engine/core/RecentLog.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -45,7 +46,10 @@ class RecordingAudio final : public Audio {
 
     [[nodiscard]] Audio* inner() const { return inner_.get(); }
 
-    [[nodiscard]] const std::vector<AudioCall>& calls() const { return calls_; }
+    // The most recent calls (RecentLog's capacity), oldest first.
+    [[nodiscard]] const std::deque<AudioCall>& calls() const { return calls_.entries(); }
+    // How many older calls are no longer kept.
+    [[nodiscard]] uint64_t droppedCalls() const { return calls_.dropped(); }
     void clearCalls() { calls_.clear(); }
     // The calls as a JSON array of {"frame", "op", "file"?, "loop"?, "id"?, "volume"?}.
     [[nodiscard]] nlohmann::json toJson() const;
@@ -79,7 +83,7 @@ class RecordingAudio final : public Audio {
     AudioCall& record(const char* op);
 
     std::unique_ptr<Audio> inner_;
-    std::vector<AudioCall> calls_;
+    RecentLog<AudioCall> calls_;
 
     std::string musicFile_;
     PlayState musicState_ = PlayState::Stopped;
