@@ -40,8 +40,8 @@ Values readableKeys(std::string_view text) {
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         const size_t space = line.find(' '), eq = line.find('=');
-        if (line.empty() || line[0] == '#' || space == std::string_view::npos || eq == std::string_view::npos ||
-            eq < space)
+        if (line.empty() || line[0] == '#' || space == std::string_view::npos ||
+            eq == std::string_view::npos || eq < space)
             continue;
         const std::string_view type = line.substr(0, space), key = line.substr(space + 1, eq - space - 1),
                                value = line.substr(eq + 1);
@@ -56,8 +56,10 @@ Values readableKeys(std::string_view text) {
 
 const std::filesystem::path& folder() {
     static const std::filesystem::path dir = [] {
-        char name[] = "/tmp/salon-fuzz-settings-XXXXXX";
-        const char* made = mkdtemp(name);
+        // TMPDIR on a memory file system makes the store's syncs free, and the runs many more.
+        const char* tmp = std::getenv("TMPDIR");
+        std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/salon-fuzz-settings-XXXXXX";
+        const char* made = mkdtemp(name.data());
         if (!made) std::abort();
         eng::setLogSink([](const std::string&) {});
         return std::filesystem::path(made);
