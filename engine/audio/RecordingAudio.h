@@ -4,7 +4,8 @@
 // ask what music and which effects should be sounding.
 //
 // Without an inner backend effects get the ids 1, 2, 3...; with one, the inner's ids. The
-// recorder does not know how long a sound is, so an effect counts as playing until it is stopped.
+// recorder does not know how long a sound is, so an effect counts as playing until it is stopped,
+// or until kKeptEffects later ones have started.
 
 #include "engine/audio/Audio.h"
 #include "engine/core/RecentLog.h"
@@ -41,6 +42,9 @@ class RecordingAudio final : public Audio {
         bool loop = false;
         PlayState state = PlayState::Playing;
     };
+
+    // Effects kept as playing at most; far more than a screen plays at once.
+    static constexpr size_t kKeptEffects = 256;
 
     explicit RecordingAudio(std::unique_ptr<Audio> inner = nullptr);
 

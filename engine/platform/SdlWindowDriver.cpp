@@ -5,6 +5,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/LostWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +79,7 @@ bool SdlWindowDriver::start(Application& app) {
         return false;
     }
     windowSize_ = {static_cast<float>(w), static_cast<float>(h)};
+    watchForLostWindow();
     renderer_ = SdlRenderer::create(window_, settings_.vsync);
     if (!renderer_) return false;
     renderer_->setFrameSize(static_cast<int>(std::lround(settings_.frame.width)),
@@ -101,6 +103,10 @@ bool SdlWindowDriver::step() {
     while (SDL_PollEvent(&e))
         handleEvent(e);
     Director& director = Director::get();
+    if (!quit_ && windowLostFromOutside()) {
+        logLine("the game window was closed from outside; ending as a quit does");
+        quit_ = true;
+    }
     if (quit_ || director.hasEnded()) return false;
     if (background_) return true;
     director.mainLoopStep();
