@@ -45,6 +45,7 @@ std::vector<NumberedNames> NumberedAssetFamilies() {
 
 std::vector<std::string> BuiltAssetNames() {
     std::vector<std::string> names;
+    names.reserve(IconAd::kGameCount);
     for (int game = 0; game < IconAd::kGameCount; ++game)
         names.push_back(IconAd::IconPicture(game));
     for (const NumberedNames& family : NumberedAssetFamilies())

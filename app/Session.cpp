@@ -157,6 +157,7 @@ void Session::adoptRecordedOptions(const std::string& recorded) {
     for (std::string w; words >> w;)
         args.push_back(w);
     std::vector<const char*> argv;
+    argv.reserve(args.size());
     for (const std::string& a : args)
         argv.push_back(a.c_str());
     const ParsedOptions noted = ParseOptions(static_cast<int>(argv.size()), argv.data());

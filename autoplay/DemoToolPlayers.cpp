@@ -155,7 +155,8 @@ class BathPlayer final : public ToolPlayer<BathView> {
             f.tap(b->tool(bath::kFlowers));
             for (int i = 0; i < bath::kFlowerCount; ++i) {
                 const eng::Rect box = b->flowerAreas[static_cast<size_t>(i) % 3]->getBoundingBox();
-                const eng::Vec2 spot{box.midX() + static_cast<float>(i / 3) * 6, box.midY()};
+                const int round = i / 3;
+                const eng::Vec2 spot{box.midX() + static_cast<float>(round) * 6, box.midY()};
                 f.down(b, spot);
                 f.up(b, spot);
             }

@@ -1,6 +1,7 @@
 #include "menus/HomeScreen.h"
 
 #include "state/Globals.h"
+#include "common/GrownUpGate.h"
 #include "common/SceneFlow.h"
 #include "common/SharePicture.h"
 #include "common/Sound.h"
@@ -122,17 +123,17 @@ bool HomeScreen::onTouchBegan(Touch& touch) {
     if (hit(privacyButton)) {
         PressPulse(privacyButton);
         PlayEffect(kClick);
-        OpenWebPage(links::kPrivacyPolicy);
+        GrownUpGate::Ask(this, [] { OpenWebPage(links::kPrivacyPolicy); });
     } else if (hit(playButton)) {
         PlayPressed();
     } else if (hit(rateButton)) {
         PlayEffect(kClick);
         PressPulse(rateButton);
-        AdHelper::OpenRate();
+        GrownUpGate::Ask(this, [] { AdHelper::OpenRate(); });
     } else if (hit(moreButton)) {
         PlayEffect(kClick);
         PressPulse(moreButton);
-        OpenWebPage(links::kDeveloperPage);
+        GrownUpGate::Ask(this, [] { OpenWebPage(links::kDeveloperPage); });
     } else if (hit(shareButton)) {
         if (shareButton->getNumberOfRunningActions() == 0) SharePressed();
     } else if (hit(soundButton)) {
@@ -170,6 +171,8 @@ void HomeScreen::ToggleSound() {
 }
 
 void HomeScreen::onKeyReleased(int /*keyCode*/) {
+    // The back key first closes a grown-ups' gate, opening nothing.
+    if (GrownUpGate::CloseOver(this)) return;
     NativeAlert::showWithCallback("Quit", "Do you want to quit the game?", "No", "Yes", "", kQuitTag,
                                   [](int /*tag*/, NativeAlert::ButtonType button) {
                                       if (button != NativeAlert::ButtonType::Return) return;

@@ -1,7 +1,8 @@
 #pragma once
 // The first screen: music, the title, a bride and a pulsing play button, a column of buttons that
 // slides in from the left (sound, share, rate, more games, privacy) and the cross-promotion icon.
-// Play leads to the bride selection; the back key asks whether to quit.
+// Play leads to the bride selection; rate, more games and privacy open only past the grown-ups'
+// gate; the back key closes an open gate, otherwise asks whether to quit.
 
 #include "common/GameLayer.h"
 #include "engine/core/Sprite.h"

@@ -1,5 +1,6 @@
 #include "menus/IconAd.h"
 
+#include "common/GrownUpGate.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
@@ -75,5 +76,8 @@ void IconAd::ChangeIcon() {
 }
 
 void IconAd::IconPressed() {
-    OpenWebPage(std::string(links::kStoreDetailsPage) + icon->getName());
+    // The game shown at the tap, even if the icon moves on while a grown-up answers the gate.
+    const std::string page = std::string(links::kStoreDetailsPage) + icon->getName();
+    eng::Node* screen = getParent() ? getParent() : this;
+    GrownUpGate::Ask(screen, [page] { OpenWebPage(page); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The cross-promotion icon of the home screen: one of six other games in a framed button with a
 // sparkle running round the frame. It moves on to the next game every 4.0 s, starting from a
-// random one, and a tap opens the store page of the game shown at that moment.
+// random one, and a tap opens the store page of the game shown at that moment, once a grown-up
+// has answered the gate.
 
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"

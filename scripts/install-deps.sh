@@ -9,7 +9,7 @@ packages=(
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0 xvfb xauth xfonts-base
   espeak-ng lame fonts-liberation
   openjdk-17-jdk-headless
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -37,7 +37,7 @@ std::string HostRecorder::showNativeAlert(const std::string& title, const std::s
                                           const std::string& returnButtonTitle,
                                           const std::string& cancelButtonTitle) {
     // Without a host behind, the recorder still hands out ids so the game's table stays sound.
-    const std::string id =
+    std::string id =
         host_ ? host_->showNativeAlert(title, message, otherButtonTitle, returnButtonTitle, cancelButtonTitle)
               : "recorded-" + std::to_string(fallbackAlertId_++);
     nlohmann::json& e = record("nativeAlert");

@@ -29,7 +29,7 @@ Ptr<ProgressTimer> ProgressTimer::create(const std::string& pictureFile) {
     return make<ProgressTimer>(Sprite::create(pictureFile));
 }
 
-ProgressTimer::ProgressTimer(Ptr<Sprite> sprite) {
+ProgressTimer::ProgressTimer(const Ptr<Sprite>& sprite) {
     setAnchorPoint({0.5f, 0.5f});
     setSprite(sprite);
 }

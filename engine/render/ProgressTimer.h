@@ -18,7 +18,7 @@ class ProgressTimer : public Node {
     static Ptr<ProgressTimer> create(const Ptr<Sprite>& sprite);
     // A sprite of the picture, looked up through the search folders.
     static Ptr<ProgressTimer> create(const std::string& pictureFile);
-    explicit ProgressTimer(Ptr<Sprite> sprite);
+    explicit ProgressTimer(const Ptr<Sprite>& sprite);
 
     [[nodiscard]] const char* className() const override { return "ProgressTimer"; }
 

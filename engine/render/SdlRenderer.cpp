@@ -40,7 +40,7 @@ int spansOf(float a, float b, std::array<Span, 3>& out) {
     cuts[static_cast<size_t>(n)] = 1;
     auto at = [a, b](float t) { return std::clamp(a + (b - a) * t, 0.0f, 1.0f); };
     for (int i = 0; i < n; ++i) {
-        const float t0 = cuts[static_cast<size_t>(i)], t1 = cuts[static_cast<size_t>(i + 1)];
+        const float t0 = cuts[static_cast<size_t>(i)], t1 = cuts[static_cast<size_t>(i) + 1];
         out[static_cast<size_t>(i)] = {t0, t1, at(t0), at(t1)};
     }
     return n;

@@ -1,6 +1,7 @@
 // The home screen: the column's slide-in and taps on buttons still in motion, the sound switch,
 // the share capture (one per 3.0 s, without the column in the picture) and the quit dialog.
 
+#include "GateTestSupport.h"
 #include "MenuTestSupport.h"
 #include "PngPixels.h"
 
@@ -93,6 +94,9 @@ TEST_P(HomeSlidingTap, IsHandledWhereTheButtonIsNow) {
     ASSERT_GE(runUntil([&] { return item->getWorldBoundingBox().minX() > 0; }), 0);
     ASSERT_GT(item->getNumberOfRunningActions(), 0);
     tap(item);
+    // A link out of the game waits for a grown-up's answer (share asks none).
+    EXPECT_EQ(hostCalls(c.hostCall), 0);
+    answerGate(home(), [this](const eng::Node* n) { tap(n); });
     seconds(0.5);
 
     EXPECT_EQ(hostCalls(c.hostCall), c.expectedCalls);
@@ -153,6 +157,8 @@ TEST_F(HomeScreenTest, SoundOffSilencesEffectsAndMusicWhichKeepsPlayingAndOnRest
     tap(h->rateButton);
     EXPECT_EQ(timesPlayed("Other button.mp3"), 2);
     EXPECT_EQ(audio.getEffectsVolume(), 0.0f);
+    // The rate button's gate for grown-ups takes the next tap: it is closed first.
+    EXPECT_TRUE(GrownUpGate::CloseOver(h));
 
     seconds(0.5);
     tap(h->soundButton);

@@ -1,6 +1,7 @@
 // The cross-promotion icon: a start that follows the random seed, one step every 4.0 s round the
 // six games, and a tap that opens the store page of the game shown at that moment.
 
+#include "GateTestSupport.h"
 #include "MenuTestSupport.h"
 
 #include "engine/core/Random.h"
@@ -80,6 +81,9 @@ TEST_P(IconAdTap, OpensTheStorePageOfTheGameShown) {
     const int shown = shownGame(ad);
     ASSERT_NE(shown, -1);
     tap(ad->frame);
+    // The store opens once a grown-up has answered the gate, at the game shown at the tap.
+    EXPECT_EQ(hostCalls("openURL"), 0);
+    ASSERT_TRUE(answerGate(ad->getParent(), [this](const eng::Node* n) { tap(n); }));
     ASSERT_EQ(hostCalls("openURL"), 1);
     EXPECT_EQ((*lastHostCall("openURL"))["url"],
               std::string(links::kStoreDetailsPage) + kGames[shown].storeId);

@@ -360,7 +360,8 @@ void drawFace(cairo_t* cr, const Look& l) {
     }
     facePath(cr);
     cairo_pattern_t* g = cairo_pattern_create_radial(300, 760, 40, 310, 740, 230);
-    const Rgba hi = lighter(l.skin, 0.12), lo = darker(l.skin, 0.93);
+    // Centred on the skin tone, so the face matches the neck and the shoulders beside it.
+    const Rgba hi = lighter(l.skin, 0.04), lo = darker(l.skin, 0.95);
     cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
     cairo_set_source(cr, g);

@@ -69,12 +69,15 @@ void body(cairo_t* cr, const Look& l) {
     cairo_close_path(cr);
     paint(cr, skin, 3);
     // A plain cream slip: the bride is never bare under the garments.
+    // Wide enough at the hips to cover the torso's own outline there.
     cairo_move_to(cr, 262, 800);
     cairo_curve_to(cr, 290, 815, 340, 815, 368, 800);
-    cairo_line_to(cr, 350, 700);
+    cairo_line_to(cr, 354, 712);
+    cairo_curve_to(cr, 372, 680, 374, 650, 372, 620);
     cairo_line_to(cr, 392, 420);
     cairo_curve_to(cr, 340, 405, 290, 405, 240, 420);
-    cairo_line_to(cr, 282, 700);
+    cairo_line_to(cr, 258, 620);
+    cairo_curve_to(cr, 256, 650, 258, 680, 276, 712);
     cairo_close_path(cr);
     paint(cr, pal::cream, 3);
 }

@@ -224,6 +224,22 @@ void itemColumn(Pic& p) {
     }
     roundedRect(cr, tx - 60, y0 - 6, 120, y1 - y0 + 12, 34);
     paint(cr, alpha(pal::white, 0.5), 0);
+    // Before its items slide in the track is on show: a quiet column of hearts and sparkles, so
+    // it reads as a decorated shelf rather than an empty box.
+    for (double y = y0 + 50, i = 0; y < y1 - 30; y += 64, ++i) {
+        if (static_cast<int>(i) % 2 == 0)
+            heartPath(cr, tx, y, 26);
+        else
+            starPath(cr, tx, y, 13, 5, 4);
+        paintFlat(cr, alpha(pal::white, 0.7));
+    }
+    setColor(cr, alpha(darker(c, 0.9), 0.35));
+    cairo_set_line_width(cr, 3);
+    for (double y = y0 + 18; y < y1; y += 64) {
+        cairo_move_to(cr, tx - 40, y);
+        cairo_line_to(cr, tx + 40, y);
+    }
+    cairo_stroke(cr);
     Rng rng(71);
     for (int i = 0; i < 14; ++i) {
         const double x = rng.range(tx + 66, p.w - 8), y = rng.range(30, p.h - 30);

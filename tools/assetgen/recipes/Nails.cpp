@@ -140,6 +140,16 @@ void nailShine(Pic& p) {
     cairo_t* cr = p.cr;
     const int shape = p.p.integer("shape", 1);
     strokeNail(cr, shape, {0.45, 0.2, 0.3, 0.45});
+    // A firmer rim just inside the edge, so the edge reads over any design (a French tip's seam
+    // included) without the shine leaving the nail.
+    cairo_save(cr);
+    nailPath(cr, shape);
+    cairo_clip(cr);
+    nailPath(cr, shape);
+    setColor(cr, {0.45, 0.2, 0.3, 0.7});
+    cairo_set_line_width(cr, 2 * kNailLine);
+    cairo_stroke(cr);
+    cairo_restore(cr);
     cairo_save(cr);
     nailPath(cr, shape);
     cairo_clip(cr);
@@ -182,9 +192,10 @@ void nailColour(Pic& p) {
         cairo_line_to(cr, -140, 240);
         cairo_close_path(cr);
         paintFlat(cr, pal::white);
+        // A soft seam, not an outline: the nail's own edge is the one the shine draws.
         cairo_move_to(cr, -140, 96);
         cairo_curve_to(cr, -60, 136, 60, 136, 140, 96);
-        strokeLine(cr, hex("#62B99A"), 4);
+        strokeLine(cr, alpha(hex("#9FE0C8"), 0.8), 3);
         break;
     case 4: // coral with a gold half-moon
         nailBoxPath(cr);
@@ -631,8 +642,9 @@ void ring(Pic& p) {
     const Rgba metal = item == 2 || item == 5 ? pal::silver : item == 3 ? hex("#F0B8A0") : pal::gold;
     auto band = [&] {
         cairo_new_path(cr);
-        cairo_move_to(cr, x - f.radius - 4, y + 4);
-        cairo_curve_to(cr, x - 12, y - 6, x + 12, y - 6, x + f.radius + 4, y + 4);
+        // Within the finger's width, so it sits on the finger rather than across to the next.
+        cairo_move_to(cr, x - f.radius + 3, y + 4);
+        cairo_curve_to(cr, x - 12, y - 6, x + 12, y - 6, x + f.radius - 3, y + 4);
     };
     band();
     strokeLine(cr, darker(metal, 0.6), 17);

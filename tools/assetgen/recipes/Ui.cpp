@@ -79,7 +79,9 @@ void panel(Pic& p) {
     cairo_t* cr = p.cr;
     const Rgba c = p.p.color("color", pal::lavender);
     // A long soft shelf: rounded top edge, pastel body, lace scallops and a few sparkles.
-    roundedRect(cr, 6, 20, p.w - 12, p.h + 40, 46);
+    // Edge to edge: the widest screen shows all of the picture's width, so no corner may leave
+    // the wall showing beside the shelf.
+    roundedRect(cr, -40, 20, p.w + 80, p.h + 40, 46);
     paintGradient(cr, lighter(c, 0.35), c, 20, p.h, 5);
     setColor(cr, alpha(pal::white, 0.8));
     for (double x = 30; x < p.w - 20; x += 44) {
@@ -88,6 +90,17 @@ void panel(Pic& p) {
     }
     roundedRect(cr, 30, 60, p.w - 60, p.h - 60, 30);
     paintFlat(cr, alpha(pal::white, 0.25));
+    // Once the tools have gone the shelf is on show: the same quiet lattice of hearts and
+    // sparkles as the walls, so it never reads as an empty block of colour.
+    for (int row = 0; row * 58 + 96 < p.h - 10; ++row)
+        for (int col = 0; col * 72 < p.w; ++col) {
+            const double x = 36 + col * 72 + (row % 2) * 36, y = 96 + row * 58;
+            if ((row + col) % 2 == 0)
+                heartPath(cr, x, y, 18);
+            else
+                starPath(cr, x, y, 9, 3.5, 4);
+            paintFlat(cr, alpha(pal::white, 0.38));
+        }
     Rng rng(5);
     for (int i = 0; i < 18; ++i) {
         starPath(cr, rng.range(40, p.w - 40), rng.range(80, p.h - 20), 9, 3.5, 4);
