@@ -48,7 +48,10 @@ Vec2 SdlWindowDriver::toFrame(float x, float y) const {
 
 SdlWindowDriver::~SdlWindowDriver() {
     renderer_.reset();
+    settleLostWindow();
     if (window_) SDL_DestroyWindow(window_);
+    settleLostWindow();
+    stopWatchingLostWindow();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -79,7 +82,7 @@ bool SdlWindowDriver::start(Application& app) {
         return false;
     }
     windowSize_ = {static_cast<float>(w), static_cast<float>(h)};
-    watchForLostWindow();
+    watchForLostWindow(window_);
     renderer_ = SdlRenderer::create(window_, settings_.vsync);
     if (!renderer_) return false;
     renderer_->setFrameSize(static_cast<int>(std::lround(settings_.frame.width)),
@@ -103,6 +106,7 @@ bool SdlWindowDriver::step() {
     while (SDL_PollEvent(&e))
         handleEvent(e);
     Director& director = Director::get();
+    keepWatching();
     if (!quit_ && windowLostFromOutside()) {
         logLine("the game window was closed from outside; ending as a quit does");
         quit_ = true;

@@ -205,3 +205,32 @@ TEST(StoredFiles, ARecordingThatCannotBeWrittenEndsTheRunNonZero) {
 
 } // namespace
 } // namespace gametest
+
+#ifdef SALON_DESTROY_WINDOW
+namespace gametest {
+namespace {
+
+// The game's X window destroyed by another program (no close request): the game ends as a quit
+// does, with exit status 0 and its --record file written, not with an X error.
+TEST(StoredFiles, AWindowDestroyedFromOutsideEndsTheGameAsAQuitDoes) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "needs xvfb-run";
+    engtest::TempDir dir;
+    const std::string script =
+        "SDL_VIDEODRIVER=x11 '" SALON_BINARY_DIR "/salon' --data '" + dir.file("data") +
+        "' --record rec.txt > stdout.txt 2> stderr.txt &\n"
+        // Once it plays: a window gone while the game starts is a start that failed.
+        "sleep 5; i=0; until '" SALON_DESTROY_WINDOW "' Glamorette; do i=$((i + 1)); [ $i -gt 300 ] && break; "
+        "sleep 0.1; done\n"
+        "wait $!; echo $? > status.txt\n";
+    writeText(dir.file("run.sh"), script);
+    const std::string cmd = "cd '" + dir.str() + "' && timeout -k 5 120 xvfb-run -a sh run.sh";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string log = readText(dir.file("stderr.txt"));
+    EXPECT_EQ(readText(dir.file("status.txt")), "0\n") << log;
+    EXPECT_NE(log.find("closed from outside"), std::string::npos) << log;
+    EXPECT_EQ(readText(dir.file("rec.txt")).rfind("# recorded by salon", 0), 0u) << log;
+}
+
+} // namespace
+} // namespace gametest
+#endif
