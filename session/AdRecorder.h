@@ -13,14 +13,9 @@ class AdRecorder final : public AdPlugin, private AdPluginListener {
   public:
     explicit AdRecorder(AdPlugin& inner) : inner_(inner) {}
 
-    // The most recent entries, oldest first, as a JSON array; and how many older ones went.
-    [[nodiscard]] nlohmann::json log() const {
-        nlohmann::json out = nlohmann::json::array();
-        for (const nlohmann::json& e : log_.entries())
-            out.push_back(e);
-        return out;
-    }
-    [[nodiscard]] uint64_t dropped() const { return log_.dropped(); }
+    // The most recent entries (eng::RecentLog's capacity), oldest first; and how many older ones went.
+    [[nodiscard]] const nlohmann::json& log() const { return log_; }
+    [[nodiscard]] uint64_t dropped() const { return dropped_; }
 
     void init() override;
     void setListener(AdPluginListener* listener) override;
@@ -47,5 +42,6 @@ class AdRecorder final : public AdPlugin, private AdPluginListener {
 
     AdPlugin& inner_;
     AdPluginListener* listener_ = nullptr;
-    eng::RecentLog<nlohmann::json> log_;
+    nlohmann::json log_ = nlohmann::json::array();
+    uint64_t dropped_ = 0;
 };

@@ -3,7 +3,8 @@
 #include "engine/core/Director.h"
 
 nlohmann::json& HostRecorder::record(const char* call) {
-    return log_.push({{"frame", eng::Director::get().getFrameCount()}, {"call", call}});
+    return eng::pushRecent(
+        log_, nlohmann::json{{"frame", eng::Director::get().getFrameCount()}, {"call", call}}, dropped_);
 }
 
 void HostRecorder::recordEnd() {

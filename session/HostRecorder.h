@@ -15,14 +15,9 @@ class HostRecorder final : public eng::Platform, public HostBridge {
     HostRecorder(eng::Platform* innerPlatform, HostBridge* innerHost)
         : platform_(innerPlatform), host_(innerHost) {}
 
-    // The most recent entries, oldest first, as a JSON array; and how many older ones went.
-    [[nodiscard]] nlohmann::json log() const {
-        nlohmann::json out = nlohmann::json::array();
-        for (const nlohmann::json& e : log_.entries())
-            out.push_back(e);
-        return out;
-    }
-    [[nodiscard]] uint64_t dropped() const { return log_.dropped(); }
+    // The most recent entries (eng::RecentLog's capacity), oldest first; and how many older ones went.
+    [[nodiscard]] const nlohmann::json& log() const { return log_; }
+    [[nodiscard]] uint64_t dropped() const { return dropped_; }
     // The game ended itself (the platform's end call).
     void recordEnd();
 
@@ -40,6 +35,7 @@ class HostRecorder final : public eng::Platform, public HostBridge {
 
     eng::Platform* platform_;
     HostBridge* host_;
-    eng::RecentLog<nlohmann::json> log_;
+    nlohmann::json log_ = nlohmann::json::array();
+    uint64_t dropped_ = 0;
     int fallbackAlertId_ = 1;
 };

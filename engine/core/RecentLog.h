@@ -41,4 +41,17 @@ template <class T> class RecentLog {
     uint64_t dropped_ = 0;
 };
 
+// The same bound for a log kept as one sequence (a JSON array that dumps and tests read as it
+// is): appends `entry`, drops the oldest past `capacity` and counts it in `dropped`; the new entry.
+template <class Sequence, class Entry>
+auto& pushRecent(Sequence& log, Entry&& entry, uint64_t& dropped,
+                 size_t capacity = RecentLog<int>::kDefaultCapacity) {
+    log.push_back(std::forward<Entry>(entry));
+    if (log.size() > capacity) {
+        log.erase(log.begin());
+        ++dropped;
+    }
+    return log.back();
+}
+
 } // namespace eng

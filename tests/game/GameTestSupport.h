@@ -102,7 +102,7 @@ class FrameTest : public ::testing::Test {
         };
         scene()->addEventListener(listener.get());
     }
-    [[nodiscard]] nlohmann::json adLog() const { return ads_->log(); }
+    [[nodiscard]] const nlohmann::json& adLog() const { return ads_->log(); }
 
     // The effects started since the last audio.clearCalls(), in order, by file name.
     [[nodiscard]] std::vector<std::string> effectsPlayed() const {
