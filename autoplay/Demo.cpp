@@ -1,7 +1,5 @@
 #include "autoplay/Demo.h"
 
-#include "session/Dump.h"
-#include "state/Globals.h"
 #include "common/HintAnimation.h"
 #include "common/SharePicture.h"
 #include "engine/core/Director.h"
@@ -12,7 +10,8 @@
 #include "menus/HomeScreen.h"
 #include "menus/LevelScreen.h"
 #include "menus/SelectionScreen.h"
-#include "photo/PhotoShootView.h"
+#include "session/Dump.h"
+#include "state/Globals.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -76,13 +75,17 @@ std::vector<ScriptCommand> Demo::next() {
         lastScreen_ = screen;
         settled_ = shotTaken_ = false;
         onScreenSeconds_ = 0;
-        photoStep_ = 0;
         // Inside an activity the level it is counts as entered.
         if (screen != "HomeScreen" && screen != "SelectionScreen" && screen != "LevelScreen" &&
             screen != "Loading" && SelectedLevel >= nextLevel_ && SelectedLevel <= kLastLevel)
             nextLevel_ = SelectedLevel + 1;
-        player_ = DemoPlayer::For(
-            screen, look_, [this, screen](const std::string& what) { return shot(screen + "-" + what); });
+        // The photo shoot's pictures are named by what they show alone, and the photo is kept.
+        player_ = screen == "PhotoShootView"
+                      ? demo::PhotoPlayer([this](const std::string& what) { return shot(what); },
+                                          [this] { keepPhoto(); })
+                      : DemoPlayer::For(screen, look_, [this, screen](const std::string& what) {
+                            return shot(screen + "-" + what);
+                        });
     }
     if (nextLevel_ != timedLevel_) {
         timedLevel_ = nextLevel_;
@@ -149,33 +152,9 @@ std::vector<ScriptCommand> Demo::onScreen(const std::string& screen) {
         if (levels->pageView->getCurrentPageIndex() != page)
             return {tapOn(page == 1 ? levels->rightArrow : levels->leftArrow), wait(0.6)};
         return {tapOn(levels->levelButtons[static_cast<size_t>(nextLevel_ - 1)]), wait(1)};
-    } else if (screen == "PhotoShootView") {
-        return onPhotoShoot();
     }
     // A screen the demo cannot play: out by the back key once it listens.
     return {wait(kBackKeyOpens), command(ScriptCommand::Kind::KeyBack), wait(1)};
-}
-
-std::vector<ScriptCommand> Demo::onPhotoShoot() {
-    auto* photo = RunningLayerAs<PhotoShootView>();
-    if (!photo) return {wait(0.5)};
-    switch (photoStep_++) {
-    case 0:
-        // The camera comes in after 1.8 s.
-        return {wait(1.5), tapOn(photo->camera), wait(1)};
-    case 1:
-        keepPhoto();
-        return {shot("photo"), tapOn(photo->shareButton), wait(1)};
-    case 2:
-        return {shot("shared"), wait(1)};
-    default:
-        // Out by the next button to the level map, as after every activity.
-        if (!NextButtonShown(photo->overlay->nextButton)) {
-            --photoStep_;
-            return {wait(0.5)};
-        }
-        return {tapOn(photo->overlay->nextButton), wait(1)};
-    }
 }
 
 void Demo::keepPhoto() {

@@ -51,7 +51,6 @@ class Demo {
   private:
     std::vector<ScriptCommand> onScreen(const std::string& screen);
     ScriptCommand shot(const std::string& what);
-    std::vector<ScriptCommand> onPhotoShoot();
     // Copies the photo the camera saved next to the screenshots.
     void keepPhoto();
 
@@ -64,7 +63,6 @@ class Demo {
     bool settled_ = false;
     bool shotTaken_ = false;
     int nextLevel_ = 1;
-    int photoStep_ = 0;
     double onScreenSeconds_ = 0;
     // Game time since nextLevel_ last moved on.
     double levelSeconds_ = 0;

@@ -22,26 +22,28 @@ template <class View> class LookPlayer : public ScreenPlayer<View> {
 
   protected:
     void play(View* view, Finger& f) final {
+        const LookActivity::Pictures& pictures = view->pictures();
         if (done_) {
-            if (NextButtonShown(view->overlay->nextButton)) LeaveByNext(view->overlay->nextButton, shot_, f);
+            if (NextButtonShown(pictures.overlay->nextButton))
+                LeaveByNext(pictures.overlay->nextButton, shot_, f);
             return;
         }
         // The item list slides in, or changes, before it takes taps.
-        if (!view->itemsReady || view->itemList->getNumberOfRunningActions() > 0) return;
+        if (!view->itemsTakeTaps()) return;
         if (pick_ < picks_.size()) {
             const auto [list, item] = picks_[pick_];
-            if (shownList(view) != list) {
+            if (view->progress().list != list) {
                 showList(view, list, f);
                 return;
             }
             if (view->isUnlocked(list, item)) {
-                f.tap(view->itemButtons[static_cast<size_t>(item)]);
+                f.tap(pictures.itemButtons[static_cast<size_t>(item)]);
                 f.wait(kAfterItem);
                 ++pick_;
                 videoAsked_ = false;
             } else if (!videoAsked_) {
                 // Locked: the video, which the demo watches to its end.
-                f.tap(view->itemButtons[static_cast<size_t>(item)]);
+                f.tap(pictures.itemButtons[static_cast<size_t>(item)]);
                 f.wait(1);
                 videoAsked_ = true;
             } else {
@@ -51,12 +53,11 @@ template <class View> class LookPlayer : public ScreenPlayer<View> {
             return;
         }
         // Every choice made: Done, then a look at her and the next button.
-        f.tap(view->doneButton);
+        f.tap(pictures.doneButton);
         f.wait(1.5);
         done_ = true;
     }
 
-    virtual int shownList(View* view) const = 0;
     // Brings `list` up: its button tapped (after a swipe when it is out of sight).
     virtual void showList(View* view, int list, Finger& f) = 0;
 
@@ -73,10 +74,10 @@ class MakeupPlayer final : public LookPlayer<MakeOver> {
     using LookPlayer::LookPlayer;
 
   private:
-    int shownList(MakeOver* m) const override { return m->currentCategory; }
     void showList(MakeOver* m, int category, Finger& f) override {
-        const eng::Node* button = m->categoryButtons[static_cast<size_t>(category)];
-        const eng::Rect bar = m->categoryBar->getWorldBoundingBox();
+        const MakeOver::MakeupPictures& pictures = m->makeupPictures();
+        const eng::Node* button = pictures.categoryButtons[static_cast<size_t>(category)];
+        const eng::Rect bar = pictures.categoryBar->getWorldBoundingBox();
         const eng::Rect box = button->getWorldBoundingBox();
         if (box.midX() > bar.minX() + 40 && box.midX() < bar.maxX() - 40) {
             f.tap(button);
@@ -84,7 +85,7 @@ class MakeupPlayer final : public LookPlayer<MakeOver> {
             return;
         }
         // A swipe along the bar toward the category.
-        const eng::Node* space = m->categoryBar->getParent();
+        const eng::Node* space = pictures.categoryBar->getParent();
         const eng::Vec2 left = space->convertToNodeSpace(eng::Vec2{bar.minX() + 60, bar.midY()});
         const eng::Vec2 right = space->convertToNodeSpace(eng::Vec2{bar.maxX() - 60, bar.midY()});
         const bool toTheRight = box.midX() >= bar.maxX() - 40;
@@ -101,9 +102,8 @@ class DressupPlayer final : public LookPlayer<Dressup> {
     using LookPlayer::LookPlayer;
 
   private:
-    int shownList(Dressup* d) const override { return d->currentTool; }
     void showList(Dressup* d, int tool, Finger& f) override {
-        f.tap(d->tools[static_cast<size_t>(tool)]);
+        f.tap(d->dressupPictures().tools[static_cast<size_t>(tool)]);
         f.wait(kAfterTap);
     }
 };

@@ -74,5 +74,6 @@ std::unique_ptr<DemoPlayer> DemoPlayer::For(const std::string& screen, const Dem
     if (screen == "NailArt") return demo::NailArtPlayer(look, std::move(shot));
     if (screen == "MakeOver") return demo::MakeupPlayer(look, std::move(shot));
     if (screen == "Dressup") return demo::DressupPlayer(look, std::move(shot));
+    if (screen == "PhotoShootView") return demo::PhotoPlayer(std::move(shot));
     return nullptr;
 }

@@ -99,7 +99,7 @@ void LeaveByNext(const eng::Node* nextButton, const DemoPlayer::Shot& shot, Fing
                  const std::string& what = "done");
 
 // The players, one file each group (autoplay/DemoToolPlayers.cpp, DemoStylePlayers.cpp,
-// DemoLookPlayers.cpp).
+// DemoLookPlayers.cpp, DemoPhotoPlayer.cpp).
 namespace demo {
 std::unique_ptr<DemoPlayer> SpaPlayer(DemoPlayer::Shot shot);
 std::unique_ptr<DemoPlayer> BathPlayer(DemoPlayer::Shot shot);
@@ -109,6 +109,8 @@ std::unique_ptr<DemoPlayer> HandPlayer(const DemoLook& look, DemoPlayer::Shot sh
 std::unique_ptr<DemoPlayer> NailArtPlayer(const DemoLook& look, DemoPlayer::Shot shot);
 std::unique_ptr<DemoPlayer> MakeupPlayer(const DemoLook& look, DemoPlayer::Shot shot);
 std::unique_ptr<DemoPlayer> DressupPlayer(const DemoLook& look, DemoPlayer::Shot shot);
+// `photoTaken` (may be empty) runs once the first photo is framed, before anything else is done.
+std::unique_ptr<DemoPlayer> PhotoPlayer(DemoPlayer::Shot shot, std::function<void()> photoTaken = {});
 // The middle line of a comb arrow of `kind` and size, in the arrow's space, from its start dot
 // to past its end: where a child's finger goes to trace it.
 std::vector<eng::Vec2> ArrowLine(int kind, eng::Size arrowSize);

@@ -4,13 +4,13 @@
 
 #include "autoplay/DemoPlayer.h"
 
-#include "state/Globals.h"
 #include "common/HintAnimation.h"
 #include "hair/HairLayout.h"
 #include "hair/HairPopup.h"
 #include "hair/HairSetup.h"
 #include "nails/NailArt.h"
 #include "nails/NailHand.h"
+#include "state/Globals.h"
 
 #include <cmath>
 
@@ -30,7 +30,7 @@ class HairPickerPlayer final : public ScreenPlayer<HairPopup> {
             size_t choice = 0;
             for (size_t i = 0; i < hair::kChoices.size(); ++i)
                 if (hair::kChoices[i].style == style_) choice = i;
-            f.tap(picker->choices[choice]);
+            f.tap(picker->choice(choice));
             picked_ = true;
         }
     }
@@ -45,30 +45,32 @@ class HairPlayer final : public ScreenPlayer<HairSetup> {
 
   private:
     void play(HairSetup* s, Finger& f) override {
-        if (NextButtonShown(s->overlay->nextButton)) {
-            LeaveByNext(s->overlay->nextButton, shot_, f);
+        const HairSetup::Progress& progress = s->progress();
+        const HairSetup::Pictures& pictures = s->pictures();
+        if (NextButtonShown(pictures.overlay->nextButton)) {
+            LeaveByNext(pictures.overlay->nextButton, shot_, f);
             return;
         }
-        if (tracing_ && s->strokeNumber != stroke_) {
+        if (tracing_ && progress.strokeNumber != stroke_) {
             // The stroke counted: the finger comes off where it is.
-            f.up(s->arrow, line_[std::min(point_, line_.size() - 1)]);
+            f.up(pictures.arrow, line_[std::min(point_, line_.size() - 1)]);
             tracing_ = false;
         } else if (tracing_) {
             if (point_ + 1 >= line_.size()) {
                 // Past the arrow's end without counting: lift and try the stroke again.
-                f.up(s->arrow, line_.back());
+                f.up(pictures.arrow, line_.back());
                 tracing_ = false;
             } else {
                 // The next stretch of the arrow, in small steps.
-                f.glide(s->arrow, line_[point_], line_[point_ + 1], 8);
+                f.glide(pictures.arrow, line_[point_], line_[point_ + 1], 8);
                 ++point_;
             }
-        } else if (s->arrow->isVisible() && s->arrow->getNumberOfRunningActions() == 0) {
-            line_ = demo::ArrowLine(s->arrowKind, s->arrow->getContentSize());
-            stroke_ = s->strokeNumber;
+        } else if (progress.arrowShown) {
+            line_ = demo::ArrowLine(progress.arrowKind, pictures.arrow->getContentSize());
+            stroke_ = progress.strokeNumber;
             point_ = 0;
             tracing_ = true;
-            f.down(s->arrow, line_.front());
+            f.down(pictures.arrow, line_.front());
         }
     }
 
@@ -105,19 +107,21 @@ class HandPlayer final : public ScreenPlayer<NailHand> {
 
   private:
     void play(NailHand* h, Finger& f) override {
+        const NailHand::Pictures& pictures = h->pictures();
         if (!planned_) {
             planned_ = true;
             // The first visit puts the accessories on; back from the nail art the design is there.
             if (!isFromNailArt)
-                for (size_t a = 0; a < h->accessoryButtons.size() && a < look_.accessoryTaps.size(); ++a)
-                    taps_.add(h->accessoryButtons[a], look_.accessoryTaps[a]);
+                for (size_t a = 0; a < pictures.accessoryButtons.size() && a < look_.accessoryTaps.size();
+                     ++a)
+                    taps_.add(pictures.accessoryButtons[a], look_.accessoryTaps[a]);
         }
         if (taps_.tapNext(f)) return;
         if (!isFromNailArt) {
-            f.tap(h->fingerButton);
+            f.tap(pictures.fingerButton);
             f.wait(1);
-        } else if (NextButtonShown(h->overlay->nextButton)) {
-            LeaveByNext(h->overlay->nextButton, shot_, f, "designed");
+        } else if (NextButtonShown(pictures.overlay->nextButton)) {
+            LeaveByNext(pictures.overlay->nextButton, shot_, f, "designed");
         }
     }
 
@@ -133,18 +137,19 @@ class NailArtPlayer final : public ScreenPlayer<NailArt> {
 
   private:
     void play(NailArt* art, Finger& f) override {
+        const NailArt::Pictures& pictures = art->pictures();
         if (!planned_) {
             planned_ = true;
             // The shape first: a new shape takes the layers off.
-            taps_.add(art->shapeButton, look_.shapeTaps);
-            for (size_t k = 0; k < art->toolButtons.size() && k < look_.nailLayerTaps.size(); ++k)
-                taps_.add(art->toolButtons[k], look_.nailLayerTaps[k]);
+            taps_.add(pictures.shapeButton, look_.shapeTaps);
+            for (size_t k = 0; k < pictures.toolButtons.size() && k < look_.nailLayerTaps.size(); ++k)
+                taps_.add(pictures.toolButtons[k], look_.nailLayerTaps[k]);
         }
         if (taps_.tapNext(f)) return;
         if (!finished_) {
             finished_ = true;
             f.add(shot_("design"));
-            f.tap(art->finishButton);
+            f.tap(pictures.finishButton);
         }
         f.wait(1);
     }

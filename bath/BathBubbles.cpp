@@ -19,11 +19,8 @@ using namespace bath;
 
 namespace {
 constexpr int kBubbleZ = 3;
-constexpr float kShowAgainAfter = 0.3f;
-constexpr float kPutDownBlock = 0.32f;
 constexpr float kNextAfterRinse = 1.0f;
 constexpr float kNextButtonAfter = 1.0f;
-constexpr float kMaskRubGate = 1.56f;
 
 float unitRandom() {
     return static_cast<float>(Director::get().getRandom().next32()) / 4294967295.0f;
@@ -33,7 +30,8 @@ float unitRandom() {
 void BathView::addBubbles(int kind) {
     // The old bubbles stay on the layer as they are (all hidden by then).
     bubbles.clear();
-    doneCount = 0;
+    state_.bubblesShown.clear();
+    state_.doneCount = 0;
     if (kind == kFaceKind) {
         rubbing_.setPoints(kFacePoints, kPointsLeftWhenDone, [this] { onFacePointsDone(); });
         return;
@@ -46,6 +44,7 @@ void BathView::addBubbles(int kind) {
     const char* picture = soap ? "BSSoapBubble.png" : "BSBubbles.png";
     for (Vec2 at : spots)
         bubbles.emplace_back(createSprite(underPanel, picture, at));
+    state_.bubblesShown.assign(bubbles.size(), false);
     for (const Ptr<Sprite>& bubble : bubbles) {
         bubble->setPositionY(bubble->getPositionY() + kBubbleShift);
         bubble->setOpacity(0);
@@ -58,33 +57,44 @@ void BathView::addBubbles(int kind) {
     }
 }
 
-void BathView::BubbleAction() {
+void BathView::stepDone() {
+    ++state_.stepsDone;
+    overlay->StepDone(kStepBurst);
+}
+
+void BathView::showBubble(size_t i, bool shown) {
+    state_.bubblesShown[i] = shown;
+    bubbles[i]->setOpacity(shown ? 255 : 0);
+}
+
+void BathView::bubbleAction() {
     const Rect reach = probe()->getBoundingBox();
     const int n = static_cast<int>(bubbles.size());
-    for (const Ptr<Sprite>& bubble : bubbles) {
-        if (bubble->getOpacity() != 0 || !reach.containsPoint(bubble->getPosition())) continue;
+    for (size_t i = 0; i < bubbles.size(); ++i) {
+        if (state_.bubblesShown[i] || !reach.containsPoint(bubbles[i]->getPosition())) continue;
         overlay->HideHint();
-        bubble->setOpacity(255);
-        ++doneCount;
-        if (doneCount >= n - kBubblesLeftWhenDone) bubblesShown();
+        showBubble(i, true);
+        ++state_.doneCount;
+        if (state_.doneCount >= n - kBubblesLeftWhenDone) bubblesShown();
     }
 }
 
 void BathView::bubblesShown() {
     eyeBlink(false);
-    overlay->StepDone(kStepBurst);
-    for (const Ptr<Sprite>& bubble : bubbles)
-        bubble->setOpacity(255);
-    doneCount = static_cast<int>(bubbles.size());
+    stepDone();
+    for (size_t i = 0; i < bubbles.size(); ++i)
+        showBubble(i, true);
+    state_.doneCount = static_cast<int>(bubbles.size());
     const int k = panel_.release();
-    panel_.setIdle(k);
-    panel_.flyHome(k, act::call([this, k] {
-                       tool(k)->setVisible(true);
-                       panel_.setReady(kShower);
+    const StepEnd& end = StepEndOf(k);
+    panel_.setIdle(end.idle);
+    panel_.flyHome(k, act::call([this, k, ready = end.ready] {
+                       panel_.show(k);
+                       panel_.setReady(ready);
                    }));
 }
 
-void BathView::ShowerAction() {
+void BathView::showerAction() {
     if (!rubbing_.points().empty()) {
         // The last rinse washes the mask off the snapshot.
         eraseStroke(kRinseStamp);
@@ -92,11 +102,11 @@ void BathView::ShowerAction() {
         return;
     }
     const Rect reach = probe()->getBoundingBox();
-    for (const Ptr<Sprite>& bubble : bubbles) {
-        if (bubble->getOpacity() != 255 || !reach.containsPoint(bubble->getPosition())) continue;
-        bubble->setOpacity(0);
-        const int before = doneCount;
-        doneCount = before - 1;
+    for (size_t i = 0; i < bubbles.size(); ++i) {
+        if (!state_.bubblesShown[i] || !reach.containsPoint(bubbles[i]->getPosition())) continue;
+        showBubble(i, false);
+        const int before = state_.doneCount;
+        state_.doneCount = before - 1;
         // On the (n - 3)th washed bubble.
         if (before <= kBubblesLeftWhenDone + 1) bubblesRinsed();
     }
@@ -106,18 +116,17 @@ void BathView::bubblesRinsed() {
     GameAudio().stopEffect(loopSoundId);
     showerSpray->stopSystem();
     showerSpray->setVisible(false);
-    overlay->StepDone(kStepBurst);
-    for (const Ptr<Sprite>& bubble : bubbles)
-        bubble->setOpacity(0);
-    doneCount = 0;
-    panel_.setIdle(kShower);
+    stepDone();
+    for (size_t i = 0; i < bubbles.size(); ++i)
+        showBubble(i, false);
+    state_.doneCount = 0;
+    panel_.setIdle(StepEndOf(kShower).idle);
     panel_.release();
-    panel_.flyHome(kShower, act::sequence({act::call([this] { tool(kShower)->setVisible(true); }),
-                                           act::delay(kNextAfterRinse), act::call([this] { NextTool(); })}));
+    panel_.flyHome(kShower, act::sequence({act::call([this] { panel_.show(kShower); }),
+                                           act::delay(kNextAfterRinse), act::call([this] { nextTool(); })}));
 }
 
-void BathView::MaskAction() {
-    rubSound_.play(*this, "Spa_shampoo rub.mp3", kMaskRubGate, loopSoundId);
+void BathView::maskAction() {
     eraseStroke(kMaskStamp);
     if (rubbing_.takePointIn(probe()->getBoundingBox())) overlay->HideHint();
 }
@@ -140,15 +149,14 @@ void BathView::onFacePointsDone() {
 
 void BathView::maskOn() {
     eyeBlink(false);
-    overlay->StepDone(kStepBurst);
+    stepDone();
     // The bride with the mask shows everywhere.
     rubbing_.clear();
-    panel_.setIdle(kMask);
-    TouchMethod(kPutDownBlock);
-    panel_.release();
-    panel_.showLater(kMask, kShowAgainAfter);
-    panel_.flyHome(kMask);
-    panel_.setReady(kShower);
+    const StepEnd& end = StepEndOf(kMask);
+    panel_.setIdle(end.idle);
+    BlockTouchFor(kit::kPutDownBlock);
+    returnHeld();
+    panel_.setReady(end.ready);
     // Now the snapshot holds her with the mask and the live bride below shows her without it.
     captureSnapshot(false);
     addBubbles(kFaceKind);
@@ -157,15 +165,13 @@ void BathView::maskOn() {
 void BathView::rinsedOff() {
     eyeBlink(false);
     GameAudio().stopEffect(loopSoundId);
-    overlay->StepDone(kStepBurst);
+    stepDone();
     rubbing_.clear();
-    panel_.setIdle(kShower);
-    TouchMethod(kPutDownBlock);
-    panel_.release();
-    panel_.showLater(kShower, kShowAgainAfter);
+    panel_.setIdle(StepEndOf(kShower).idle);
+    BlockTouchFor(kit::kPutDownBlock);
     // The spray stays with the parked shower, out of sight.
-    panel_.flyHome(kShower, act::sequence({act::delay(kNextButtonAfter), act::call([this] {
-                                               overlay->ActivityDone();
-                                               NextTool();
-                                           })}));
+    returnHeld(act::sequence({act::delay(kNextButtonAfter), act::call([this] {
+                                  overlay->ActivityDone();
+                                  nextTool();
+                              })}));
 }

@@ -91,6 +91,18 @@ inline constexpr std::array<GroupChange, 4> kGroupChanges = {{
     {.out = Tools({kMask, kMaskPicture, kShower})},
 }};
 
+// What the end of each step leaves idle and makes ready: each reveal readies the shower, each
+// rinse ends its phase (the last one the visit).
+inline constexpr std::array<StepEnd, 4> kStepEnds = {{
+    {kShampoo, Tools({kShampoo}), Tools({kShower}), false},
+    {kSoap, Tools({kSoap}), Tools({kShower}), false},
+    {kMask, Tools({kMask}), Tools({kShower}), false},
+    {kShower, Tools({kShower}), 0, true},
+}};
+constexpr const StepEnd& StepEndOf(int tool) {
+    return ::StepEndOf(kStepEnds, tool);
+}
+
 // The eraser of the mask and the last rinse: the brush at scale 3, turned 0 to 360 degrees.
 inline constexpr EraserSpec kEraser{"PaintBrush.png", 3, 0, 361};
 inline constexpr float kProbeScale = 3;
@@ -143,5 +155,18 @@ inline constexpr size_t kPointsLeftWhenDone = 2;
 inline constexpr int kBubblesLeftWhenDone = 3;
 
 enum BubbleKind : int { kShampooKind = 1, kSoapKind = 2, kFaceKind = 3 };
+
+// How phases 2 to 4 begin once their tools are ready: the targets laid out, and for the mask the
+// snapshot of the bride as she is first (the mask waits below it).
+struct PhaseStart {
+    int phase;
+    BubbleKind targets;
+    bool snapshotFirst;
+};
+inline constexpr std::array<PhaseStart, 3> kPhaseStarts = {{
+    {2, kShampooKind, false},
+    {3, kSoapKind, false},
+    {4, kFaceKind, true},
+}};
 
 } // namespace bath

@@ -2,6 +2,8 @@
 
 #include "bath/BathView.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace eng;
 using namespace bath;
 
@@ -9,33 +11,35 @@ namespace {
 constexpr float kPanelChangeBlock = 1.5f;
 } // namespace
 
-void BathView::NextTool() {
+void BathView::nextTool() {
     // No tool can be picked up while the panel changes.
-    TouchMethod(kPanelChangeBlock);
-    if (phase < 1 || phase > static_cast<int>(kGroupChanges.size())) return;
-    const GroupChange& change = kGroupChanges[static_cast<size_t>(phase - 1)];
-    const int from = phase;
+    BlockTouchFor(kPanelChangeBlock);
+    const int from = state_.phase;
+    if (from < 1 || from > static_cast<int>(kGroupChanges.size())) return;
+    const GroupChange& change = kGroupChanges[static_cast<size_t>(from - 1)];
     panel_.changeGroup(
         change, background,
         [this, from] {
-            switch (from) {
-            case 1:
-                phase = 2;
-                addBubbles(kShampooKind);
-                break;
-            case 2:
-                phase = 3;
-                addBubbles(kSoapKind);
-                break;
-            case 3:
-                phase = 4;
-                // The snapshot holds the bride as she is; the mask waits below it.
-                captureSnapshot(true);
-                addBubbles(kFaceKind);
-                break;
-            default:
-                break;
-            }
+            if (from > static_cast<int>(kPhaseStarts.size())) return; // the panel only empties
+            const PhaseStart& start = kPhaseStarts[static_cast<size_t>(from - 1)];
+            state_.phase = start.phase;
+            if (start.snapshotFirst) captureSnapshot(true);
+            addBubbles(start.targets);
         },
-        [this, hint = change.hint] { overlay->BlinkHint(hint, 0); });
+        [this, hint = change.hint] { overlay->BlinkHint(hint); });
+}
+
+void BathView::dumpProgress(nlohmann::json& out) const {
+    static constexpr std::array<const char*, 4> kBasket = {"arriving", "waiting", "armed", "done"};
+    out["phase"] = state_.phase;
+    out["stepsDone"] = state_.stepsDone;
+    out["doneCount"] = state_.doneCount;
+    out["basket"] = kBasket[static_cast<size_t>(state_.basket)];
+    out["flowers"] = flowers.size();
+    out["poured"] = state_.poured;
+    nlohmann::json shown = nlohmann::json::array();
+    for (bool b : state_.bubblesShown)
+        shown.push_back(b);
+    out["bubblesShown"] = std::move(shown);
+    out["facePointsLeft"] = dummyPoints().size();
 }

@@ -1,6 +1,6 @@
-// One finger plays the bath: taps on the water drop flowers while the basket is armed, touching a
-// ready tool picks it up, moving works with it, lifting puts it back on the panel. Where the held
-// picture and the probe stand is the panel table's (kTools).
+// The bath's tool table, and its flowers: taps on the water drop flowers while the basket is
+// armed. The kit plays the touches (common/ToolActivity); where the held picture and the probe
+// stand is the panel table's (kTools).
 
 #include "bath/BathView.h"
 
@@ -15,11 +15,6 @@ using namespace eng;
 using namespace bath;
 
 namespace {
-constexpr const char* kTapSound = "Tap Button New.mp3";
-constexpr float kPutDownBlock = 0.32f;
-constexpr float kShowAgainAfter = 0.3f;
-constexpr float kShampooRubGate = 1.56f;
-constexpr float kSoapRubGate = 1.28f;
 constexpr int kFlowerZ = 2;
 constexpr float kFlowerBob = 3.0f;
 constexpr float kFlowerBobHeight = 3;
@@ -36,32 +31,93 @@ constexpr Vec2 kShampooFrom{274, 785}, kShampooTo{374, 785};
 constexpr Vec2 kFaceFrom{274, 710}, kFaceTo{374, 710};
 } // namespace
 
-bool BathView::onTouchBegan(Touch& touch) {
-    touchPoint = lastPoint = toLayer(touch);
+std::vector<ToolRole> BathView::toolTable() {
+    std::vector<ToolRole> table(kToolCount);
+    // The basket is only tapped, the picture beside the mask only shown.
+    table[kFlowers].pickable = false;
+    table[kMaskPicture].pickable = false;
+
+    table[kWaterColour].pickedUp = [this] {
+        overlay->HideHint();
+        // The arrow hand marks where to pour.
+        overlay->ArrowHint(kPourTarget, 210, HintAnimation::Down, 0);
+    };
+    table[kWaterColour].moved = [this] { waterColourAction(); };
+
+    for (int k : {kShampoo, kShower, kSoap, kMask})
+        table[static_cast<size_t>(k)].closesEyes = true;
+    table[kShampoo].pickedUp = [this] {
+        overlay->HideHint();
+        overlay->TwoWayHint(kShampooFrom, kShampooTo, 0, 1, 0);
+    };
+    table[kShampoo].moved = [this] { bubbleAction(); };
+    table[kShampoo].rubSound = "Spa_shampoo rub.mp3";
+    table[kShampoo].rubGate = kit::kBrushRubGate;
+
+    table[kShower].loopSound = "Spa_shower.mp3";
+    table[kShower].pickedUp = [this] {
+        overlay->HideHint();
+        showerSpray->resetSystem();
+        showerSpray->setVisible(true);
+    };
+    table[kShower].moved = [this] { showerAction(); };
+    table[kShower].putBack = [this] {
+        showerSpray->stopSystem();
+        showerSpray->setVisible(false);
+    };
+
+    for (int k : {kSoap, kMask})
+        table[static_cast<size_t>(k)].pickedUp = [this] {
+            overlay->HideHint();
+            overlay->TwoWayHint(kFaceFrom, kFaceTo, 0, 1, 0);
+        };
+    table[kSoap].moved = [this] { bubbleAction(); };
+    table[kSoap].rubSound = "Spa_soap rub.mp3";
+    table[kSoap].rubGate = kit::kSoapRubGate;
+    table[kMask].moved = [this] { maskAction(); };
+    table[kMask].rubSound = "Spa_shampoo rub.mp3";
+    table[kMask].rubGate = kit::kBrushRubGate;
+    table[kMask].rubBeforeWork = true;
+
+    // Whatever is put back, the hands' demonstrations end.
+    for (ToolRole& role : table)
+        role.putBack = [this, own = role.putBack] {
+            if (own) own();
+            overlay->HideArrowHint();
+            overlay->HideHint();
+        };
+    return table;
+}
+
+void BathView::touchDown() {
     dropFlower();
     armFlowers();
-    const int k = panel_.toolUnder(touchPoint, kWaterColour, kMask);
-    if (k >= 0) pickUp(k);
-    return true;
+}
+
+void BathView::touchLifted() {
+    // Whatever was held, and also after an action that has opened them already.
+    eyeBlink(false);
 }
 
 void BathView::dropFlower() {
-    // The basket runs exactly one action while it pulses armed, and during its arrival.
-    Sprite* basket = tool(kFlowers);
-    if (basket->getNumberOfRunningActions() != 1) return;
+    const bool drops =
+        state_.basket == Basket::Armed || (state_.basket == Basket::Arriving && !state_.armedArriving);
+    if (!drops) return;
     bool onWater = false;
     for (const Sprite* area : flowerAreas)
         onWater = onWater || area->getBoundingBox().containsPoint(touchPoint);
     if (!onWater) return;
 
-    PlayEffect(kTapSound);
+    PlayEffect(kit::kTapSound);
     overlay->HideHint();
-    ++doneCount;
-    Sprite* flower = createSprite(underPanel, "BV_Flower.png", touchPoint, kFlowerZ);
+    ++state_.doneCount;
+    Sprite* flower = createSprite(underPanel, "BV_Flower.png", touchPoint, {.z = kFlowerZ});
     flower->runAction(act::repeatForever(act::jumpBy(kFlowerBob, {0, 0}, kFlowerBobHeight, 1)));
     flowers.emplace_back(flower);
-    if (doneCount != kFlowerCount) return;
+    if (state_.doneCount != kFlowerCount) return;
 
+    state_.basket = Basket::Done;
+    Sprite* basket = tool(kFlowers);
     overlay->HideHint();
     overlay->ResetParticle(false, kFlowersBurst, 0);
     basket->stopAllActions();
@@ -69,7 +125,7 @@ void BathView::dropFlower() {
     panel_.setIdle(kFlowers);
     tool(kWaterColour)->runAction(act::sequence({act::delay(0.2f), act::call([this] {
                                                      panel_.setReady(kWaterColour);
-                                                     overlay->BlinkHint(kWaterColourHint, 0);
+                                                     overlay->BlinkHint(kWaterColourHint);
                                                  })}));
 }
 
@@ -77,95 +133,26 @@ void BathView::armFlowers() {
     Sprite* basket = tool(kFlowers);
     if (!basket->getBoundingBox().containsPoint(touchPoint) || !panel_.isReady(kFlowers)) return;
     panel_.setIdle(kFlowers);
-    PlayEffect(kTapSound);
+    if (state_.basket == Basket::Arriving)
+        state_.armedArriving = true;
+    else
+        state_.basket = Basket::Armed;
+    PlayEffect(kit::kTapSound);
     const float sx = basket->getScaleX(), sy = basket->getScaleY();
     basket->runAction(act::repeatForever(
         act::sequence({act::scaleTo(kPulseTime, sx - 0.1f, sy - 0.1f), act::scaleTo(kPulseTime, sx, sy)})));
     overlay->HideHint();
-    overlay->BlinkHint(kFlowerHint, 0);
+    overlay->BlinkHint(kFlowerHint);
 }
 
-void BathView::pickUp(int k) {
-    overlay->HideHint();
-    PlayEffect(kTapSound);
-    panel_.pickUp(k, touchPoint);
-    if (k != kWaterColour) eyeBlink(true);
-    switch (k) {
-    case kWaterColour:
-        // The arrow hand marks where to pour.
-        overlay->ArrowHint(kPourTarget, 210, HintAnimation::Down, 0);
-        break;
-    case kShampoo:
-        overlay->TwoWayHint(kShampooFrom, kShampooTo, 0, 1, 0);
-        break;
-    case kShower:
-        showerSpray->resetSystem();
-        showerSpray->setVisible(true);
-        loopSoundId = PlayLoopingEffect("Spa_shower.mp3");
-        break;
-    case kSoap:
-    case kMask:
-        overlay->TwoWayHint(kFaceFrom, kFaceTo, 0, 1, 0);
-        break;
-    default:
-        break;
-    }
-}
-
-void BathView::onTouchMoved(Touch& touch) {
-    touchPoint = strokePoint = toLayer(touch);
-    const int k = heldTool();
-    if (k == kNoTool) return;
-    panel_.follow(touchPoint);
-    switch (k) {
-    case kWaterColour:
-        WaterColorAction();
-        break;
-    case kShampoo:
-        BubbleAction();
-        // Also when the move has just ended the step.
-        rubSound_.play(*this, "Spa_shampoo rub.mp3", kShampooRubGate, loopSoundId);
-        break;
-    case kShower:
-        ShowerAction();
-        break;
-    case kSoap:
-        BubbleAction();
-        rubSound_.play(*this, "Spa_soap rub.mp3", kSoapRubGate, loopSoundId);
-        break;
-    case kMask:
-        MaskAction();
-        break;
-    default:
-        break;
-    }
-}
-
-void BathView::onTouchEnded(Touch& touch) {
-    touchPoint = toLayer(touch);
-    // Whatever was held, and also after an action that has opened them already.
-    eyeBlink(false);
-    const int k = heldTool();
-    if (k == kNoTool) return;
-    if (k == kShower) {
-        showerSpray->stopSystem();
-        showerSpray->setVisible(false);
-    }
-    overlay->HideArrowHint();
-    overlay->HideHint();
-    GameAudio().stopEffect(loopSoundId);
-    TouchMethod(kPutDownBlock);
-    // The tool keeps its state, so an unfinished one can be picked up again.
-    panel_.putBack(kShowAgainAfter);
-}
-
-void BathView::WaterColorAction() {
+void BathView::waterColourAction() {
     Sprite* bottle = inHand(kWaterColour);
-    if (!bottle->getBoundingBox().intersectsRect(overlay->arrowHand->getBoundingBox()) ||
-        bottle->getOpacity() != 255)
+    if (!bottle->getBoundingBox().intersectsRect(overlay->arrowHand->getBoundingBox()) || state_.poured)
         return;
     overlay->HideArrowHint();
     // The pour starts once; further moves and the touch up do nothing. Tool 1 itself stays ready.
+    state_.poured = true;
+    // Drawn a shade lighter from here on, as it always was.
     bottle->setOpacity(254);
     panel_.release();
     const Vec2 home = toolHome(kWaterColour);
@@ -173,12 +160,12 @@ void BathView::WaterColorAction() {
         act::spawn({act::moveTo(kPourTurn, kPourAt), act::rotateTo(kPourTurn, kPourTilt)}),
         act::call([this] { pour(); }),
         act::delay(kPourWait),
-        act::call([this] { overlay->StepDone(kStepBurst); }),
+        act::call([this] { stepDone(); }),
         act::spawn({act::moveTo(kPourTurn, home), act::rotateTo(kPourTurn, 0)}),
         act::place(kParked),
-        act::call([this] { tool(kWaterColour)->setVisible(true); }),
+        act::call([this] { panel_.show(kWaterColour); }),
         act::delay(kNextAfterPour),
-        act::call([this] { NextTool(); }),
+        act::call([this] { nextTool(); }),
     }));
 }
 

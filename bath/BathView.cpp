@@ -3,14 +3,15 @@
 
 #include "bath/BathView.h"
 
-#include "state/Globals.h"
-#include "state/StoredSettings.h"
+#include "common/BrideBust.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/ClipNode.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 
 #include <string>
 
@@ -50,8 +51,8 @@ Ptr<Scene> BathView::createScene() {
 bool BathView::init() {
     if (!GameLayer::init()) return false;
     UnlockNextLevel();
-    phase = 1;
-    doneCount = 0;
+    state_ = {};
+    setRoles(toolTable());
 
     Ptr<HintAnimation> hints = HintAnimation::create();
     if (!hints) return false;
@@ -86,7 +87,7 @@ void BathView::buildScene() {
     frontWater = createSprite(underPanel, "BathWater2.png", Vec2{320, 320});
     pinkFrontWater = createSprite(underPanel, "BathPinkWater1.png", Vec2{320, 320});
     pinkFrontWater->setOpacity(0);
-    tub = createSprite(underPanel, "BathTub2.png", Vec2{311, 322}, kTubZ);
+    tub = createSprite(underPanel, "BathTub2.png", Vec2{311, 322}, {.z = kTubZ});
 
     for (size_t i = 0; i < kEmitterSpots.size(); ++i) {
         Ptr<ParticleEmitter> e = ParticleEmitter::create("bubbles0.plist");
@@ -95,19 +96,20 @@ void BathView::buildScene() {
         bubbleEmitters[i] = e.get();
     }
     for (size_t i = 0; i < kFlowerAreas.size(); ++i)
-        flowerAreas[i] = createSprite(underPanel, kFlowerAreaPictures[i], kFlowerAreas[i], kFlowerAreaZ);
+        flowerAreas[i] =
+            createSprite(underPanel, kFlowerAreaPictures[i], kFlowerAreas[i], {.z = kFlowerAreaZ});
 
     rubbing_.build(underPanel, kSnapshotZ, kEraser);
 
     closedEyes = createSprite(underPanel, NumberedName(kClosedEyesPictures, SelectedChar), Vec2{312, 688},
-                              kClosedEyesZ);
+                              {.z = kClosedEyesZ});
     closedEyes->setScale(kBrideScale);
     closedEyes->setVisible(false);
     eyes_ = {closedEyes, eyeLashes};
 
     panel_.makeProbe(this, "PaintBrush.png", kProbeZ, kProbeScale);
 
-    panel = createSprite(this, "spa_panel.png", Vec2{320, 96}, kPanelZ);
+    panel = createSprite(this, "spa_panel.png", Vec2{320, 96}, {.z = kPanelZ});
     const Size p = panel->getContentSize();
     panel->setAnchorPoint({0.5f, 1});
     panel->setPositionY(96 + p.height / 2);
@@ -118,15 +120,15 @@ void BathView::buildScene() {
 
 void BathView::buildCharacter() {
     Node* layer = characterLayer;
-    eyeWhite = createSprite(layer, "SpaWhitePart.png", Vec2{309, 736});
-    eyeBall = createSprite(layer, "SpaEyeBall.png", Vec2{309, 740});
-    character = createSprite(layer, NumberedName(kBustPictures, SelectedChar), Vec2{309.21f, 520.52f});
-    eyeLashes = createSprite(layer, "SpaEyeLesh.png", Vec2{311, 748});
-    eyeLashes->setVisible(true);
-    hair = createSprite(layer, "BVCharHair.png", Vec2{313, 723});
-    lips = createSprite(layer, "SpaLips.png", Vec2{309.41f, 617.31f});
-    eyebrows = createSprite(layer, "SpaEyebrow.png", Vec2{310.89f, 786.61f});
-    mask = createSprite(layer, "spa_mask2.png", Vec2{309.17f, 714.71f}, kMaskZ);
+    const BrideBust bride = BuildBrideBust(layer, "BVCharHair.png", {313, 723});
+    eyeWhite = bride.eyeWhite;
+    eyeBall = bride.eyeBall;
+    character = bride.bust;
+    eyeLashes = bride.lashes;
+    hair = bride.headwear;
+    lips = bride.lips;
+    eyebrows = bride.eyebrows;
+    mask = createSprite(layer, "spa_mask2.png", Vec2{309.17f, 714.71f}, {.z = kMaskZ});
     mask->setVisible(false);
 }
 
@@ -148,7 +150,7 @@ void BathView::buildPanel() {
     showerSpray->setVisible(false);
 
     for (int i = 0; i < kDropCount; ++i) {
-        Sprite* drop = createSprite(this, "Water_Drop.png", kDropsAt, kDropZ);
+        Sprite* drop = createSprite(this, "Water_Drop.png", kDropsAt, {.z = kDropZ});
         drop->setColor(kDropColour);
         // Hung from its top edge, so it falls from where it hangs.
         drop->setAnchorPoint({0.5f, 1});
@@ -163,10 +165,14 @@ void BathView::startArrival() {
         act::delay(1.0f),
         act::moveBy(kSlideTime, {-2 * w, 0}),
         act::delay(0.2f),
-        act::call([this] { overlay->BlinkHint(kFirstHint, 0); }),
+        act::call([this] { overlay->BlinkHint(kFirstHint); }),
         act::fadeIn(0.01f),
+        act::call([this] {
+            if (state_.basket != Basket::Arriving) return;
+            state_.basket = state_.armedArriving ? Basket::Armed : Basket::Waiting;
+        }),
     }));
-    tool(kWaterColour)->runAction(act::sequence({act::delay(1.0f), act::moveBy(kSlideTime, {-2 * w, 0})}));
+    panel_.slide(kWaterColour, {-2 * w, 0}, 1.0f);
     panel_.setReady(kFlowers);
 }
 

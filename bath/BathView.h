@@ -28,29 +28,33 @@ class ParticleEmitter;
 class RenderTexture;
 } // namespace eng
 
-class BathView final : public ToolActivity {
-  public:
-    BathView();
-    static eng::Ptr<eng::Scene> createScene();
-    [[nodiscard]] const char* className() const override { return "BathView"; }
-    bool init() override;
+// The flower basket: sliding in (taps on the water drop flowers already), waiting to be tapped,
+// armed (pulsing; taps drop flowers), done after the fifteenth flower.
+enum class Basket { Arriving, Waiting, Armed, Done };
 
-    // Ends the running phase and brings the next tool group in.
-    void NextTool();
-    // Lays out the targets of a phase: 1 shampoo bubbles, 2 soap bubbles, 3 face points.
-    void addBubbles(int kind);
-    void WaterColorAction();
-    void BubbleAction();
-    void ShowerAction();
-    void MaskAction();
-    void eyeBlink(bool closed);
+// How far the visit has come, as plain values: what the dump writes and tests read.
+struct BathProgress {
+    // 1 flowers and water colour, 2 shampoo, 3 soap, 4 mask and last rinse.
+    int phase = 1;
+    // Steps praised so far, 7 at the end: the pour, then reveal and rinse, twice, then the mask and
+    // the last rinse.
+    int stepsDone = 0;
+    // Flowers dropped, or bubbles shown in the running step.
+    int doneCount = 0;
+    Basket basket = Basket::Arriving;
+    // Tapped during its arrival: it pulses but drops nothing until it has arrived.
+    bool armedArriving = false;
+    // The water colour has started its pour; nothing else it does counts.
+    bool poured = false;
+    // By bubble of the running step: shown.
+    std::vector<bool> bubblesShown;
+};
 
-    // --- State ---
+// What the bath shows, by part: tests look at them through BathView::pictures().
+struct BathPictures {
     std::array<eng::ParticleEmitter*, 3> bubbleEmitters{};
     eng::ParticleEmitter* showerSpray = nullptr;
     eng::Layer* characterLayer = nullptr;
-    int phase = 1;
-    int doneCount = 0;
 
     eng::Sprite* background = nullptr;
     eng::Sprite* backWater = nullptr;
@@ -77,11 +81,33 @@ class BathView final : public ToolActivity {
     std::vector<eng::Ptr<eng::Sprite>> waterDrops;
     std::vector<eng::Ptr<eng::Sprite>> bubbles;
     std::vector<eng::Ptr<eng::Sprite>> flowers;
+};
+
+class BathView final : public ToolActivity, private BathPictures {
+  public:
+    BathView();
+    static eng::Ptr<eng::Scene> createScene();
+    [[nodiscard]] const char* className() const override { return "BathView"; }
+    bool init() override;
+
+    // Ends the running phase and brings the next tool group in.
+    void nextTool();
+    // Lays out the targets of a phase: 1 shampoo bubbles, 2 soap bubbles, 3 face points.
+    void addBubbles(int kind);
+    void waterColourAction();
+    void bubbleAction();
+    void showerAction();
+    void maskAction();
+    void eyeBlink(bool closed);
+
+    [[nodiscard]] const BathProgress& progress() const { return state_; }
+    [[nodiscard]] const BathPictures& pictures() const { return *this; }
+    void dumpProgress(nlohmann::json& out) const override;
 
   protected:
-    bool onTouchBegan(eng::Touch& touch) override;
-    void onTouchMoved(eng::Touch& touch) override;
-    void onTouchEnded(eng::Touch& touch) override;
+    // The flowers: taps on the water and on the basket.
+    void touchDown() override;
+    void touchLifted() override;
 
   private:
     void buildScene();
@@ -89,11 +115,12 @@ class BathView final : public ToolActivity {
     void buildPanel();
     void startArrival();
 
-    // Touch down, in its three checks.
+    // The tool table (BathTouch.cpp).
+    std::vector<ToolRole> toolTable();
     void dropFlower();
     void armFlowers();
-    void pickUp(int k);
     void pour();
+    void showBubble(size_t i, bool shown);
 
     // Draws the bride and the front water into the snapshot; `maskAfter` shows or hides the
     // live mask below it afterwards.
@@ -105,4 +132,8 @@ class BathView final : public ToolActivity {
     void rinsedOff();
     void bubblesShown();
     void bubblesRinsed();
+    // A step's praise: a burst where the face is.
+    void stepDone();
+
+    BathProgress state_;
 };

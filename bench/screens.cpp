@@ -23,8 +23,8 @@
 //
 // A new screen is one line in kScreens.
 
-#include "state/Globals.h"
 #include "app/SalonApp.h"
+#include "autoplay/DemoPlayer.h"
 #include "common/SceneFlow.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -32,7 +32,9 @@
 #include "hair/HairSetup.h"
 #include "menus/Loading.h"
 #include "nails/NailArt.h"
+#include "session/ScriptRunner.h"
 #include "spa/SpaView.h"
+#include "state/Globals.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -43,6 +45,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -117,6 +120,36 @@ void rubInCircles(int frame) {
     Director::get().queueTouch(TouchPhase::Moved, spaView(spa, finger));
 }
 
+// Combing: the hair's own player traces one arrow after the other, its commands played a frame
+// at a time through the queue a finger's touches take.
+class NoScriptTarget final : public ScriptTarget {
+  public:
+    std::string enterBackground() override { return {}; }
+    std::string enterForeground() override { return {}; }
+    std::string dismissDialog(int) override { return {}; }
+    std::string closeAd() override { return {}; }
+    std::string rewardAd() override { return {}; }
+    std::string writeShot(const std::string&) override { return {}; }
+    std::string writeDump(const std::string&) override { return {}; }
+};
+NoScriptTarget noScriptTarget;
+std::unique_ptr<DemoPlayer> hairPlayer;
+std::unique_ptr<ScriptRunner> hairSteps;
+void startCombing() {
+    // The player's screenshots are waits of no time here.
+    hairPlayer = demo::HairPlayer([](const std::string&) {
+        ScriptCommand none;
+        none.numbers = {0};
+        return none;
+    });
+    hairSteps.reset();
+}
+void combAlongTheArrows(int /*frame*/) {
+    // A player's step is never empty (a wait at least), so a new one always wants a frame.
+    while (!hairSteps || !hairSteps->beforeFrame())
+        hairSteps = std::make_unique<ScriptRunner>(hairPlayer->next(), noScriptTarget);
+}
+
 struct ScreenCase {
     const char* name;
     // The scene to switch to; empty keeps the running one (another way of playing it).
@@ -149,6 +182,7 @@ const std::vector<ScreenCase> kScreens = {
     {"makeup", [] { return activity(screen::kMakeover); }},
     {"hair", [] { return activity(screen::kHair); }},
     {"hair comb", [] { return (SelectedHair = 1, HairSetup::createScene()); }},
+    {"hair combing", nullptr, startCombing, combAlongTheArrows},
     {"hand", [] { return activity(screen::kNails); }},
     {"nail art", [] { return NailArt::createScene(); }},
     {"dress-up", [] { return activity(screen::kDressup); }},

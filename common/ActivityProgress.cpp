@@ -6,7 +6,7 @@
 using namespace eng;
 
 void ActivityProgress::build(Node* layer, const ProgressSpec& spec) {
-    back_ = createSprite(layer, spec.backPicture, spec.at, spec.z);
+    back_ = createSprite(layer, spec.backPicture, spec.at, {.z = spec.z});
     back_->setScale(spec.scale);
     back_->setVisible(false);
     Ptr<ProgressTimer> bar = ProgressTimer::create(spec.barPicture);

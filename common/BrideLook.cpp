@@ -1,7 +1,8 @@
 #include "common/BrideLook.h"
 
-#include "state/Globals.h"
+#include "common/BrideBust.h"
 #include "common/SpriteHelpers.h"
+#include "state/Globals.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ eng::Sprite* addGarment(eng::Node* parent, DressedBride& bride, int garment) {
 
 MakeupFace BuildMakeupFace(eng::Node* parent, const std::string& facePicture) {
     MakeupFace face;
-    face.eyeWhite = createSprite(parent, "SpaWhitePart.png", kEyeWhiteAt);
+    face.eyeWhite = createSprite(parent, "SpaWhitePart.png", kBustEyeWhiteAt);
     addMakeupLayer(parent, face, kMakeupUnderFace);
     face.face = createSprite(parent, facePicture, kFacePictureAt);
     for (const MakeupPlace& place : kMakeupOverFace)

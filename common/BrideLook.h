@@ -26,7 +26,6 @@ struct MakeupPlace {
 
 // The face's parts in drawing order: the eye whites, the eye colour (seen through the eye
 // openings, so under the face picture), the face picture, then the other layers over it.
-inline constexpr eng::Vec2 kEyeWhiteAt{309, 736};
 inline constexpr MakeupPlace kMakeupUnderFace{2, {309.12f, 739.33f}};
 inline constexpr eng::Vec2 kFacePictureAt{308, 519};
 inline constexpr std::array<MakeupPlace, 8> kMakeupOverFace{{

@@ -14,9 +14,9 @@ void GameLayer::DisableTouch() {
     if (touchListener) touchListener->setEnabled(false);
 }
 
-void GameLayer::TouchMethod(float seconds) {
+void GameLayer::BlockTouchFor(float seconds) {
     DisableTouch();
-    scheduleOnce([this](float) { EnableTouch(); }, seconds, "TouchMethod");
+    scheduleOnce([this](float) { EnableTouch(); }, seconds, "BlockTouch");
 }
 
 void GameLayer::EnableKeyback() {

@@ -28,7 +28,7 @@ class GameLayer : public eng::Layer {
     void EnableTouch();
     void DisableTouch();
     // Touches go nowhere for `seconds`, then the listener comes back on.
-    void TouchMethod(float seconds);
+    void BlockTouchFor(float seconds);
     // Creates the key listener (bound to onKeyReleased) and enables it.
     void EnableKeyback();
     // Does nothing before the key listener exists.

@@ -38,19 +38,19 @@ bool HintAnimation::init() {
     cache.removeUnusedTextures();
 
     const Size win = Director::get().getWinSize();
-    menuButton = createSprite(this, "Btnmenu.png", Vec2{0, 0}, 100);
+    menuButton = createSprite(this, "Btnmenu.png", Vec2{0, 0}, {.z = 100});
     const Size menu = menuButton->getContentSize();
     menuButton->setPosition(topLeftCorner(menu));
     // Placed by the menu button's size, so the two corners match.
     nextButton = createSprite(
         this, "Btnnext.png",
-        Vec2{win.width - menu.width * 0.6f + iGapX, iGapY + win.height - menu.height * 0.6f}, 100);
+        Vec2{win.width - menu.width * 0.6f + iGapX, iGapY + win.height - menu.height * 0.6f}, {.z = 100});
     nextButton->setScale(0);
 
     hintHand = createSprite(this, kHandPicture, kParked);
     arrowHand = createSprite(this, kHandPicture, kParked);
-    hintTimer = createSprite(this, kHandPicture, Vec2{0, 0}, 0.0f);
-    particleTimer = createSprite(this, kHandPicture, Vec2{0, 0}, 0.0f);
+    hintTimer = createSprite(this, kHandPicture, Vec2{0, 0}, {.scale = 0.0f});
+    particleTimer = createSprite(this, kHandPicture, Vec2{0, 0}, {.scale = 0.0f});
 
     touchListener = TouchListener::create();
     touchListener->setSwallowTouches(false);
@@ -85,7 +85,7 @@ Vec2 HintAnimation::OffsetOf(int offsetType) {
     }
 }
 
-void HintAnimation::BlinkHint(Vec2 position, float /*f*/) {
+void HintAnimation::BlinkHint(Vec2 position) {
     hintHand->stopAllActions();
     hintHand->setVisible(true);
     hintHand->setPosition(position);
@@ -159,7 +159,7 @@ void HintAnimation::PauseHint() {
 
 void HintAnimation::StepDone(Vec2 at) {
     ResetParticle(false, at, 0);
-    Appriciations(0);
+    Praise(0);
 }
 
 void HintAnimation::ActivityDone() {
@@ -188,7 +188,7 @@ void HintAnimation::ResetParticle(bool full, Vec2 position, float delay) {
                                             })}));
 }
 
-void HintAnimation::Appriciations(float delay) {
+void HintAnimation::Praise(float delay) {
     runAction(act::sequence({act::delay(delay), act::call([this] {
                                  if (vocalBusy) return;
                                  vocalBusy = true;

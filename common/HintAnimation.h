@@ -34,8 +34,8 @@ class HintAnimation : public GameLayer {
     [[nodiscard]] const char* className() const override { return "HintAnimation"; }
     bool init() override;
 
-    // Blinks the hand on a spot for ever. `f` has no effect.
-    void BlinkHint(eng::Vec2 position, float f);
+    // Blinks the hand on a spot for ever.
+    void BlinkHint(eng::Vec2 position);
     // After `delay` the hand jumps to `from` and slides to `to`, over and over.
     void OneWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveTime, float delay);
     // As OneWayHint, sliding back to `from` as well.
@@ -56,7 +56,7 @@ class HintAnimation : public GameLayer {
     // the whole activity, otherwise one step.
     void ResetParticle(bool full, eng::Vec2 position, float delay);
     // After `delay`: a random praise, at most one every 2.0 s.
-    void Appriciations(float delay);
+    void Praise(float delay);
     void ResetVocal();
     // After `delay`: the menu button goes, the next button comes and pulses.
     void ShowNextButton(float delay);

@@ -1,7 +1,7 @@
 #include "common/SpriteHelpers.h"
 
-#include "state/Globals.h"
 #include "engine/core/Director.h"
+#include "state/Globals.h"
 
 namespace {
 
@@ -38,19 +38,6 @@ eng::Vec2 topLeftCorner(eng::Size size) {
     return {size.width * 0.6f, iGapY + eng::Director::get().getWinSize().height - size.height * 0.6f};
 }
 
-eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position) {
-    return place(parent, file, position, 1, 1, 0);
-}
-
-eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float scale) {
-    return place(parent, file, position, scale, scale, 0);
-}
-
-eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float scaleX,
-                          float scaleY) {
-    return place(parent, file, position, scaleX, scaleY, 0);
-}
-
-eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, int z) {
-    return place(parent, file, position, 1, 1, z);
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, SpriteSetup setup) {
+    return place(parent, file, position, setup.scale, setup.scale, setup.z);
 }

@@ -17,14 +17,11 @@ eng::Sprite* createGapBackground(eng::Node* parent, const std::string& file);
 void coverScreenGaps(eng::Sprite* background);
 // Where a button of `size` sits in the top-left corner of the physical screen.
 eng::Vec2 topLeftCorner(eng::Size size);
-eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position);
-eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float scale);
-// So that a plain literal like 0.5 means a scale, not a z-order.
-inline eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
-                                 double scale) {
-    return createSprite(parent, file, position, static_cast<float>(scale));
-}
-eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float scaleX,
-                          float scaleY);
-// Added at z-order `z`, scale 1.
-eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, int z);
+// How a sprite goes in: its z-order among its siblings and its scale, named at the call
+// (`{.z = kTopZ}`, `{.scale = 0.5f}`) so a number is never taken for the other.
+struct SpriteSetup {
+    int z = 0;
+    float scale = 1;
+};
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
+                          SpriteSetup setup = {});

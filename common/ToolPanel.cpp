@@ -9,9 +9,12 @@ using namespace eng;
 void ToolPanel::build(Node* layer, std::span<const ToolSpec> table, int toolZ, int heldZ, float slideTime) {
     slideTime_ = slideTime;
     for (const ToolSpec& row : table) {
-        Sprite* t = createSprite(layer, row.panelPicture, row.standsAt.value_or(row.home), toolZ);
+        Sprite* t = createSprite(layer, row.panelPicture, row.standsAt.value_or(row.home), {.z = toolZ});
         t->setOpacity(kIdle);
         tools_.emplace_back(t);
+        ready_.push_back(false);
+        shown_.push_back(true);
+        sliding_.push_back(0);
         homes_.push_back(row.home);
         heldAtDown_.push_back(row.heldAtDown);
         heldOnMove_.push_back(row.heldOnMove);
@@ -21,7 +24,7 @@ void ToolPanel::build(Node* layer, std::span<const ToolSpec> table, int toolZ, i
     for (const ToolSpec& row : table) {
         Vec2 probe = row.probe;
         if (row.inHandPicture) {
-            Sprite* held = createSprite(layer, row.inHandPicture, kParked, heldZ);
+            Sprite* held = createSprite(layer, row.inHandPicture, kParked, {.z = heldZ});
             held->setAnchorPoint(row.inHandAnchor);
             probe.y += row.probeHeight * held->getContentSize().height;
             inHand_.emplace_back(held);
@@ -33,7 +36,7 @@ void ToolPanel::build(Node* layer, std::span<const ToolSpec> table, int toolZ, i
 }
 
 Sprite* ToolPanel::makeProbe(Node* layer, const char* picture, int z, float scale) {
-    probe_ = createSprite(layer, picture, kParked, z);
+    probe_ = createSprite(layer, picture, kParked, {.z = z});
     probe_->setScale(scale);
     return probe_;
 }
@@ -42,6 +45,27 @@ int ToolPanel::release() {
     const int was = held_;
     held_ = noTool_;
     return was;
+}
+
+ToolState ToolPanel::state(int k) const {
+    if (k == held_) return ToolState::Held;
+    if (!shown_[static_cast<size_t>(k)]) return ToolState::Away;
+    return isReady(k) ? ToolState::Ready : ToolState::Idle;
+}
+
+void ToolPanel::setReadiness(int k, bool ready) {
+    ready_[static_cast<size_t>(k)] = ready;
+    tool(k)->setOpacity(ready ? kReady : kIdle);
+}
+
+void ToolPanel::show(int k) {
+    shown_[static_cast<size_t>(k)] = true;
+    tool(k)->setVisible(true);
+}
+
+void ToolPanel::hide(int k) {
+    shown_[static_cast<size_t>(k)] = false;
+    tool(k)->setVisible(false);
 }
 
 void ToolPanel::setReady(ToolSet set) {
@@ -54,11 +78,11 @@ void ToolPanel::setIdle(ToolSet set) {
         if (set & (ToolSet{1} << k)) setIdle(k);
 }
 
-int ToolPanel::toolUnder(Vec2 point, int first, int last) const {
-    for (int k = first; k <= last && k < size(); ++k) {
-        const Sprite* t = tool(k);
-        if (t->getBoundingBox().containsPoint(point) && t->getOpacity() == kReady && t->isVisible()) return k;
-    }
+int ToolPanel::toolUnder(Vec2 point, ToolSet among) const {
+    for (int k = 0; k < size(); ++k)
+        if ((among & (ToolSet{1} << k)) && state(k) == ToolState::Ready &&
+            tool(k)->getBoundingBox().containsPoint(point))
+            return k;
     return -1;
 }
 
@@ -66,7 +90,7 @@ int ToolPanel::pickUp(int k, Vec2 finger) {
     const int handOver = handOver_[static_cast<size_t>(k)];
     if (handOver >= 0) k = handOver;
     held_ = k;
-    tool(k)->setVisible(false);
+    hide(k);
     if (Sprite* held = inHand(k)) {
         // A put-back still flying home must not carry the tool off again.
         held->stopAllActions();
@@ -99,7 +123,17 @@ void ToolPanel::flyHome(int k, Ptr<Action> then) {
 }
 
 void ToolPanel::showLater(int k, float delay) {
-    tool(k)->runAction(act::sequence({act::delay(delay), act::show()}));
+    tool(k)->runAction(act::sequence({act::delay(delay), act::call([this, k] { show(k); })}));
+}
+
+void ToolPanel::runSlide(int k, std::vector<act::ActionPtr> steps) {
+    ++sliding_[static_cast<size_t>(k)];
+    steps.push_back(act::call([this, k] { --sliding_[static_cast<size_t>(k)]; }));
+    tool(k)->runAction(act::sequence(std::move(steps)));
+}
+
+void ToolPanel::slide(int k, Vec2 by, float after) {
+    runSlide(k, {act::delay(after), act::moveBy(slideTime_, by)});
 }
 
 void ToolPanel::changeGroup(const GroupChange& change, Node* carrier, const std::function<void()>& atReady,
@@ -122,7 +156,7 @@ void ToolPanel::changeGroup(const GroupChange& change, Node* carrier, const std:
             if (change.inAfter > at) steps.push_back(act::delay(change.inAfter - at));
             steps.push_back(act::moveBy(slideTime_, slide));
         }
-        tool(k)->runAction(act::sequence(std::move(steps)));
+        runSlide(k, std::move(steps));
     }
 
     if (change.in == 0) return; // the last change only empties the panel

@@ -3,15 +3,18 @@
 // tool says which picture stands on the panel and where, which picture follows the finger while
 // the tool is held, and where that picture and the invisible probe stand relative to the finger.
 //
-// The panel sprite's opacity is the tool's state, 255 ready, 254 idle (both look alike). A
-// picked-up tool is hidden on the panel and its in-hand picture follows the finger; put back, the
-// picture flies to the tool's home, is parked and the panel tool shows again. Groups of tools
+// The panel keeps each tool's state: ready (a touch picks it up), idle, held (hidden on the panel,
+// its in-hand picture following the finger) or away (off the panel until it shows again). Ready
+// and idle pictures look alike (opacity 255 and 254, as the game always drew them); nothing reads
+// the picture to learn the state. Put back, the in-hand picture flies to the tool's home, is
+// parked and the panel tool shows again, ready or idle as it was. Groups of tools
 // slide in from the right edge and out over the left one (GroupChange).
 
 #include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Sprite.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -67,6 +70,23 @@ struct GroupChange {
     float hintAfter = 0;
 };
 
+// What the end of a step leaves idle and makes ready, a row of an activity's step table; a step
+// that ends its group brings the next group in instead.
+struct StepEnd {
+    int tool;
+    ToolSet idle;
+    ToolSet ready;
+    bool endsGroup;
+};
+// The row of `tool` in a step table; the first row when it has none.
+template <size_t N> constexpr const StepEnd& StepEndOf(const std::array<StepEnd, N>& table, int tool) {
+    for (const StepEnd& e : table)
+        if (e.tool == tool) return e;
+    return table[0];
+}
+
+enum class ToolState { Ready, Idle, Held, Away };
+
 class ToolPanel {
   public:
     static constexpr uint8_t kReady = 255;
@@ -93,14 +113,21 @@ class ToolPanel {
     // Lets go of the tool without putting it back (its action took it); returns what was held.
     int release();
 
-    [[nodiscard]] bool isReady(int k) const { return tool(k)->getOpacity() == kReady; }
-    void setReady(int k) { tool(k)->setOpacity(kReady); }
-    void setIdle(int k) { tool(k)->setOpacity(kIdle); }
+    [[nodiscard]] ToolState state(int k) const;
+    // Ready or idle, whether it is on the panel or not.
+    [[nodiscard]] bool isReady(int k) const { return ready_[static_cast<size_t>(k)]; }
+    void setReady(int k) { setReadiness(k, true); }
+    void setIdle(int k) { setReadiness(k, false); }
     void setReady(ToolSet set);
     void setIdle(ToolSet set);
+    // The panel tool shows again (or goes away, its picture hidden).
+    void show(int k);
+    void hide(int k);
+    // Tool k slides with its group, or stands still where it is.
+    [[nodiscard]] bool sliding(int k) const { return sliding_[static_cast<size_t>(k)] > 0; }
 
-    // The first of tools first..last whose box holds `point`, which is ready and visible; -1.
-    [[nodiscard]] int toolUnder(eng::Vec2 point, int first, int last) const;
+    // The first tool of `among` whose box holds `point` and whose state is ready; -1.
+    [[nodiscard]] int toolUnder(eng::Vec2 point, ToolSet among) const;
     // Takes tool k (or the tool it hands over) into the hand at `finger`: hides it on the panel
     // and shows its in-hand picture at its touch-down place. Returns the tool now held.
     int pickUp(int k, eng::Vec2 finger);
@@ -117,6 +144,9 @@ class ToolPanel {
     void flyHome(int k, eng::Ptr<eng::Action> then = nullptr);
     void showLater(int k, float delay);
 
+    // Slides tool k by `by` in the slide time after `after`; it counts as sliding until it stops.
+    void slide(int k, eng::Vec2 by, float after);
+
     // Runs a group change: slides, then on `carrier` the ready moment (`atReady`, after the new
     // tools became ready) and the hint moment (`atHint`).
     void changeGroup(const GroupChange& change, eng::Node* carrier, const std::function<void()>& atReady,
@@ -125,6 +155,10 @@ class ToolPanel {
     static constexpr float kReturnTime = 0.3f;
 
   private:
+    void setReadiness(int k, bool ready);
+    // Runs `steps` on tool k, which slides until they end.
+    void runSlide(int k, std::vector<eng::Ptr<eng::Action>> steps);
+
     int noTool_;
     int held_;
     float slideTime_ = 1.0f;
@@ -136,5 +170,8 @@ class ToolPanel {
     std::vector<eng::Vec2> probeOffsets_;
     std::vector<bool> probeFollows_;
     std::vector<int> handOver_;
+    std::vector<bool> ready_;
+    std::vector<bool> shown_;
+    std::vector<int> sliding_;
     eng::Sprite* probe_ = nullptr;
 };

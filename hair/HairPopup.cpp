@@ -1,7 +1,5 @@
 #include "hair/HairPopup.h"
 
-#include "state/Globals.h"
-#include "state/StoredSettings.h"
 #include "common/HintAnimation.h"
 #include "common/SceneFlow.h"
 #include "common/Sound.h"
@@ -11,6 +9,10 @@
 #include "engine/render/particles/ParticleEmitter.h"
 #include "hair/HairLayout.h"
 #include "hair/HairSetup.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace eng;
 
@@ -34,15 +36,14 @@ bool HairPopup::init() {
     Ptr<HintAnimation> hints = HintAnimation::create();
     if (!hints) return false;
     addChild(hints, kOverlayZ);
-    overlay = hints.get();
 
-    background = createGapBackground(this, "MakeupBg.jpg");
+    createGapBackground(this, "MakeupBg.jpg");
     const Size win = Director::get().getWinSize();
     for (size_t i = 0; i < hair::kChoices.size(); ++i) {
         const hair::Choice& c = hair::kChoices[i];
-        choices[i] =
-            createSprite(this, hair::ChoicePicture(c.style),
-                         Vec2{c.atFraction.x * win.width, c.atFraction.y * win.height}, hair::kChoiceScale);
+        choices_[i] = createSprite(this, hair::ChoicePicture(c.style),
+                                   Vec2{c.atFraction.x * win.width, c.atFraction.y * win.height},
+                                   {.scale = hair::kChoiceScale});
     }
 
     FinishSkeleton();
@@ -51,19 +52,19 @@ bool HairPopup::init() {
 
 bool HairPopup::onTouchBegan(Touch& touch) {
     touchPoint = toLayer(touch);
-    for (size_t i = 0; i < choices.size(); ++i) {
-        if (choices[i]->getBoundingBox().containsPoint(touchPoint)) {
-            Pick(i);
+    for (size_t i = 0; i < choices_.size(); ++i) {
+        if (choices_[i]->getBoundingBox().containsPoint(touchPoint)) {
+            pick(i);
             break;
         }
     }
     return true;
 }
 
-void HairPopup::Pick(size_t choice) {
-    Sprite* picture = choices[choice];
+void HairPopup::pick(size_t choice) {
+    Sprite* picture = choices_[choice];
     PlayEffect("Tap Button New.mp3");
-    TouchMethod(kTouchOffAfterPick);
+    BlockTouchFor(kTouchOffAfterPick);
     const float sx = picture->getScaleX(), sy = picture->getScaleY();
     picture->runAction(
         act::sequence({act::scaleTo(kPulseStep, sx - 0.1f, sy - 0.1f), act::scaleTo(kPulseStep, sx, sy)}));
@@ -72,6 +73,11 @@ void HairPopup::Pick(size_t choice) {
     addChild(burst);
     burst->setPosition(picture->getPosition());
     SelectedHair = hair::kChoices[choice].style;
+    progress_.pickedStyle = SelectedHair;
     runAction(act::sequence(
         {act::delay(kHandOverAfter), act::call([] { ReplaceScene(HairSetup::createScene()); })}));
+}
+
+void HairPopup::dumpProgress(nlohmann::json& out) const {
+    out["pickedStyle"] = progress_.pickedStyle;
 }

@@ -8,22 +8,28 @@
 
 #include <array>
 
-class HintAnimation;
-
 class HairPopup final : public ActivityLayer {
   public:
+    struct Progress {
+        // The style picked, 0 before the tap.
+        int pickedStyle = 0;
+    };
+
     static eng::Ptr<eng::Scene> createScene();
     [[nodiscard]] const char* className() const override { return "HairPopup"; }
     bool init() override;
 
-    HintAnimation* overlay = nullptr;
-    eng::Sprite* background = nullptr;
-    // The style pictures, in the order they are tested: styles 1, 2, 3, 5.
-    std::array<eng::Sprite*, 4> choices{};
+    [[nodiscard]] const Progress& progress() const { return progress_; }
+    void dumpProgress(nlohmann::json& out) const override;
+    // The picture of choice `i`, in the order they are tested: styles 1, 2, 3, 5.
+    [[nodiscard]] const eng::Sprite* choice(size_t i) const { return choices_.at(i); }
 
   protected:
     bool onTouchBegan(eng::Touch& touch) override;
 
   private:
-    void Pick(size_t choice);
+    void pick(size_t choice);
+
+    Progress progress_;
+    std::array<eng::Sprite*, 4> choices_{};
 };

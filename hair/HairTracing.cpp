@@ -16,79 +16,81 @@ namespace {
 constexpr float kStrokeSoundGate = 0.7f;
 } // namespace
 
-void HairSetup::EnableArrow(int kind, Vec2 position, float rotation) {
-    arrowKind = kind;
+void HairSetup::showArrow(int kind, Vec2 position, float rotation) {
+    Sprite* arrow = pictures_.arrow;
+    progress_.arrowKind = kind;
     const Vec2 start = StartPosition(kind, arrow->getContentSize());
-    probe->setPosition(start);
-    startMarker->setPosition(start);
+    pictures_.probe->setPosition(start);
+    pictures_.startMarker->setPosition(start);
     arrow->setTexture(ArrowPicture(kind));
     arrow->setPosition(position);
     arrow->setRotation(rotation);
     arrow->setVisible(true);
+    progress_.arrowShown = true;
 }
 
-void HairSetup::convert(const Touch& touch) {
-    arrowTouchPoint = arrow->convertToNodeSpace(touch.getLocation());
+void HairSetup::takeTouchPoints(const Touch& touch) {
+    arrowTouchPoint_ = pictures_.arrow->convertToNodeSpace(touch.getLocation());
     touchPoint = toLayer(touch);
 }
 
 bool HairSetup::onTouchBegan(Touch& touch) {
-    convert(touch);
-    lastPoint = arrowTouchPoint;
-    if (!arrow->isVisible()) return true;
-    if (probe->getBoundingBox().containsPoint(arrowTouchPoint)) {
-        drawing = true;
+    takeTouchPoints(touch);
+    lastPoint_ = arrowTouchPoint_;
+    if (!progress_.arrowShown) return true;
+    if (pictures_.probe->getBoundingBox().containsPoint(arrowTouchPoint_)) {
+        progress_.tracing = true;
         PlayEffect("Tap Button New.mp3");
     }
     return true;
 }
 
 void HairSetup::onTouchMoved(Touch& touch) {
-    convert(touch);
-    if (!arrow->isVisible()) return;
-    strokePoint = arrowTouchPoint;
-    if (!drawing) return;
+    takeTouchPoints(touch);
+    if (!progress_.arrowShown) return;
+    strokePoint_ = arrowTouchPoint_;
+    if (!progress_.tracing) return;
     // The probe stands where the previous move left it: a move that leaves the path counts on the
     // next one.
     if (probeOnPath())
-        DrawStart();
+        traceOnPath();
     else
-        DrawEnd();
+        abandonStroke();
 }
 
 void HairSetup::onTouchEnded(Touch& touch) {
     touchPoint = toLayer(touch);
-    if (arrow->isVisible() && drawing) DrawEnd();
+    if (progress_.arrowShown && progress_.tracing) abandonStroke();
 }
 
 bool HairSetup::probeOnPath() const {
-    const Rect reach = probe->getBoundingBox();
-    if (arrowKind == 2)
-        return reach.intersectsRect(guides[1]->getBoundingBox()) ||
-               reach.intersectsRect(guides[2]->getBoundingBox());
-    return reach.intersectsRect(guides[0]->getBoundingBox());
+    const Rect reach = pictures_.probe->getBoundingBox();
+    if (progress_.arrowKind == 2)
+        return reach.intersectsRect(guides_[1]->getBoundingBox()) ||
+               reach.intersectsRect(guides_[2]->getBoundingBox());
+    return reach.intersectsRect(guides_[0]->getBoundingBox());
 }
 
 bool HairSetup::probeAtGoal() const {
-    if (arrowKind == 2) return probe->getBoundingBox().containsPoint(kBentGoalPoint);
-    return probe->getPositionY() < kStraightGoalBelowY;
+    if (progress_.arrowKind == 2) return pictures_.probe->getBoundingBox().containsPoint(kBentGoalPoint);
+    return pictures_.probe->getPositionY() < kStraightGoalBelowY;
 }
 
-void HairSetup::DrawStart() {
-    strokeSound.play(*this, "towel11.mp3", kStrokeSoundGate, loopSoundId);
-    const bool moved = lastPoint.distance(strokePoint) > 0;
-    stampCount += brush_->stampAlong(trace, lastPoint, strokePoint);
-    if (moved) probe->setPosition(arrowTouchPoint);
-    comb->setPosition(touchPoint);
-    lastPoint = strokePoint;
-    if (probeAtGoal()) DoneAction();
+void HairSetup::traceOnPath() {
+    strokeSound_.play(*this, "towel11.mp3", kStrokeSoundGate, loopSoundId_);
+    const bool moved = lastPoint_.distance(strokePoint_) > 0;
+    progress_.stampCount += brush_->stampAlong(pictures_.trace, lastPoint_, strokePoint_);
+    if (moved) pictures_.probe->setPosition(arrowTouchPoint_);
+    pictures_.comb->setPosition(touchPoint);
+    lastPoint_ = strokePoint_;
+    if (probeAtGoal()) finishStroke();
 }
 
-void HairSetup::DrawEnd() {
-    comb->setPosition(kParked);
-    drawing = false;
-    trace->clear({0, 0, 0, 0});
-    const Vec2 start = StartPosition(arrowKind, arrow->getContentSize());
-    probe->setPosition(start);
-    startMarker->setPosition(start);
+void HairSetup::abandonStroke() {
+    pictures_.comb->setPosition(kParked);
+    progress_.tracing = false;
+    pictures_.trace->clear({0, 0, 0, 0});
+    const Vec2 start = StartPosition(progress_.arrowKind, pictures_.arrow->getContentSize());
+    pictures_.probe->setPosition(start);
+    pictures_.startMarker->setPosition(start);
 }

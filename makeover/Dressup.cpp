@@ -1,12 +1,12 @@
 #include "makeover/Dressup.h"
 
-#include "state/Globals.h"
 #include "common/HintAnimation.h"
 #include "common/SharePicture.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "state/Globals.h"
 
 using namespace eng;
 
@@ -30,25 +30,26 @@ Ptr<Dressup> Dressup::create() {
 
 bool Dressup::init() {
     if (!GameLayer::init()) return false;
-    currentSlot = kToolTable[1].slot;
-    currentTool = 1;
-    itemsReady = true;
-    badgeScale = 0.75f;
+    progress_.slot = kToolTable[1].slot;
+    progress_.list = 1;
+    progress_.itemsReady = true;
+    badgeScale_ = 0.75f;
 
-    if (!StartActivity()) return false;
+    if (!startActivity()) return false;
     const Size win = Director::get().getWinSize();
+    Sprite* doneButton = pictures_.doneButton;
     const float w = doneButton->getContentSize().width;
     doneButton->setPosition(win.width - w * 0.6f, win.height + iGapY - w * 0.6f);
 
-    AddBackground("DressupBg.jpg", this);
+    addBackground("DressupBg.jpg", this);
 
     buildTools();
-    CreateCharacter();
-    LockItems();
-    panel = createSprite(this, "DressupPenal.png", {iGapX + 626.86f, 642.11f});
+    createBride();
+    lockItems();
+    dressup_.panel = createSprite(this, "DressupPenal.png", {iGapX + 626.86f, 642.11f});
     buildItemList();
-    unlockupdate();
-    PulseForever(tools[1]);
+    updateLockBadges();
+    pulseForever(dressup_.tools[1]);
 
     FinishSkeleton();
     scheduleUpdate();
@@ -58,77 +59,81 @@ bool Dressup::init() {
 void Dressup::buildTools() {
     for (int i = 1; i <= kTools; ++i) {
         Sprite* tool = createSprite(this, NumberedName(kToolPictures, i),
-                                    {60 - iGapX, 980 - 105 * static_cast<float>(i - 1)}, 1.0f);
+                                    {60 - iGapX, 980 - 105 * static_cast<float>(i - 1)}, {.scale = 1.0f});
         tool->setTag(kToolTable[static_cast<size_t>(i)].slot);
-        tools[static_cast<size_t>(i)] = tool;
+        dressup_.tools[static_cast<size_t>(i)] = tool;
     }
-    tools[kTools]->setScale(0);
+    dressup_.tools[kTools]->setScale(0);
 }
 
-void Dressup::CreateCharacter() {
-    bride = BuildDressedBride(this, /*withCorsage=*/false);
+void Dressup::createBride() {
+    dressup_.bride = BuildDressedBride(this, /*withCorsage=*/false);
     for (int tool = 1; tool <= kOfferedTools; ++tool)
         changedBy(tool)->setTag(kUntouched);
 }
 
 void Dressup::buildItemList() {
-    BuildItemList(kItemListSize, {iGapX + 820, 295});
-    itemList->setSwallowTouches(false);
+    buildItemListAt(kItemListSize, {iGapX + 820, 295});
+    pictures_.itemList->setSwallowTouches(false);
     for (int i = 1; i <= kItems; ++i) {
-        ui::Button* button = AddItemButton(i, "DressupThumb.png");
+        ui::Button* button = addItemButton(i, "DressupThumb.png");
         const Size size = button->getContentSize();
-        Ptr<Sprite> image = Sprite::create(ItemPicture(1, i));
+        Ptr<Sprite> image = Sprite::create(itemPicture(1, i));
         image->setPosition(size.width * 0.5f, size.height * 0.4f);
         image->setScale(kToolTable[1].thumbScale);
         button->addChild(image);
-        itemImages[static_cast<size_t>(i)] = image.get();
+        dressup_.itemImages[static_cast<size_t>(i)] = image.get();
     }
 }
 
 bool Dressup::onTouchBegan(Touch& touch) {
     touchPoint = toLayer(touch);
-    if (!itemsReady) return true;
-    if (hits(doneButton, touch) && doneButton->getOpacity() == 255) {
+    if (!progress_.itemsReady) return true;
+    if (hits(pictures_.doneButton, touch) && doneReady()) {
         PlayEffect("Other button.mp3");
-        doneButton->setOpacity(254);
-        DoneAction();
+        pictures_.doneButton->setOpacity(254);
+        finishLook();
     }
     for (int k = 1; k <= kOfferedTools; ++k) {
-        if (k != currentTool && hits(tools[static_cast<size_t>(k)], touch)) {
-            PickTool(k);
+        if (k != progress_.list && hits(dressup_.tools[static_cast<size_t>(k)], touch)) {
+            pickTool(k);
             break;
         }
     }
-    if (hits(shareButton, touch) && shareButton->getNumberOfRunningActions() == 0) {
-        Share([this] { ShareScene(this, {this}, {shareButton, overlay, itemList}); });
+    if (hits(pictures_.shareButton, touch) && shareReady()) {
+        share([this] {
+            ShareScene(this, {this}, {pictures_.shareButton, pictures_.overlay, pictures_.itemList});
+        });
     }
     return true;
 }
 
-void Dressup::PickTool(int tool) {
+void Dressup::pickTool(int tool) {
     for (int k = 1; k <= kOfferedTools; ++k) {
-        tools[static_cast<size_t>(k)]->stopAllActions();
-        tools[static_cast<size_t>(k)]->setScale(1);
+        dressup_.tools[static_cast<size_t>(k)]->stopAllActions();
+        dressup_.tools[static_cast<size_t>(k)]->setScale(1);
     }
     PlayEffect("Tap Button New.mp3");
-    currentTool = tool;
-    PulseForever(tools[static_cast<size_t>(tool)]);
-    currentSlot = tools[static_cast<size_t>(tool)]->getTag();
-    SlideListAround([this] { ReloadItems(); });
+    progress_.list = tool;
+    pulseForever(dressup_.tools[static_cast<size_t>(tool)]);
+    progress_.slot = kToolTable[static_cast<size_t>(tool)].slot;
+    slideListAround([this] { reloadItems(); });
 }
 
-void Dressup::ReloadItems() {
-    itemList->scrollToTop(0.1f, false);
+void Dressup::reloadItems() {
+    pictures_.itemList->scrollToTop(0.1f, false);
+    const int tool = progress_.list;
     for (int i = 1; i <= kItems; ++i) {
-        Sprite* image = itemImages[static_cast<size_t>(i)];
+        Sprite* image = dressup_.itemImages[static_cast<size_t>(i)];
         image->setScale(1);
-        image->setTexture(ItemPicture(currentTool, i));
-        image->setScale(kToolTable[static_cast<size_t>(currentTool)].thumbScale);
+        image->setTexture(itemPicture(tool, i));
+        image->setScale(kToolTable[static_cast<size_t>(tool)].thumbScale);
     }
-    unlockupdate();
+    updateLockBadges();
 }
 
 Sprite* Dressup::changedBy(int tool) const {
+    const DressedBride& bride = dressup_.bride;
     switch (tool) {
     case 1:
         return bride.face.layers[1];
@@ -151,52 +156,59 @@ Sprite* Dressup::changedBy(int tool) const {
     }
 }
 
-void Dressup::ChangeItem(int item) {
-    Sprite* changed = changedBy(currentTool);
+void Dressup::showItem(int item) {
+    const int tool = progress_.list;
+    Sprite* changed = changedBy(tool);
     if (!changed) return;
-    changed->setTexture(ItemPicture(currentTool, item));
+    changed->setTexture(itemPicture(tool, item));
     changed->setVisible(true);
-    if (!(currentTool == 1 && changed->getTag() == kCelebrated)) changed->setTag(kApplied);
-    if (currentTool == 3) {
+    progress_.applied[static_cast<size_t>(tool)] = true;
+    if (!(tool == 1 && progress_.celebrated)) changed->setTag(kApplied);
+    if (tool == 3) {
         isDress = true;
-        WearOutfit(bride);
-    } else if (currentTool == 4 || currentTool == 5) {
-        WearTwoPiece();
+        WearOutfit(dressup_.bride);
+    } else if (tool == 4 || tool == 5) {
+        wearTwoPiece();
     }
 }
 
-void Dressup::WearTwoPiece() {
+void Dressup::wearTwoPiece() {
     isDress = false;
-    bride.garments[LookRecord::kUpperPart]->setTag(kApplied);
-    bride.garments[LookRecord::kLowerPart]->setTag(kApplied);
-    WearOutfit(bride);
+    // Both pieces count as put on, whichever was chosen.
+    progress_.applied[4] = progress_.applied[5] = true;
+    dressup_.bride.garments[LookRecord::kUpperPart]->setTag(kApplied);
+    dressup_.bride.garments[LookRecord::kLowerPart]->setTag(kApplied);
+    WearOutfit(dressup_.bride);
 }
 
-void Dressup::PlayParticle() {
+void Dressup::playItemBurst() {
     PlayEffect("ToolDone.mp3");
-    AddBurst("ToolDone.plist", kToolTable[static_cast<size_t>(currentTool)].burst);
+    addBurst("ToolDone.plist", kToolTable[static_cast<size_t>(progress_.list)].burst);
 }
 
-void Dressup::ViewComplete() {
+void Dressup::checkComplete() {
+    if (progress_.celebrated) return;
     for (int tool : {1, 2, 6, 7, 8})
-        if (changedBy(tool)->getTag() != kApplied) return;
-    if (bride.garments[1]->getTag() != kApplied && bride.garments[2]->getTag() != kApplied) return;
+        if (!progress_.applied[static_cast<size_t>(tool)]) return;
+    // The dress, or the two-piece outfit.
+    if (!progress_.applied[3] && !progress_.applied[4]) return;
     changedBy(1)->setTag(kCelebrated);
-    doneButton->setScale(1);
-    PulseForever(doneButton);
-    Celebrate();
+    celebrateLook();
 }
 
-void Dressup::DoneAction() {
-    Celebrate();
+void Dressup::finishLook() {
+    progress_.finished = true;
+    progress_.listInPlace = false;
+    celebrate();
+    HintAnimation* overlay = pictures_.overlay;
     overlay->menuButton->setScale(0);
-    shareButton->setScale(1);
+    pictures_.shareButton->setScale(1);
     overlay->nextButton->setScale(1);
     overlay->ShowNextButton(0.0f);
-    doneButton->stopAllActions();
-    doneButton->setScale(0);
+    pictures_.doneButton->stopAllActions();
+    pictures_.doneButton->setScale(0);
     for (int k = 1; k <= kTools; ++k)
-        tools[static_cast<size_t>(k)]->runAction(act::moveBy(0.3f, kToolsAway));
-    panel->runAction(act::moveBy(0.3f, kPanelsAway));
-    itemList->runAction(act::moveBy(0.3f, kPanelsAway));
+        dressup_.tools[static_cast<size_t>(k)]->runAction(act::moveBy(0.3f, kToolsAway));
+    dressup_.panel->runAction(act::moveBy(0.3f, kPanelsAway));
+    pictures_.itemList->runAction(act::moveBy(0.3f, kPanelsAway));
 }

@@ -37,43 +37,44 @@ class Dressup final : public LookActivity {
         {LookRecord::GarmentSlot(6), 0.4f, {0, 0}},
     }};
 
+    struct DressupPictures {
+        // By tool 1 to 9; entry 0 stays empty.
+        std::array<eng::Sprite*, kTools + 1> tools{};
+        std::array<eng::Sprite*, kItems + 1> itemImages{};
+        DressedBride bride;
+        eng::Sprite* panel = nullptr;
+    };
+
     static eng::Ptr<eng::Scene> createScene();
     static eng::Ptr<Dressup> create();
     [[nodiscard]] const char* className() const override { return "Dressup"; }
     bool init() override;
 
-    // Builds the dressed bride from the look record.
-    void CreateCharacter();
-    void ChangeItem(int item) override;
-    void PlayParticle() override;
-    void ViewComplete() override;
-    void DoneAction();
-
     // The picture `tool`'s item `item` shows (the same picture stands in its item button).
-    static std::string ItemPicture(int tool, int item) {
+    static std::string itemPicture(int tool, int item) {
         return LookRecord::MaintainedItemPicture(kToolTable[static_cast<size_t>(tool)].slot, item);
     }
     // The sprite on the bride that `tool` changes.
     [[nodiscard]] eng::Sprite* changedBy(int tool) const;
-
-    int currentTool = 1;
-    int currentSlot = LookRecord::MakeupSlot(1);
-    // By tool 1 to 9; entry 0 stays empty.
-    std::array<eng::Sprite*, kTools + 1> tools{};
-    std::array<eng::Sprite*, kItems + 1> itemImages{};
-    DressedBride bride;
-    eng::Sprite* panel = nullptr;
+    [[nodiscard]] const DressupPictures& dressupPictures() const { return dressup_; }
 
   protected:
-    [[nodiscard]] int shownList() const override { return currentTool; }
-    [[nodiscard]] int shownSlot() const override { return currentSlot; }
+    void showItem(int item) override;
+    void playItemBurst() override;
+    void checkComplete() override;
     bool onTouchBegan(eng::Touch& touch) override;
 
   private:
     void buildTools();
     void buildItemList();
-    void PickTool(int tool);
-    void ReloadItems();
+    // The dressed bride from the look record.
+    void createBride();
+    void pickTool(int tool);
+    void reloadItems();
     // The two-piece outfit is worn from now on.
-    void WearTwoPiece();
+    void wearTwoPiece();
+    // Done: the tools and the panels go, the share and next buttons come.
+    void finishLook();
+
+    DressupPictures dressup_;
 };

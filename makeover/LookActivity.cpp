@@ -1,7 +1,5 @@
 #include "makeover/LookActivity.h"
 
-#include "state/Globals.h"
-#include "state/StoredSettings.h"
 #include "common/HintAnimation.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
@@ -11,6 +9,10 @@
 #include "engine/render/particles/ParticleEmitter.h"
 #include "engine/ui/HitTest.h"
 #include "platform/AdHelper.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace eng;
 
@@ -30,43 +32,61 @@ constexpr int kBadgeZ = 1;
 constexpr Size kItemButtonSize{100, 100};
 } // namespace
 
-bool LookActivity::StartActivity() {
+bool LookActivity::startActivity() {
     UnlockNextLevel();
     Ptr<HintAnimation> hints = HintAnimation::create();
     if (!hints) return false;
     addChild(hints, kOverlayZ);
-    overlay = hints.get();
-    shareButton = createSprite(this, "Share.png", overlay->menuButton->getPosition(), kButtonZ);
-    shareButton->setScale(0);
-    doneButton = createSprite(this, "Done_btn.png", {0, 0}, kButtonZ);
+    pictures_.overlay = hints.get();
+    pictures_.shareButton =
+        createSprite(this, "Share.png", pictures_.overlay->menuButton->getPosition(), {.z = kButtonZ});
+    pictures_.shareButton->setScale(0);
+    pictures_.doneButton = createSprite(this, "Done_btn.png", {0, 0}, {.z = kButtonZ});
     return true;
 }
 
-void LookActivity::AddBackground(const char* picture, Node* parent) {
-    background = createGapBackground(parent, picture);
+void LookActivity::dumpProgress(nlohmann::json& out) const {
+    out["list"] = progress_.list;
+    out["slot"] = progress_.slot;
+    out["itemsReady"] = progress_.itemsReady;
+    out["listInPlace"] = progress_.listInPlace;
+    nlohmann::json applied = nlohmann::json::array();
+    for (int list = 1; list <= kMaxLists; ++list)
+        if (progress_.applied[static_cast<size_t>(list)]) applied.push_back(list);
+    out["applied"] = std::move(applied);
+    nlohmann::json open = nlohmann::json::array();
+    for (int item = 1; item <= kItems; ++item)
+        if (isUnlocked(progress_.list, item)) open.push_back(item);
+    out["unlockedItems"] = std::move(open);
+    out["celebrated"] = progress_.celebrated;
+    out["finished"] = progress_.finished;
+}
+
+void LookActivity::addBackground(const char* picture, Node* parent) {
+    pictures_.background = createGapBackground(parent, picture);
     const Size win = Director::get().getWinSize();
     Ptr<ParticleEmitter> stars = ParticleEmitter::create("BgStar.plist");
     stars->setPosition(win.width * 0.5f, win.height * 0.5f + 300);
     parent->addChild(stars);
 }
 
-void LookActivity::LockItems() {
-    for (auto& list : unlocked)
+void LookActivity::lockItems() {
+    for (auto& list : progress_.unlocked)
         for (int item = 1; item <= kItems; ++item)
             list[static_cast<size_t>(item)] = item % 2 == 1;
 }
 
-void LookActivity::SelectItem(ui::Button* button, ui::TouchEventType event) {
-    if (event != ui::TouchEventType::Ended || !itemsReady || button->getNumberOfRunningActions() > 0) return;
-    const int item = button->getTag();
-    if (isUnlocked(shownList(), item)) {
-        PressPulse(button, kItemPress);
-        const int shown = LookRecord::Toggle(shownSlot(), item);
-        ChangeItem(shown);
+void LookActivity::selectItem(ui::Button* button, int item, ui::TouchEventType event) {
+    bool& pressed = itemPressed_[static_cast<size_t>(item)];
+    if (event != ui::TouchEventType::Ended || !progress_.itemsReady || pressed) return;
+    if (isUnlocked(progress_.list, item)) {
+        pressPulse(button, kItemPress, &pressed);
+        const int shown = LookRecord::Toggle(progress_.slot, item);
+        showItem(shown);
         if (shown != 0) {
-            PlayParticle();
-            overlay->Appriciations(kPraiseAfter);
-            scheduleOnce([this](float) { ViewComplete(); }, kViewCompleteAfter, "ViewComplete");
+            playItemBurst();
+            pictures_.overlay->Praise(kPraiseAfter);
+            scheduleOnce([this](float) { checkComplete(); }, kViewCompleteAfter, "ViewComplete");
         }
         return;
     }
@@ -81,11 +101,11 @@ void LookActivity::SelectItem(ui::Button* button, ui::TouchEventType event) {
     }
 }
 
-void LookActivity::unlockupdate() {
+void LookActivity::updateLockBadges() {
     for (int item = 1; item <= kItems; ++item) {
-        Sprite* badge = lockIcons[static_cast<size_t>(item)];
-        const Size button = itemButtons[static_cast<size_t>(item)]->getContentSize();
-        badge->setScale(isUnlocked(shownList(), item) ? 0.0f : badgeScale);
+        Sprite* badge = pictures_.lockIcons[static_cast<size_t>(item)];
+        const Size button = pictures_.itemButtons[static_cast<size_t>(item)]->getContentSize();
+        badge->setScale(isUnlocked(progress_.list, item) ? 0.0f : badgeScale_);
         badge->setPosition(button.width * 0.5f, button.height * 0.15f);
     }
 }
@@ -94,13 +114,19 @@ void LookActivity::update(float /*dt*/) {
     if (!isCheckUnlock) return;
     isCheckUnlock = false;
     for (int item = 1; item <= kItems; ++item) {
-        lockIcons[static_cast<size_t>(item)]->setScale(0);
-        unlocked[static_cast<size_t>(shownList())][static_cast<size_t>(item)] = true;
+        pictures_.lockIcons[static_cast<size_t>(item)]->setScale(0);
+        progress_.unlocked[static_cast<size_t>(progress_.list)][static_cast<size_t>(item)] = true;
     }
     unscheduleUpdate();
 }
 
-void LookActivity::BuildItemList(Size size, Vec2 corner) {
+void LookActivity::unlockEveryList() {
+    for (auto& list : progress_.unlocked)
+        list.fill(true);
+    updateLockBadges();
+}
+
+void LookActivity::buildItemListAt(Size size, Vec2 corner) {
     Ptr<ui::ScrollView> view = ui::ScrollView::create();
     view->setDirection(ui::ScrollView::Direction::Vertical);
     view->setContentSize(size);
@@ -110,9 +136,10 @@ void LookActivity::BuildItemList(Size size, Vec2 corner) {
     view->setInnerContainerSize(size);
     view->setScrollBarEnabled(false);
     addChild(view, kItemListZ);
-    itemList = view.get();
+    pictures_.itemList = view.get();
+    startSlide();
 
-    ui::ScrollView* list = itemList;
+    ui::ScrollView* list = view.get();
     list->runAction(act::sequence({
         act::delay(1.0f),
         act::call([list] { list->scrollToBottom(0.5f, false); }),
@@ -125,38 +152,53 @@ void LookActivity::BuildItemList(Size size, Vec2 corner) {
         act::delay(2.0f),
         act::call([this, list] {
             list->setTouchEnabled(true);
-            itemsReady = true;
+            progress_.itemsReady = true;
+            endSlide();
         }),
     }));
 }
 
-ui::Button* LookActivity::AddItemButton(int i, const std::string& picture) {
+void LookActivity::startSlide() {
+    ++slides_;
+    progress_.listInPlace = false;
+}
+
+void LookActivity::endSlide() {
+    --slides_;
+    progress_.listInPlace = slides_ == 0 && !progress_.finished;
+}
+
+ui::Button* LookActivity::addItemButton(int i, const std::string& picture) {
     Ptr<ui::Button> button = ui::Button::create(picture);
     button->setTouchEnabled(true);
     button->setTag(i);
     button->setContentSize(kItemButtonSize);
     button->setPressedActionEnabled(false);
-    button->setTouchCallback([this](ui::Button* b, ui::TouchEventType e) { SelectItem(b, e); });
+    button->setTouchCallback([this, i](ui::Button* b, ui::TouchEventType e) { selectItem(b, i, e); });
     button->setPosition(kItemX, kFirstItemY + kItemSpacing * static_cast<float>(i - 1));
-    itemList->addChild(button);
-    itemButtons[static_cast<size_t>(i)] = button.get();
+    pictures_.itemList->addChild(button);
+    pictures_.itemButtons[static_cast<size_t>(i)] = button.get();
 
     Ptr<Sprite> badge = Sprite::create("Videos_getFree.png");
     button->addChild(badge, kBadgeZ);
-    lockIcons[static_cast<size_t>(i)] = badge.get();
+    pictures_.lockIcons[static_cast<size_t>(i)] = badge.get();
     return button.get();
 }
 
-void LookActivity::SlideListAround(std::function<void()> reload) {
-    itemsReady = false;
-    itemList->runAction(act::sequence({
+void LookActivity::slideListAround(std::function<void()> reload) {
+    progress_.itemsReady = false;
+    startSlide();
+    pictures_.itemList->runAction(act::sequence({
         act::call([] { PlayEffect(kSlideSound); }),
         act::moveBy(0.3f, kSlideOut),
         act::call(std::move(reload)),
         act::delay(0.1f),
         act::call([] { PlayEffect(kSlideSound); }),
         act::moveBy(0.3f, -kSlideOut),
-        act::call([this] { itemsReady = true; }),
+        act::call([this] {
+            progress_.itemsReady = true;
+            endSlide();
+        }),
     }));
 }
 
@@ -164,35 +206,51 @@ bool LookActivity::hits(const Node* node, const Touch& touch) {
     return ui::insideContentRect(*node, touch.getLocation());
 }
 
-void LookActivity::PressPulse(Node* node, float seconds) {
+void LookActivity::pressPulse(Node* node, float seconds, bool* pressed) {
     const float sx = node->getScaleX(), sy = node->getScaleY();
-    node->runAction(
-        act::sequence({act::scaleTo(seconds, sx - 0.1f, sy - 0.1f), act::scaleTo(seconds, sx, sy)}));
+    if (!pressed) {
+        node->runAction(
+            act::sequence({act::scaleTo(seconds, sx - 0.1f, sy - 0.1f), act::scaleTo(seconds, sx, sy)}));
+        return;
+    }
+    *pressed = true;
+    node->runAction(act::sequence({act::scaleTo(seconds, sx - 0.1f, sy - 0.1f), act::scaleTo(seconds, sx, sy),
+                                   act::call([pressed] { *pressed = false; })}));
 }
 
-void LookActivity::PulseForever(Node* node) {
+void LookActivity::pulseForever(Node* node) {
     const float sx = node->getScaleX(), sy = node->getScaleY();
     node->runAction(act::repeatForever(
         act::sequence({act::scaleTo(0.5f, sx - 0.1f, sy - 0.1f), act::scaleTo(0.5f, sx, sy)})));
 }
 
-void LookActivity::Share(const std::function<void()>& capture) {
+void LookActivity::share(const std::function<void()>& capture) {
     PlayEffect(kClick);
-    const float sx = shareButton->getScaleX(), sy = shareButton->getScaleY();
-    shareButton->runAction(act::sequence({act::scaleTo(kItemPress, sx - 0.1f, sy - 0.1f),
-                                          act::scaleTo(kItemPress, sx, sy), act::delay(kShareGuard)}));
+    Sprite* button = pictures_.shareButton;
+    const float sx = button->getScaleX(), sy = button->getScaleY();
+    sharing_ = true;
+    button->runAction(
+        act::sequence({act::scaleTo(kItemPress, sx - 0.1f, sy - 0.1f), act::scaleTo(kItemPress, sx, sy),
+                       act::delay(kShareGuard), act::call([this] { sharing_ = false; })}));
     capture();
 }
 
-void LookActivity::AddBurst(const char* plist, Vec2 at) {
+void LookActivity::addBurst(const char* plist, Vec2 at) {
     Ptr<ParticleEmitter> burst = ParticleEmitter::create(plist);
     burst->setPosition(at);
     burst->setAutoRemoveOnFinish(true);
     addChild(burst, kBurstZ);
 }
 
-void LookActivity::Celebrate() {
+void LookActivity::celebrate() {
     PlayEffect("PARTICLE2.mp3");
     const Size win = Director::get().getWinSize();
-    AddBurst("FullDone.plist", {win.width * 0.5f, win.height * 0.5f});
+    addBurst("FullDone.plist", {win.width * 0.5f, win.height * 0.5f});
+}
+
+void LookActivity::celebrateLook() {
+    progress_.celebrated = true;
+    pictures_.doneButton->setScale(1);
+    pulseForever(pictures_.doneButton);
+    celebrate();
 }

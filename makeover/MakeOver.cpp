@@ -1,6 +1,5 @@
 #include "makeover/MakeOver.h"
 
-#include "state/Globals.h"
 #include "common/HintAnimation.h"
 #include "common/SharePicture.h"
 #include "common/Sound.h"
@@ -8,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/ClipNode.h"
 #include "engine/core/Director.h"
+#include "state/Globals.h"
 
 #include <vector>
 
@@ -65,36 +65,38 @@ Ptr<MakeOver> MakeOver::create() {
 
 bool MakeOver::init() {
     if (!GameLayer::init()) return false;
-    currentCategory = 1;
-    itemsReady = false;
-    badgeScale = 0.7f;
-    if (!StartActivity()) return false;
+    progress_.list = 1;
+    progress_.slot = LookRecord::MakeupSlot(1);
+    progress_.itemsReady = false;
+    badgeScale_ = 0.7f;
+    if (!startActivity()) return false;
 
-    doneButton->setPosition(overlay->menuButton->getPosition() - Vec2{0, 100});
+    pictures_.doneButton->setPosition(pictures_.overlay->menuButton->getPosition() - Vec2{0, 100});
     // The background and the face lie under the panel, which is opaque: what it hides of them
     // is never drawn.
     Ptr<ClipNode> under = ClipNode::create();
     addChild(under);
-    underPanel = under.get();
-    AddBackground("MakeupBg.jpg", underPanel);
+    makeup_.underPanel = under.get();
+    addBackground("MakeupBg.jpg", makeup_.underPanel);
 
     Ptr<Layer> faceHolder = Layer::create();
-    underPanel->addChild(faceHolder);
-    characterLayer = faceHolder.get();
-    face = BuildMakeupFace(characterLayer, NumberedName(kBustPictures, SelectedChar));
+    makeup_.underPanel->addChild(faceHolder);
+    makeup_.characterLayer = faceHolder.get();
+    makeup_.face = BuildMakeupFace(makeup_.characterLayer, NumberedName(kBustPictures, SelectedChar));
     for (int c = 1; c <= kCategories; ++c)
-        face.layers[static_cast<size_t>(c)]->setTag(kUntouched);
+        makeup_.face.layers[static_cast<size_t>(c)]->setTag(kUntouched);
 
-    LockItems();
-    subPanel = createSprite(this, "MakeupSubPanel.png", {iGapX + 595.26f, 640.42f});
+    lockItems();
+    makeup_.subPanel = createSprite(this, "MakeupSubPanel.png", {iGapX + 595.26f, 640.42f});
     buildItemList();
 
-    panel = createSprite(this, "spa_panel.png", {320, 140});
+    Sprite* panel = createSprite(this, "spa_panel.png", {320, 140});
+    makeup_.panel = panel;
     panel->setAnchorPoint({0.5f, 1});
     const Size panelSize = panel->getContentSize();
     panel->setPositionY(140 + panelSize.height * 0.5f);
     panel->setTextureRect({0, 0, panelSize.width, panelSize.height + 2 * iGapY});
-    underPanel->setCover(panel);
+    makeup_.underPanel->setCover(panel);
     buildCategoryBar();
 
     FinishSkeleton();
@@ -103,10 +105,10 @@ bool MakeOver::init() {
 }
 
 void MakeOver::buildItemList() {
-    BuildItemList(kItemListSize, {iGapX + 820, 380});
+    buildItemListAt(kItemListSize, {iGapX + 820, 380});
     for (int i = 1; i <= kItems; ++i)
-        AddItemButton(i, ThumbPicture(1, i));
-    unlockupdate();
+        addItemButton(i, thumbPicture(1, i));
+    updateLockBadges();
 }
 
 void MakeOver::buildCategoryBar() {
@@ -121,11 +123,13 @@ void MakeOver::buildCategoryBar() {
     bar->setScrollBarEnabled(false);
     bar->setSwallowTouches(false);
     addChild(bar);
-    categoryBar = bar.get();
+    ui::ScrollView* categoryBar = bar.get();
+    makeup_.categoryBar = categoryBar;
     // The bar sweeps past once, so the child sees there is more of it.
     categoryBar->scrollToRight(0.01f, false);
-    scheduleOnce([this](float) { categoryBar->scrollToLeft(1.0f, false); }, 0.5f, "SweepCategories");
+    scheduleOnce([categoryBar](float) { categoryBar->scrollToLeft(1.0f, false); }, 0.5f, "SweepCategories");
 
+    auto& categoryButtons = makeup_.categoryButtons;
     for (int i = 1; i <= kCategories; ++i) {
         Ptr<ui::Button> button = ui::Button::create(NumberedName(kCategoryPictures, i));
         button->setScale(1);
@@ -133,7 +137,7 @@ void MakeOver::buildCategoryBar() {
         button->setTag(i);
         button->setContentSize(kButtonSize);
         button->setPressedActionEnabled(false);
-        button->setTouchCallback([this](ui::Button* b, ui::TouchEventType e) { MainItemSelect(b, e); });
+        button->setTouchCallback([this, i](ui::Button* b, ui::TouchEventType e) { selectCategory(b, i, e); });
         button->setPosition(150 + 200 * static_cast<float>(i - 1), 142.5f);
         categoryBar->addChild(button);
         categoryButtons[static_cast<size_t>(i)] = button.get();
@@ -146,66 +150,70 @@ void MakeOver::buildCategoryBar() {
         categoryButtons[static_cast<size_t>(i)]->setPositionY(122.5f);
 }
 
-void MakeOver::MainItemSelect(ui::Button* button, ui::TouchEventType event) {
-    if (event != ui::TouchEventType::Ended || !itemsReady || button->getTag() == currentCategory) return;
+void MakeOver::selectCategory(ui::Button* button, int category, ui::TouchEventType event) {
+    if (event != ui::TouchEventType::Ended || !progress_.itemsReady || category == progress_.list) return;
     PlayEffect("Tap Button New.mp3");
-    currentCategory = button->getTag();
-    PressPulse(button, kItemPress);
-    SlideListAround([this] { ReloadItems(); });
+    progress_.list = category;
+    progress_.slot = LookRecord::MakeupSlot(progress_.list);
+    pressPulse(button, kItemPress);
+    slideListAround([this] { reloadItems(); });
 }
 
-void MakeOver::ReloadItems() {
-    itemList->scrollToTop(0.1f, false);
-    const float offset = itemOffset(currentCategory);
+void MakeOver::reloadItems() {
+    pictures_.itemList->scrollToTop(0.1f, false);
+    const float offset = itemOffset(progress_.list);
     for (int i = 1; i <= kItems; ++i) {
-        ui::Button* button = itemButtons[static_cast<size_t>(i)];
-        button->loadTextureNormal(ThumbPicture(currentCategory, i));
+        ui::Button* button = pictures_.itemButtons[static_cast<size_t>(i)];
+        button->loadTextureNormal(thumbPicture(progress_.list, i));
         button->setPosition(kItemX, offset + kItemSpacing * static_cast<float>(i));
     }
-    unlockupdate();
+    updateLockBadges();
 }
 
-void MakeOver::ChangeItem(int item) {
-    if (currentCategory < 1 || currentCategory > kCategories) return;
-    Sprite* layer = face.layers[static_cast<size_t>(currentCategory)];
-    layer->setTexture(LookRecord::MakeupPicture(currentCategory, item));
+void MakeOver::showItem(int item) {
+    const int category = progress_.list;
+    if (category < 1 || category > kCategories) return;
+    Sprite* layer = makeup_.face.layers[static_cast<size_t>(category)];
+    layer->setTexture(LookRecord::MakeupPicture(category, item));
     layer->setVisible(true);
-    if (!(currentCategory == 1 && layer->getTag() == kCelebrated)) layer->setTag(kApplied);
+    progress_.applied[static_cast<size_t>(category)] = true;
+    if (!(category == 1 && progress_.celebrated)) layer->setTag(kApplied);
 }
 
-void MakeOver::PlayParticle() {
+void MakeOver::playItemBurst() {
     PlayEffect("ToolDone.mp3");
-    for (Vec2 at : kBursts[static_cast<size_t>(currentCategory)])
-        AddBurst("ToolDone.plist", at);
+    for (Vec2 at : kBursts[static_cast<size_t>(progress_.list)])
+        addBurst("ToolDone.plist", at);
 }
 
-void MakeOver::ViewComplete() {
+void MakeOver::checkComplete() {
+    if (progress_.celebrated) return;
     for (int c = 1; c <= kCategories; ++c)
-        if (face.layers[static_cast<size_t>(c)]->getTag() != kApplied) return;
-    face.layers[1]->setTag(kCelebrated);
-    doneButton->setScale(1);
-    PulseForever(doneButton);
-    Celebrate();
+        if (!progress_.applied[static_cast<size_t>(c)]) return;
+    makeup_.face.layers[1]->setTag(kCelebrated);
+    celebrateLook();
 }
 
 bool MakeOver::onTouchBegan(Touch& touch) {
     touchPoint = toLayer(touch);
-    if (hits(doneButton, touch) && doneButton->getOpacity() == 255) {
+    if (hits(pictures_.doneButton, touch) && doneReady()) {
         PlayEffect("Other button.mp3");
-        doneButton->setOpacity(254);
-        DoneAction();
-    } else if (hits(shareButton, touch) && shareButton->getNumberOfRunningActions() == 0) {
-        Share([this] { ShareScene(this, {background, characterLayer, panel}); });
+        pictures_.doneButton->setOpacity(254);
+        finishLook();
+    } else if (hits(pictures_.shareButton, touch) && shareReady()) {
+        share([this] { ShareScene(this, {pictures_.background, makeup_.characterLayer, makeup_.panel}); });
     }
     return true;
 }
 
-void MakeOver::DoneAction() {
-    shareButton->setScale(1);
-    overlay->ShowNextButton(1.0f);
-    doneButton->stopAllActions();
-    doneButton->setScale(0);
-    subPanel->runAction(act::moveBy(0.5f, kPanelsAway));
-    itemList->runAction(act::moveBy(0.5f, kPanelsAway));
-    categoryBar->runAction(act::moveBy(0.5f, kBarAway));
+void MakeOver::finishLook() {
+    progress_.finished = true;
+    progress_.listInPlace = false;
+    pictures_.shareButton->setScale(1);
+    pictures_.overlay->ShowNextButton(1.0f);
+    pictures_.doneButton->stopAllActions();
+    pictures_.doneButton->setScale(0);
+    makeup_.subPanel->runAction(act::moveBy(0.5f, kPanelsAway));
+    pictures_.itemList->runAction(act::moveBy(0.5f, kPanelsAway));
+    makeup_.categoryBar->runAction(act::moveBy(0.5f, kBarAway));
 }

@@ -34,40 +34,42 @@ class MakeOver final : public LookActivity {
         {"MakeupThumb9%d.png", 1, kItems},
     }};
 
+    struct MakeupPictures {
+        eng::ui::ScrollView* categoryBar = nullptr;
+        // By category 1 to 9; entry 0 stays empty.
+        std::array<eng::ui::Button*, kCategories + 1> categoryButtons{};
+        eng::Layer* characterLayer = nullptr;
+        MakeupFace face;
+        eng::Sprite* panel = nullptr;
+        // The background and the face, drawn only where the panel does not hide them.
+        eng::ClipNode* underPanel = nullptr;
+        eng::Sprite* subPanel = nullptr;
+    };
+
     static eng::Ptr<eng::Scene> createScene();
     static eng::Ptr<MakeOver> create();
     [[nodiscard]] const char* className() const override { return "MakeOver"; }
     bool init() override;
 
-    // Category button handler: shows another category's items.
-    void MainItemSelect(eng::ui::Button* button, eng::ui::TouchEventType event);
-    void ChangeItem(int item) override;
-    void PlayParticle() override;
-    void ViewComplete() override;
-    void DoneAction();
-
-    static std::string ThumbPicture(int category, int item) {
+    static std::string thumbPicture(int category, int item) {
         return NumberedName(kThumbPictures[static_cast<size_t>(category)], item);
     }
-
-    int currentCategory = 1;
-    eng::ui::ScrollView* categoryBar = nullptr;
-    // By category 1 to 9; entry 0 stays empty.
-    std::array<eng::ui::Button*, kCategories + 1> categoryButtons{};
-    eng::Layer* characterLayer = nullptr;
-    MakeupFace face;
-    eng::Sprite* panel = nullptr;
-    // The background and the face, drawn only where the panel does not hide them.
-    eng::ClipNode* underPanel = nullptr;
-    eng::Sprite* subPanel = nullptr;
+    [[nodiscard]] const MakeupPictures& makeupPictures() const { return makeup_; }
 
   protected:
-    [[nodiscard]] int shownList() const override { return currentCategory; }
-    [[nodiscard]] int shownSlot() const override { return LookRecord::MakeupSlot(currentCategory); }
+    void showItem(int item) override;
+    void playItemBurst() override;
+    void checkComplete() override;
     bool onTouchBegan(eng::Touch& touch) override;
 
   private:
     void buildItemList();
     void buildCategoryBar();
-    void ReloadItems();
+    // Category button handler: shows another category's items.
+    void selectCategory(eng::ui::Button* button, int category, eng::ui::TouchEventType event);
+    void reloadItems();
+    // Done: the panels go and the next button comes.
+    void finishLook();
+
+    MakeupPictures makeup_;
 };

@@ -64,7 +64,7 @@ void HomeScreen::CreateItems() {
     const Size win = Director::get().getWinSize();
     const float W = win.width, H = win.height;
 
-    privacyButton = createSprite(this, "PrivacyPolicy.png", Vec2{84 - W, 202 - iGapY}, kTopZ);
+    privacyButton = createSprite(this, "PrivacyPolicy.png", Vec2{84 - W, 202 - iGapY}, {.z = kTopZ});
 
     if (Ptr<IconAd> icon = IconAd::create()) {
         icon->setPosition(W - 80, 250);
@@ -73,10 +73,10 @@ void HomeScreen::CreateItems() {
     }
 
     soundButton =
-        createSprite(this, music ? "SoundOn.png" : "SoundOff.png", Vec2{40 - W, iGapY + 1044}, kTopZ);
-    shareButton = createSprite(this, "Share.png", Vec2{40 - W, iGapY + 786}, kTopZ);
-    rateButton = createSprite(this, "RateUs.png", Vec2{40 - W, iGapY + 958}, kTopZ);
-    moreButton = createSprite(this, "More.png", Vec2{40 - W, iGapY + 872}, kTopZ);
+        createSprite(this, music ? "SoundOn.png" : "SoundOff.png", Vec2{40 - W, iGapY + 1044}, {.z = kTopZ});
+    shareButton = createSprite(this, "Share.png", Vec2{40 - W, iGapY + 786}, {.z = kTopZ});
+    rateButton = createSprite(this, "RateUs.png", Vec2{40 - W, iGapY + 958}, {.z = kTopZ});
+    moreButton = createSprite(this, "More.png", Vec2{40 - W, iGapY + 872}, {.z = kTopZ});
 
     background = createGapBackground(this, "HomeBg.jpg");
 
@@ -84,7 +84,7 @@ void HomeScreen::CreateItems() {
     stars->setPosition(W * 0.5f, H * 0.5f + 300);
     addChild(stars);
 
-    title = createSprite(this, "Tittle.png", Vec2{326, H + 1028}, kTopZ);
+    title = createSprite(this, "Tittle.png", Vec2{326, H + 1028}, {.z = kTopZ});
     bride = createSprite(this, "HomeGirl1.png", Vec2{308, 458});
     playButton = createSprite(this, "Play.png", Vec2{130, 588});
 }

@@ -56,13 +56,13 @@ bool LevelScreen::init() {
     AdHelper::CheckLoadAds();
 
     const Size win = Director::get().getWinSize();
-    homeButton = createSprite(this, "Home.png", Vec2{0, 0}, kTopZ);
+    homeButton = createSprite(this, "Home.png", Vec2{0, 0}, {.z = kTopZ});
     homeButton->setPosition(topLeftCorner(homeButton->getContentSize()));
 
-    rightArrow = createSprite(this, "Btnnext.png", Vec2{0, kArrowY}, kTopZ);
+    rightArrow = createSprite(this, "Btnnext.png", Vec2{0, kArrowY}, {.z = kTopZ});
     const Size arrow = rightArrow->getContentSize();
     rightArrow->setPositionX(win.width - arrow.width * 0.6f);
-    leftArrow = createSprite(this, "Btnnext.png", Vec2{arrow.width * 0.6f, kArrowY}, kTopZ);
+    leftArrow = createSprite(this, "Btnnext.png", Vec2{arrow.width * 0.6f, kArrowY}, {.z = kTopZ});
     leftArrow->setFlippedX(true);
 
     background = createGapBackground(this, "LevelBG.jpg");

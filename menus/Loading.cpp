@@ -24,7 +24,7 @@ bool Loading::init() {
 
     const eng::Size win = eng::Director::get().getWinSize();
     addChild(eng::ColorLayer::create({254, 181, 196, 255}));
-    createSprite(this, "Tittle.png", eng::Vec2{win.width * 0.5f, win.height * 0.5f + 200}, 100);
+    createSprite(this, "Tittle.png", eng::Vec2{win.width * 0.5f, win.height * 0.5f + 200}, {.z = 100});
 
     eng::Ptr<eng::Label> caption = eng::Label::create("Loading ads.", "arial.ttf", 50);
     caption->setTextColor(eng::Color3B{254, 240, 10});

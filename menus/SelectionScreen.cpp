@@ -36,7 +36,7 @@ bool SelectionScreen::init() {
     if (!GameLayer::init()) return false;
     AdHelper::CheckLoadAds();
 
-    homeButton = createSprite(this, "Home.png", Vec2{0, 0}, kTopZ);
+    homeButton = createSprite(this, "Home.png", Vec2{0, 0}, {.z = kTopZ});
     homeButton->setPosition(topLeftCorner(homeButton->getContentSize()));
 
     background = createGapBackground(this, "HomeBg.jpg");
@@ -89,7 +89,7 @@ void SelectionScreen::AddBrides() {
             [this](ui::Button* sender, ui::TouchEventType type) { SelectLevel(sender, type); });
         const Size size = bride->getContentSize();
         createSprite(bride.get(), NumberedName(kNamePictures, d), Vec2{size.width * 0.55f, size.height + 40},
-                     kTopZ);
+                     {.z = kTopZ});
         pageView->addPage(bride);
         brideButtons[static_cast<size_t>(d - 1)] = bride.get();
     }

@@ -2,8 +2,6 @@
 
 #include "nails/NailArt.h"
 
-#include "state/Globals.h"
-#include "state/LookRecord.h"
 #include "common/HintAnimation.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
@@ -12,6 +10,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "nails/NailStudio.h"
+#include "state/Globals.h"
+#include "state/LookRecord.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace eng;
 using namespace nails;
@@ -73,17 +75,17 @@ bool NailArt::init() {
     const Size win = Director::get().getWinSize();
     Ptr<ClipNode> under = ClipNode::create();
     addChild(under);
-    underCover = under.get();
-    const Backdrop backdrop = BuildBackdrop(this, underCover);
-    background = backdrop.background;
-    overlay = backdrop.overlay;
-    if (!overlay) return false;
+    pictures_.underCover = under.get();
+    const Backdrop backdrop = BuildBackdrop(this, pictures_.underCover);
+    pictures_.background = backdrop.background;
+    pictures_.overlay = backdrop.overlay;
+    if (!pictures_.overlay) return false;
 
-    finishButton = createSprite(this, "Btnnext.png", Vec2{0, 0}, kFinishZ);
-    const Size own = finishButton->getContentSize();
-    finishButton->setPosition(win.width - own.width * 0.6f, win.height + iGapY - own.height * 0.6f);
+    pictures_.finishButton = createSprite(this, "Btnnext.png", Vec2{0, 0}, {.z = kFinishZ});
+    const Size own = pictures_.finishButton->getContentSize();
+    pictures_.finishButton->setPosition(win.width - own.width * 0.6f, win.height + iGapY - own.height * 0.6f);
 
-    finger = createSprite(underCover, "NAFinger.png", lowered({318, 487}));
+    pictures_.finger = createSprite(pictures_.underCover, "NAFinger.png", lowered({318, 487}));
     buildNail();
     emptyTextureCache();
 
@@ -91,38 +93,49 @@ bool NailArt::init() {
         RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
     cover->setPosition(win.width * 0.5f, win.height * 0.5f);
     addChild(cover, kCoverZ);
-    maskOverlay = cover.get();
+    pictures_.maskOverlay = cover.get();
     drawCover();
 
-    for (size_t f = 0; f < toolButtons.size(); ++f)
-        toolButtons[f] = createSprite(this, kTools[f].picture, lowered({kToolX, kTools[f].y}), kButtonZ);
-    shapeButton = createSprite(this, "NAShapeButton.png", lowered({kToolX, kShapeY}), kButtonZ);
+    for (size_t f = 0; f < pictures_.toolButtons.size(); ++f)
+        pictures_.toolButtons[f] =
+            createSprite(this, kTools[f].picture, lowered({kToolX, kTools[f].y}), {.z = kButtonZ});
+    pictures_.shapeButton =
+        createSprite(this, "NAShapeButton.png", lowered({kToolX, kShapeY}), {.z = kButtonZ});
 
+    progress_.shape = SelectedNail;
     FinishSkeleton();
     return true;
 }
 
+void NailArt::dumpProgress(nlohmann::json& out) const {
+    out["shape"] = progress_.shape;
+    out["finishing"] = progress_.finishing;
+    out["designSaved"] = progress_.designSaved;
+}
+
 void NailArt::buildNail() {
     const Vec2 at = lowered(kNailCentre);
-    nailBase = createSprite(underCover, NumberedName(kNailPictures, SelectedNail), at);
+    pictures_.nailBase = createSprite(pictures_.underCover, NumberedName(kNailPictures, SelectedNail), at);
     addNailMask();
-    for (size_t f = 0; f < nailLayers.size(); ++f) {
+    for (size_t f = 0; f < pictures_.nailLayers.size(); ++f) {
         // The shine lies over colour, glitter and pattern, under the gems and the bow.
-        if (f == 3) nailShine = createSprite(underCover, NumberedName(kShinePictures, SelectedNail), at);
+        if (f == 3)
+            pictures_.nailShine =
+                createSprite(pictures_.underCover, NumberedName(kShinePictures, SelectedNail), at);
         const int slot = LookRecord::NailArtSlot(static_cast<int>(f) + 1);
         const int item = ItemNo[slot];
         // A layer that is off keeps item 1's picture, hidden.
-        nailLayers[f] =
-            createSprite(underCover, LookRecord::ItemNoPicture(slot, item == 0 ? 1 : item), layerSpot(f));
-        nailLayers[f]->setOpacity(kLayerOpacity[f]);
-        nailLayers[f]->setVisible(item != 0);
+        pictures_.nailLayers[f] = createSprite(
+            pictures_.underCover, LookRecord::ItemNoPicture(slot, item == 0 ? 1 : item), layerSpot(f));
+        pictures_.nailLayers[f]->setOpacity(kLayerOpacity[f]);
+        pictures_.nailLayers[f]->setVisible(item != 0);
     }
 }
 
 void NailArt::addNailMask() {
-    nailMask =
-        createSprite(underCover, NumberedName(kOutlinePictures, SelectedNail), lowered(kNailCentre), kMaskZ);
-    nailMask->setBlendFunc(kPunch);
+    pictures_.nailMask = createSprite(pictures_.underCover, NumberedName(kOutlinePictures, SelectedNail),
+                                      lowered(kNailCentre), {.z = kMaskZ});
+    pictures_.nailMask->setBlendFunc(kPunch);
     clipUnderCoverToWhatShows();
 }
 
@@ -133,10 +146,10 @@ void NailArt::clipUnderCoverToWhatShows() {
     // under the cover's edge so rounding never leaves a seam there.
     const Size win = Director::get().getWinSize();
     constexpr float kPad = 2;
-    const Rect hole = nailMask->getBoundingBox();
+    const Rect hole = pictures_.nailMask->getBoundingBox();
     const float left = -iGapX - kPad, right = win.width + iGapX + kPad;
     const float bottom = -iGapY - kPad, top = win.height + iGapY + kPad;
-    underCover->setClipRects({
+    pictures_.underCover->setClipRects({
         {hole.minX() - kPad, hole.minY() - kPad, hole.size.width + 2 * kPad, hole.size.height + 2 * kPad},
         {left, bottom, right - left, kPad - bottom},
         {left, win.height - kPad, right - left, top - (win.height - kPad)},
@@ -147,31 +160,31 @@ void NailArt::clipUnderCoverToWhatShows() {
 
 void NailArt::drawCover() {
     setScale(1);
-    maskOverlay->begin();
-    maskOverlay->draw(background);
-    maskOverlay->draw(finger);
-    maskOverlay->draw(nailMask);
-    maskOverlay->end();
-    maskOverlay->flush();
+    pictures_.maskOverlay->begin();
+    pictures_.maskOverlay->draw(pictures_.background);
+    pictures_.maskOverlay->draw(pictures_.finger);
+    pictures_.maskOverlay->draw(pictures_.nailMask);
+    pictures_.maskOverlay->end();
+    pictures_.maskOverlay->flush();
     setScale(iScaleX, iScaleY);
 }
 
 bool NailArt::onTouchBegan(Touch& touch) {
     touchPoint = toLayer(touch);
-    if (hit(finishButton, touchPoint)) {
-        Finish();
+    if (hit(pictures_.finishButton, touchPoint)) {
+        finish();
         return true;
     }
-    if (hit(shapeButton, touchPoint)) {
-        if (shapeButton->getNumberOfRunningActions() == 0) {
+    if (hit(pictures_.shapeButton, touchPoint)) {
+        if (!shapePressed_) {
             PlayEffect(kClick);
-            ShortPressPulse(shapeButton);
-            ReShape();
+            ShortPressPulse(pictures_.shapeButton, &shapePressed_);
+            reshape();
         }
         return true;
     }
-    for (size_t f = 0; f < toolButtons.size(); ++f) {
-        if (!hit(toolButtons[f], touchPoint) || toolButtons[f]->getNumberOfRunningActions() != 0) continue;
+    for (size_t f = 0; f < pictures_.toolButtons.size(); ++f) {
+        if (!hit(pictures_.toolButtons[f], touchPoint) || layerPressed_[f]) continue;
         nextLayerItem(f);
         break;
     }
@@ -180,28 +193,29 @@ bool NailArt::onTouchBegan(Touch& touch) {
 
 void NailArt::nextLayerItem(size_t f) {
     PlayEffect(kClick);
-    ShortPressPulse(toolButtons[f]);
+    ShortPressPulse(pictures_.toolButtons[f], &layerPressed_[f]);
     const int slot = LookRecord::NailArtSlot(static_cast<int>(f) + 1);
     const int item = LookRecord::CycleItemNo(slot);
-    Sprite* layer = nailLayers[f];
+    Sprite* layer = pictures_.nailLayers[f];
     if (item != 0) layer->setTexture(LookRecord::ItemNoPicture(slot, item));
     layer->setVisible(item != 0);
     ChoiceBurst(this, layer->getPosition());
 }
 
-void NailArt::ReShape() {
+void NailArt::reshape() {
     // A new shape starts bare.
     LookRecord::ChangeNailShape();
-    for (Sprite* layer : nailLayers)
+    for (Sprite* layer : pictures_.nailLayers)
         layer->setVisible(false);
-    nailBase->setTexture(NumberedName(kNailPictures, SelectedNail));
-    nailMask->removeFromParent();
+    pictures_.nailBase->setTexture(NumberedName(kNailPictures, SelectedNail));
+    pictures_.nailMask->removeFromParent();
     addNailMask();
-    for (size_t f = 0; f < nailLayers.size(); ++f)
-        nailLayers[f]->setTexture(
+    for (size_t f = 0; f < pictures_.nailLayers.size(); ++f)
+        pictures_.nailLayers[f]->setTexture(
             LookRecord::ItemNoPicture(LookRecord::NailArtSlot(static_cast<int>(f) + 1), 1));
-    nailShine->setTexture(NumberedName(kShinePictures, SelectedNail));
+    pictures_.nailShine->setTexture(NumberedName(kShinePictures, SelectedNail));
+    progress_.shape = SelectedNail;
 
-    maskOverlay->clear({0, 0, 0, 0});
+    pictures_.maskOverlay->clear({0, 0, 0, 0});
     drawCover();
 }

@@ -6,7 +6,7 @@
 // whatever a layer draws past the nail's outline stays hidden. Finish saves the nail, cut to its
 // outline, as the picture the hand shows on all five nails, and goes back to the hand.
 //
-// Fields are public so tests can look at what the player would see.
+// What the child has done is plain state (progress()); pictures() names what a finger touches.
 
 #include "common/AssetNames.h"
 #include "common/GameLayer.h"
@@ -36,34 +36,36 @@ class NailArt final : public ActivityLayer {
     // Where the nail's parts stand, before the iGapY shift.
     static constexpr eng::Vec2 kNailCentre{326.83f, 792};
 
-    // Next shape; the layers come off and the cover gets the new shape's hole.
-    void ReShape();
-    // Snapshots the decorated nail and, 0.3 s later, saves it cut to the outline.
-    void Masking();
-    // A new sprite: the part of `textureSprite` that lies under `maskSprite`, cut to the mask's
-    // shape (the texture's colours where the mask is opaque, scaled by its alpha; transparent
-    // elsewhere). Moves both sprites, sets their blend functions and hides `textureSprite`.
-    eng::Ptr<eng::Sprite> maskedSpriteWithSprite(eng::Sprite* textureSprite, eng::Sprite* maskSprite,
-                                                 float offsetX, float offsetY);
+    struct Progress {
+        // The nail's shape, 1 to 5.
+        int shape = 1;
+        // Finish was tapped: the nail is being saved and the hand comes back.
+        bool finishing = false;
+        // The finished nail was written this time.
+        bool designSaved = false;
+    };
+    struct Pictures {
+        eng::Sprite* background = nullptr;
+        HintAnimation* overlay = nullptr;
+        eng::Sprite* finishButton = nullptr;
+        eng::Sprite* finger = nullptr;
+        eng::Sprite* nailBase = nullptr;
+        // Never seen: it punches the hole in the cover and cuts the finished nail.
+        eng::Sprite* nailMask = nullptr;
+        // Index 0 to 4: layers 1 colour, 2 glitter, 3 pattern, 4 diamond, 5 bow.
+        std::array<eng::Sprite*, kLayerCount> nailLayers{};
+        eng::Sprite* nailShine = nullptr;
+        eng::RenderTexture* maskOverlay = nullptr;
+        // Everything under the cover: drawn only where the cover lets it show (the hole and the
+        // screen's gap bands, which the window-size cover does not reach).
+        eng::ClipNode* underCover = nullptr;
+        std::array<eng::Sprite*, kLayerCount> toolButtons{};
+        eng::Sprite* shapeButton = nullptr;
+    };
 
-    eng::Sprite* background = nullptr;
-    HintAnimation* overlay = nullptr;
-    eng::Sprite* finishButton = nullptr;
-    eng::Sprite* finger = nullptr;
-    eng::Sprite* nailBase = nullptr;
-    // Never seen: it punches the hole in the cover and cuts the finished nail.
-    eng::Sprite* nailMask = nullptr;
-    // Index 0 to 4: layers 1 colour, 2 glitter, 3 pattern, 4 diamond, 5 bow.
-    std::array<eng::Sprite*, kLayerCount> nailLayers{};
-    eng::Sprite* nailShine = nullptr;
-    eng::RenderTexture* maskOverlay = nullptr;
-    // Everything under the cover: drawn only where the cover lets it show (the hole and the
-    // screen's gap bands, which the window-size cover does not reach).
-    eng::ClipNode* underCover = nullptr;
-    std::array<eng::Sprite*, kLayerCount> toolButtons{};
-    eng::Sprite* shapeButton = nullptr;
-    // The finished nail was written this time (tests look).
-    bool designSaved = false;
+    [[nodiscard]] const Progress& progress() const { return progress_; }
+    [[nodiscard]] const Pictures& pictures() const { return pictures_; }
+    void dumpProgress(nlohmann::json& out) const override;
 
   protected:
     bool onTouchBegan(eng::Touch& touch) override;
@@ -75,7 +77,20 @@ class NailArt final : public ActivityLayer {
     // Background and finger into the cover, with the nail's hole punched through.
     void drawCover();
     void nextLayerItem(size_t f);
-    void Finish();
-    // The second half of Masking: cut the snapshot to the outline and save it.
-    void SaveFinishedNail();
+    // Next shape; the layers come off and the cover gets the new shape's hole.
+    void reshape();
+    void finish();
+    // Snapshots the decorated nail and, 0.3 s later, saves it cut to the outline.
+    void snapshotNail();
+    // The second half of snapshotNail: cut the snapshot to the outline and save it.
+    void saveFinishedNail();
+    // A new sprite: the part of `textureSprite` that lies under `maskSprite`, cut to the mask's
+    // shape (the texture's colours where the mask is opaque, scaled by its alpha; transparent
+    // elsewhere). Moves both sprites, sets their blend functions and hides `textureSprite`.
+    eng::Ptr<eng::Sprite> cutToMask(eng::Sprite* textureSprite, eng::Sprite* maskSprite);
+
+    Progress progress_;
+    Pictures pictures_;
+    bool shapePressed_ = false;
+    std::array<bool, kLayerCount> layerPressed_{};
 };

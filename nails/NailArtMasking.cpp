@@ -3,7 +3,6 @@
 
 #include "nails/NailArt.h"
 
-#include "state/Globals.h"
 #include "common/SceneFlow.h"
 #include "common/Sound.h"
 #include "engine/core/Director.h"
@@ -11,6 +10,7 @@
 #include "engine/render/TextureCache.h"
 #include "nails/NailHand.h"
 #include "nails/NailStudio.h"
+#include "state/Globals.h"
 
 #include <cmath>
 
@@ -41,22 +41,23 @@ int wholePixels(float points) {
 
 } // namespace
 
-void NailArt::Finish() {
+void NailArt::finish() {
+    progress_.finishing = true;
     // Nothing may change the nail between the snapshot and the cut, nor finish it twice.
     DisableTouch();
     PlayEffect(kClick);
-    ShortPressPulse(finishButton);
-    Masking();
+    ShortPressPulse(pictures_.finishButton);
+    snapshotNail();
     scheduleOnce(
         [this](float) {
             // Only a design written now may be shown; else the hand keeps what it showed.
-            if (designSaved) isFromNailArt = true;
+            if (progress_.designSaved) isFromNailArt = true;
             ReplaceScene(NailHand::createScene());
         },
         kBackToTheHand, "BackToTheHand");
 }
 
-void NailArt::Masking() {
+void NailArt::snapshotNail() {
     emptyTextureCache();
     const Size win = Director::get().getWinSize();
     Ptr<RenderTexture> snapshot =
@@ -64,22 +65,22 @@ void NailArt::Masking() {
     snapshot->setPosition(win.width * 0.5f, win.height * 0.5f);
     setScale(1);
     snapshot->begin();
-    snapshot->draw(nailBase);
+    snapshot->draw(pictures_.nailBase);
     for (size_t f = 0; f < 3; ++f)
-        snapshot->draw(nailLayers[f]);
-    snapshot->draw(nailShine);
-    snapshot->draw(nailLayers[3]);
-    snapshot->draw(nailLayers[4]);
-    snapshot->draw(maskOverlay);
+        snapshot->draw(pictures_.nailLayers[f]);
+    snapshot->draw(pictures_.nailShine);
+    snapshot->draw(pictures_.nailLayers[3]);
+    snapshot->draw(pictures_.nailLayers[4]);
+    snapshot->draw(pictures_.maskOverlay);
     snapshot->end();
     snapshot->flush();
     setScale(iScaleX, iScaleY);
 
     if (!snapshot->saveToFile(kSnapshotFile)) return; // logged; the previous design stays
-    scheduleOnce([this](float) { SaveFinishedNail(); }, kCutAfterSnapshot, "SaveFinishedNail");
+    scheduleOnce([this](float) { saveFinishedNail(); }, kCutAfterSnapshot, "SaveFinishedNail");
 }
 
-void NailArt::SaveFinishedNail() {
+void NailArt::saveFinishedNail() {
     Ptr<Texture> picture = Director::get().getTextureCache().addImage(WrittenPath(kSnapshotFile));
     if (!picture || picture->isStandIn()) return; // logged by the cache; the previous design stays
     Ptr<Sprite> snapshot = Sprite::createWithTexture(picture);
@@ -87,7 +88,7 @@ void NailArt::SaveFinishedNail() {
     snapshot->setPosition(kWorkSpot);
     snapshot->setVisible(false);
 
-    Ptr<Sprite> cut = maskedSpriteWithSprite(snapshot.get(), nailMask, 0, 0);
+    Ptr<Sprite> cut = cutToMask(snapshot.get(), pictures_.nailMask);
     addChild(cut, kCutZ);
     cut->setPosition(kWorkSpot);
     cut->setVisible(false);
@@ -105,17 +106,16 @@ void NailArt::SaveFinishedNail() {
     nail->flush();
     cut->setVisible(false);
     // A failed save is logged and leaves the previous file as it was.
-    designSaved = nail->saveToFile(kFinalNailFile);
+    progress_.designSaved = nail->saveToFile(kFinalNailFile);
     cut->removeFromParent();
 }
 
-Ptr<Sprite> NailArt::maskedSpriteWithSprite(Sprite* textureSprite, Sprite* maskSprite, float offsetX,
-                                            float offsetY) {
+Ptr<Sprite> NailArt::cutToMask(Sprite* textureSprite, Sprite* maskSprite) {
     const Size t = textureSprite->getContentSize(), m = maskSprite->getContentSize();
     const Vec2 maskAt = maskSprite->getPosition();
     // The part of the texture that lay under the mask falls into a mask-sized frame.
-    textureSprite->setPosition(t.width * 0.5f - maskAt.x + m.width * 0.5f - offsetX,
-                               t.height * 0.5f - maskAt.y + m.height * 0.5f + offsetY);
+    textureSprite->setPosition(t.width * 0.5f - maskAt.x + m.width * 0.5f,
+                               t.height * 0.5f - maskAt.y + m.height * 0.5f);
     maskSprite->setPosition(m.width * 0.5f, m.height * 0.5f);
     Ptr<RenderTexture> frame = RenderTexture::create(wholePixels(m.width), wholePixels(m.height));
 

@@ -2,9 +2,6 @@
 
 #include "nails/NailHand.h"
 
-#include "state/Globals.h"
-#include "state/LookRecord.h"
-#include "state/StoredSettings.h"
 #include "common/HintAnimation.h"
 #include "common/SceneFlow.h"
 #include "common/SharePicture.h"
@@ -16,6 +13,11 @@
 #include "nails/NailArt.h"
 #include "nails/NailStudio.h"
 #include "platform/AdHelper.h"
+#include "state/Globals.h"
+#include "state/LookRecord.h"
+#include "state/StoredSettings.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace eng;
 using namespace nails;
@@ -74,18 +76,18 @@ bool NailHand::init() {
     UnlockNextLevel();
 
     const Backdrop backdrop = BuildBackdrop(this);
-    background = backdrop.background;
-    overlay = backdrop.overlay;
-    if (!overlay) return false;
+    pictures_.background = backdrop.background;
+    pictures_.overlay = backdrop.overlay;
+    if (!pictures_.overlay) return false;
     // Nothing to finish first: the way on shows at once, next to the way back.
-    overlay->nextButton->setScale(1);
+    pictures_.overlay->nextButton->setScale(1);
 
-    const Vec2 next = overlay->nextButton->getPosition();
-    shareButton = createSprite(this, "Share.png", Vec2{next.x, next.y - 100}, kButtonZ);
-    shareButton->setScale(1.2f);
-    fingerButton = createSprite(this, "NAFingerButton.png", Vec2{0, 0}, kButtonZ);
-    fingerButton->setPosition(fingerButton->getContentSize().width * 0.6f,
-                              overlay->menuButton->getPositionY() - 100);
+    const Vec2 next = pictures_.overlay->nextButton->getPosition();
+    pictures_.shareButton = createSprite(this, "Share.png", Vec2{next.x, next.y - 100}, {.z = kButtonZ});
+    pictures_.shareButton->setScale(1.2f);
+    pictures_.fingerButton = createSprite(this, "NAFingerButton.png", Vec2{0, 0}, {.z = kButtonZ});
+    pictures_.fingerButton->setPosition(pictures_.fingerButton->getContentSize().width * 0.6f,
+                                        pictures_.overlay->menuButton->getPositionY() - 100);
 
     buildHand();
     buildAccessories();
@@ -94,55 +96,62 @@ bool NailHand::init() {
 }
 
 void NailHand::buildHand() {
-    hand = createSprite(this, "NAHand.png", lowered({318, 440}));
-    for (size_t i = 0; i < nails.size(); ++i) {
-        nails[i] = createSprite(this, kBareNail, lowered(kNailSpots[i].at), kNailScale);
-        nails[i]->setRotation(kNailSpots[i].rotation);
+    pictures_.hand = createSprite(this, "NAHand.png", lowered({318, 440}));
+    for (size_t i = 0; i < pictures_.nails.size(); ++i) {
+        pictures_.nails[i] = createSprite(this, kBareNail, lowered(kNailSpots[i].at), {.scale = kNailScale});
+        pictures_.nails[i]->setRotation(kNailSpots[i].rotation);
     }
     if (isFromNailArt) showSavedDesign();
+}
+
+void NailHand::dumpProgress(nlohmann::json& out) const {
+    out["designShown"] = progress_.designShown;
+    out["accessoryItems"] = progress_.accessoryItems;
 }
 
 void NailHand::showSavedDesign() {
     // A design that cannot be read (removed, cut short) leaves the bare nails, logged once.
     Ptr<Texture> design = Director::get().getTextureCache().addImage(WrittenPath(kFinalNailFile));
     if (!design || design->isStandIn()) return;
-    for (Sprite* nail : nails)
+    for (Sprite* nail : pictures_.nails)
         nail->setTexture(design);
+    progress_.designShown = true;
 }
 
 void NailHand::buildAccessories() {
     for (size_t k = 0; k < kAccessories.size(); ++k) {
         const AccessoryLook& look = kAccessories[k];
         const int item = ItemNo[look.slot];
+        progress_.accessoryItems[k] = item;
         // One that is off keeps item 1's picture, hidden.
-        accessories[k] =
+        pictures_.accessories[k] =
             createSprite(this, LookRecord::ItemNoPicture(look.slot, item == 0 ? 1 : item), lowered(look.at));
-        accessories[k]->setVisible(item != 0);
+        pictures_.accessories[k]->setVisible(item != 0);
     }
     for (size_t k = 0; k < kAccessories.size(); ++k)
-        accessoryButtons[k] = createSprite(this, kAccessories[k].button, lowered(kAccessories[k].buttonAt));
+        pictures_.accessoryButtons[k] =
+            createSprite(this, kAccessories[k].button, lowered(kAccessories[k].buttonAt));
 }
 
 bool NailHand::onTouchBegan(Touch& touch) {
     touchPoint = toLayer(touch);
-    if (hit(fingerButton, touchPoint)) {
+    if (hit(pictures_.fingerButton, touchPoint)) {
         // The scene is on its way out: no second way out meanwhile.
         DisableTouch();
         PlayEffect(kClick);
-        ShortPressPulse(fingerButton);
+        ShortPressPulse(pictures_.fingerButton);
         scheduleOnce([](float) { ReplaceScene(NailArt::createScene()); }, kOpenAfterFingerButton,
                      "OpenNailArt");
         return true;
     }
-    if (hit(shareButton, touchPoint) && shareButton->getNumberOfRunningActions() == 0) Share();
-    for (Sprite* nail : nails) {
+    if (hit(pictures_.shareButton, touchPoint) && !sharing_) share();
+    for (Sprite* nail : pictures_.nails) {
         if (!hit(nail, touchPoint)) continue;
         openNailArt();
         return true;
     }
-    for (size_t k = 0; k < accessoryButtons.size(); ++k) {
-        if (!hit(accessoryButtons[k], touchPoint) || accessoryButtons[k]->getNumberOfRunningActions() != 0)
-            continue;
+    for (size_t k = 0; k < pictures_.accessoryButtons.size(); ++k) {
+        if (!hit(pictures_.accessoryButtons[k], touchPoint) || accessoryPressed_[k]) continue;
         nextAccessory(k);
         break;
     }
@@ -159,21 +168,24 @@ void NailHand::openNailArt() {
 void NailHand::nextAccessory(size_t k) {
     const AccessoryLook& look = kAccessories[k];
     PlayEffect(kClick);
-    ShortPressPulse(accessoryButtons[k]);
+    ShortPressPulse(pictures_.accessoryButtons[k], &accessoryPressed_[k]);
     const int item = LookRecord::CycleItemNo(look.slot);
-    Sprite* worn = accessories[k];
+    progress_.accessoryItems[k] = item;
+    Sprite* worn = pictures_.accessories[k];
     if (item != 0) worn->setTexture(LookRecord::ItemNoPicture(look.slot, item));
     worn->setVisible(item != 0);
     ChoiceBurst(this, worn->getPosition());
 }
 
-void NailHand::Share() {
+void NailHand::share() {
     PlayEffect(kClick);
-    const float s = shareButton->getScale();
-    shareButton->runAction(act::sequence(
-        {act::scaleTo(kSharePress, s - 0.1f), act::scaleTo(kSharePress, s), act::delay(kShareBlock)}));
+    const float s = pictures_.shareButton->getScale();
+    sharing_ = true;
+    pictures_.shareButton->runAction(
+        act::sequence({act::scaleTo(kSharePress, s - 0.1f), act::scaleTo(kSharePress, s),
+                       act::delay(kShareBlock), act::call([this] { sharing_ = false; })}));
 
-    std::vector<Node*> hidden = {shareButton, overlay, fingerButton};
-    hidden.insert(hidden.end(), accessoryButtons.begin(), accessoryButtons.end());
+    std::vector<Node*> hidden = {pictures_.shareButton, pictures_.overlay, pictures_.fingerButton};
+    hidden.insert(hidden.end(), pictures_.accessoryButtons.begin(), pictures_.accessoryButtons.end());
     ShareScene(this, {this}, hidden);
 }

@@ -5,7 +5,7 @@
 // been finished there, all five nails show it. The next button shows from the start; Share sends
 // a picture of the hand.
 //
-// Fields are public so tests can look at what the player would see.
+// What the child has done is plain state (progress()); pictures() names what a finger touches.
 
 #include "common/GameLayer.h"
 
@@ -26,19 +26,28 @@ class NailHand final : public ActivityLayer {
     static constexpr int kNailCount = 5;
     static constexpr int kAccessoryCount = 3;
 
-    // Shares a picture of the hand without the buttons.
-    void Share();
+    struct Progress {
+        // The five nails show the design finished in the nail art.
+        bool designShown = false;
+        // Ring, bracelet, sticker: the item worn, 0 for none.
+        std::array<int, kAccessoryCount> accessoryItems{};
+    };
+    struct Pictures {
+        eng::Sprite* shareButton = nullptr;
+        eng::Sprite* fingerButton = nullptr;
+        eng::Sprite* background = nullptr;
+        eng::Sprite* hand = nullptr;
+        // Left to right, little finger to thumb.
+        std::array<eng::Sprite*, kNailCount> nails{};
+        // Ring, bracelet, sticker: the look record's slots 12, 13 and 14.
+        std::array<eng::Sprite*, kAccessoryCount> accessoryButtons{};
+        std::array<eng::Sprite*, kAccessoryCount> accessories{};
+        HintAnimation* overlay = nullptr;
+    };
 
-    eng::Sprite* shareButton = nullptr;
-    eng::Sprite* fingerButton = nullptr;
-    eng::Sprite* background = nullptr;
-    eng::Sprite* hand = nullptr;
-    // Left to right, little finger to thumb.
-    std::array<eng::Sprite*, kNailCount> nails{};
-    // Ring, bracelet, sticker: the look record's slots 12, 13 and 14.
-    std::array<eng::Sprite*, kAccessoryCount> accessoryButtons{};
-    std::array<eng::Sprite*, kAccessoryCount> accessories{};
-    HintAnimation* overlay = nullptr;
+    [[nodiscard]] const Progress& progress() const { return progress_; }
+    [[nodiscard]] const Pictures& pictures() const { return pictures_; }
+    void dumpProgress(nlohmann::json& out) const override;
 
   protected:
     bool onTouchBegan(eng::Touch& touch) override;
@@ -50,4 +59,12 @@ class NailHand final : public ActivityLayer {
     void showSavedDesign();
     void openNailArt();
     void nextAccessory(size_t k);
+    // Shares a picture of the hand without the buttons.
+    void share();
+
+    Progress progress_;
+    Pictures pictures_;
+    // A share's press and the wait after it: no second share meanwhile.
+    bool sharing_ = false;
+    std::array<bool, kAccessoryCount> accessoryPressed_{};
 };

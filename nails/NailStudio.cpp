@@ -29,10 +29,13 @@ Backdrop BuildBackdrop(GameLayer* layer, eng::Node* under) {
     return made;
 }
 
-void ShortPressPulse(eng::Node* button) {
+void ShortPressPulse(eng::Node* button, bool* pressed) {
     const float sx = button->getScaleX(), sy = button->getScaleY();
-    button->runAction(
-        eng::act::sequence({eng::act::scaleTo(0.1f, sx - 0.1f, sy - 0.1f), eng::act::scaleTo(0.1f, sx, sy)}));
+    if (pressed) *pressed = true;
+    button->runAction(eng::act::sequence({eng::act::scaleTo(0.1f, sx - 0.1f, sy - 0.1f),
+                                          eng::act::scaleTo(0.1f, sx, sy), eng::act::call([pressed] {
+                                              if (pressed) *pressed = false;
+                                          })}));
 }
 
 void ChoiceBurst(eng::Node* parent, eng::Vec2 at) {

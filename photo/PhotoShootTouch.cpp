@@ -22,96 +22,109 @@ constexpr const char* kButtonSound = "Tap Button New.mp3";
 constexpr const char* kShutterSound = "camera.mp3";
 constexpr float kCameraRest = 2.5f;
 constexpr float kPhotoScale = 0.48f;
-constexpr uint8_t kReady = 255;
+// The camera shows a touch dimmer while it rests after a photo.
 constexpr uint8_t kResting = 254;
-
-bool Busy(const Node* button) {
-    return button->getNumberOfRunningActions() > 0;
-}
-
-void PressPulse(Node* button) {
-    const float sx = button->getScaleX(), sy = button->getScaleY();
-    button->runAction(act::sequence({act::scaleTo(0.2f, sx - 0.1f, sy - 0.1f), act::scaleTo(0.2f, sx, sy)}));
-}
+constexpr float kPressStep = 0.2f;
 
 } // namespace
 
+void PhotoShootView::pressPulse(Sprite* button, Press& press) {
+    const float sx = button->getScaleX(), sy = button->getScaleY();
+    press.running = true;
+    button->runAction(
+        act::sequence({act::scaleTo(kPressStep, sx - 0.1f, sy - 0.1f), act::scaleTo(kPressStep, sx, sy),
+                       act::call([&press] { press.running = false; })}));
+}
+
 bool PhotoShootView::onTouchBegan(Touch& touch) {
     GameLayer::onTouchBegan(touch);
+    const Pictures& p = pictures_;
     const Vec2 world = touch.getLocation();
-    const Vec2 inFrame = photoFrame->convertToNodeSpace(world);
+    const Vec2 inFrame = p.photoFrame->convertToNodeSpace(world);
     const Vec2 inLayer = touchPoint;
 
-    if (photoFrame->isVisible() && !Busy(closeButton) &&
-        closeButton->getBoundingBox().containsPoint(inFrame)) {
+    if (progress_.viewing && !closePress_.running && p.closeButton->getBoundingBox().containsPoint(inFrame)) {
         PlayEffect(kButtonSound);
-        PressPulse(closeButton);
-        photoFrame->setVisible(false);
-        camera->setVisible(true);
-        bgButton->setVisible(true);
-    } else if (photoFrame->isVisible() && !Busy(shareButton) &&
-               shareButton->getBoundingBox().containsPoint(inFrame)) {
+        pressPulse(p.closeButton, closePress_);
+        showFrame(false);
+    } else if (progress_.viewing && !sharePress_.running &&
+               p.shareButton->getBoundingBox().containsPoint(inFrame)) {
         PlayEffect(kButtonSound);
-        PressPulse(shareButton);
-        ShareFrame();
-    } else if (bgButton->isVisible() && !Busy(bgButton) &&
-               bgButton->getBoundingBox().containsPoint(inLayer)) {
+        pressPulse(p.shareButton, sharePress_);
+        shareFrame();
+    } else if (!progress_.viewing && !backgroundPress_.running &&
+               p.bgButton->getBoundingBox().containsPoint(inLayer)) {
         PlayEffect(kButtonSound);
-        PressPulse(bgButton);
-        ChangeBackground();
-    } else if (camera->isVisible() && camera->getOpacity() == kReady &&
-               camera->getBoundingBox().containsPoint(inLayer)) {
-        TakePhoto();
+        pressPulse(p.bgButton, backgroundPress_);
+        changeBackground();
+    } else if (!progress_.viewing && progress_.cameraReady &&
+               p.camera->getBoundingBox().containsPoint(inLayer)) {
+        takePhoto();
     }
     return true;
 }
 
-void PhotoShootView::ChangeBackground() {
-    int number = background->getTag() + 1;
+void PhotoShootView::showFrame(bool viewing) {
+    progress_.viewing = viewing;
+    pictures_.photoFrame->setVisible(viewing);
+    pictures_.camera->setVisible(!viewing);
+    pictures_.bgButton->setVisible(!viewing);
+}
+
+void PhotoShootView::changeBackground() {
+    int number = progress_.background + 1;
     if (number > kBackgroundCount) number = 1;
+    progress_.background = number;
+    Sprite* background = pictures_.background;
     background->setTag(number);
     background->setTexture(NumberedName(kBackgroundPictures, number));
     coverScreenGaps(background);
 }
 
-void PhotoShootView::TakePhoto() {
+void PhotoShootView::takePhoto() {
+    const Pictures& p = pictures_;
+    Sprite* camera = p.camera;
     camera->stopAllActions();
     camera->setScale(1);
-    flash->runAction(act::sequence({act::fadeIn(0), act::delay(0.3f), act::fadeOut(0.1f)}));
+    p.flash->runAction(act::sequence({act::fadeIn(0), act::delay(0.3f), act::fadeOut(0.1f)}));
     PlayEffect(kShutterSound);
-    PressPulse(camera);
+    const float sx = camera->getScaleX(), sy = camera->getScaleY();
+    camera->runAction(
+        act::sequence({act::scaleTo(kPressStep, sx - 0.1f, sy - 0.1f), act::scaleTo(kPressStep, sx, sy)}));
     camera->setOpacity(kResting);
-    camera->runAction(act::sequence({act::delay(kCameraRest), act::fadeIn(0)}));
+    progress_.cameraReady = false;
+    camera->runAction(act::sequence(
+        {act::delay(kCameraRest), act::fadeIn(0), act::call([this] { progress_.cameraReady = true; })}));
+    ++progress_.photosTaken;
 
-    const DressedBride& b = bride;
+    const DressedBride& b = p.bride;
     const bool saved =
         SaveSharePicture(this,
-                         {background, b.backLayer, b.body, b.garments[1], b.garments[2], b.garments[3],
+                         {p.background, b.backLayer, b.body, b.garments[1], b.garments[2], b.garments[3],
                           b.faceLayer, b.garments[4], b.garments[5], b.garments[6], b.garments[7], b.finger},
-                         {bgButton, camera, flash, overlay});
+                         {p.bgButton, camera, p.flash, p.overlay});
 
     const std::string fullPath = Director::get().getFileUtils().getWritablePath() + kSharePicture;
     scheduleOnce(
         [this, fullPath, saved](float) {
-            if (saved) ShowPhoto(fullPath);
-            photoFrame->setVisible(true);
-            camera->setVisible(false);
-            bgButton->setVisible(false);
+            if (saved) showPhoto(fullPath);
+            showFrame(true);
         },
         kShareAfterSave, "ShowPhoto");
-    overlay->nextButton->setScale(1);
+    p.overlay->nextButton->setScale(1);
 }
 
-void PhotoShootView::ShowPhoto(const std::string& fullPath) {
-    if (photo) photo->removeFromParent();
-    const Size frame = photoFrame->getContentSize();
+void PhotoShootView::showPhoto(const std::string& fullPath) {
+    if (pictures_.photo) pictures_.photo->removeFromParent();
+    const Size frame = pictures_.photoFrame->getContentSize();
     Ptr<Sprite> picture = Sprite::create(fullPath);
     picture->setPosition({frame.width * 0.5f, frame.height * 0.5f});
     picture->setScale(kPhotoScale);
-    photoFrame->addChild(picture, -1);
-    photo = picture.get();
+    pictures_.photoFrame->addChild(picture, -1);
+    pictures_.photo = picture.get();
 }
 
-void PhotoShootView::ShareFrame() {
-    ShareScene(this, {photoFrame}, {closeButton, shareButton});
+void PhotoShootView::shareFrame() {
+    ++progress_.shares;
+    ShareScene(this, {pictures_.photoFrame}, {pictures_.closeButton, pictures_.shareButton});
 }

@@ -7,6 +7,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace eng;
 
 namespace {
@@ -33,41 +35,50 @@ bool PhotoShootView::init() {
     Ptr<HintAnimation> hints = HintAnimation::create();
     if (!hints) return false;
     addChild(hints, kOverlayZ);
-    overlay = hints.get();
+    HintAnimation* overlay = hints.get();
+    pictures_.overlay = overlay;
 
-    flash = createSprite(this, "PSWhite.jpg", centre, kFlashZ);
+    Sprite* flash = createSprite(this, "PSWhite.jpg", centre, {.z = kFlashZ});
+    pictures_.flash = flash;
     flash->setScale(2);
     flash->setOpacity(0);
 
-    camera = createSprite(this, "PSCamero.png", Vec2{centre.x, kCameraY}, kButtonZ);
+    Sprite* camera = createSprite(this, "PSCamero.png", Vec2{centre.x, kCameraY}, {.z = kButtonZ});
+    pictures_.camera = camera;
     camera->setScale(0);
     camera->runAction(act::sequence({
         act::delay(1.5f),
         act::scaleTo(0.3f, 1),
-        act::call([this] {
+        act::call([camera] {
             camera->runAction(
                 act::repeatForever(act::sequence({act::scaleTo(0.5f, 0.9f), act::scaleTo(0.5f, 1)})));
         }),
     }));
 
-    bgButton = createSprite(this, "PSBgButton.png", Vec2{0, 0}, kButtonZ);
+    Sprite* bgButton = createSprite(this, "PSBgButton.png", Vec2{0, 0}, {.z = kButtonZ});
+    pictures_.bgButton = bgButton;
     bgButton->setPosition(
         {bgButton->getContentSize().width * 0.6f, overlay->menuButton->getPositionY() - kBgButtonBelowMenu});
 
-    background = createGapBackground(this, NumberedName(kBackgroundPictures, 1));
-    background->setTag(1);
+    pictures_.background = createGapBackground(this, NumberedName(kBackgroundPictures, progress_.background));
+    pictures_.background->setTag(progress_.background);
 
-    photoFrame = createSprite(this, "PSFrame.png", centre, kFrameZ);
+    Sprite* photoFrame = createSprite(this, "PSFrame.png", centre, {.z = kFrameZ});
+    pictures_.photoFrame = photoFrame;
     const Size frame = photoFrame->getContentSize();
-    closeButton = createSprite(photoFrame, "PSClose.png", Vec2{frame.width, frame.height});
-    shareButton = createSprite(photoFrame, "FrameShare.png", Vec2{0, frame.height});
+    pictures_.closeButton = createSprite(photoFrame, "PSClose.png", Vec2{frame.width, frame.height});
+    pictures_.shareButton = createSprite(photoFrame, "FrameShare.png", Vec2{0, frame.height});
     photoFrame->setVisible(false);
 
-    CreateCharacter();
+    pictures_.bride = BuildDressedBride(this, /*withCorsage=*/true);
     FinishSkeleton();
     return true;
 }
 
-void PhotoShootView::CreateCharacter() {
-    bride = BuildDressedBride(this, /*withCorsage=*/true);
+void PhotoShootView::dumpProgress(nlohmann::json& out) const {
+    out["background"] = progress_.background;
+    out["photosTaken"] = progress_.photosTaken;
+    out["shares"] = progress_.shares;
+    out["viewing"] = progress_.viewing;
+    out["cameraReady"] = progress_.cameraReady;
 }

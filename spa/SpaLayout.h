@@ -118,12 +118,6 @@ inline constexpr std::array<GroupChange, 4> kGroupChanges = {{
 
 // What the end of each step leaves idle and makes ready; a step that ends its group calls the
 // next change instead.
-struct StepEnd {
-    int tool;
-    ToolSet idle;
-    ToolSet ready;
-    bool endsGroup;
-};
 inline constexpr std::array<StepEnd, 8> kStepEnds = {{
     {kSoap, Tools({kSoap}), Tools({kShower}), false},
     {kShower, Tools({kShower}), 0, true},
@@ -136,10 +130,26 @@ inline constexpr std::array<StepEnd, 8> kStepEnds = {{
     {kPowderPuff, Tools({kPowderPuff}), Tools({kPimpleRemover}), false},
 }};
 constexpr const StepEnd& StepEndOf(int tool) {
-    for (const StepEnd& e : kStepEnds)
-        if (e.tool == tool) return e;
-    return kStepEnds[0];
+    return ::StepEndOf(kStepEnds, tool);
 }
+
+// The rubbing steps: what the snapshot of the face holds over the bust when the tool is first
+// picked up (the dirt, its mask, the pimples and brow hairs, the foam), and what the live face
+// under it shows from then on (the dirt hidden, the foam in which picture, shown or not).
+struct RubbingStep {
+    int tool;
+    bool snapsDirt, snapsDirtMask, snapsBlemishes, snapsFoam;
+    bool hidesDirt;
+    // nullptr: the foam keeps its picture.
+    const char* foamPicture;
+    bool foamShown;
+};
+inline constexpr std::array<RubbingStep, 4> kRubbingSteps = {{
+    {kSoap, true, true, true, false, false, nullptr, true},
+    {kShower, false, false, false, true, false, nullptr, false},
+    {kMaskBrush1, true, false, true, false, true, "spa_mask1.png", true},
+    {kMaskBrush2, false, false, false, false, false, "spa_mask2.png", true},
+}};
 
 // The eraser of every rubbing stroke, turned 150 to 360 degrees.
 inline constexpr EraserSpec kEraser{"Paint_brush2.png", 1, 150, 211};

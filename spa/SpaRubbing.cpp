@@ -3,11 +3,11 @@
 
 #include "spa/SpaView.h"
 
-#include "state/Globals.h"
 #include "common/HintAnimation.h"
 #include "common/Sound.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "state/Globals.h"
 
 #include <vector>
 
@@ -15,25 +15,31 @@ using namespace eng;
 using namespace spa;
 
 namespace {
-constexpr float kShowAgainAfter = 0.3f;
 constexpr float kDropsStay = 1.5f;
 constexpr float kDropsFade = 0.5f;
 constexpr float kNextGroupAfterShower = 1.0f;
 } // namespace
 
 void SpaView::praise() {
+    ++state_.stepsDone;
     overlay->StepDone(foamMask->getPosition());
 }
 
-int SpaView::finishHeld(Ptr<Action> then) {
-    return panel_.putBack(kShowAgainAfter, std::move(then));
+void SpaView::showDrop(size_t i) {
+    state_.dropsShown[i] = true;
+    waterDrops[i]->setOpacity(255);
+}
+
+void SpaView::fadeDrop(size_t i, float after, float fade) {
+    waterDrops[i]->runAction(act::sequence(
+        {act::delay(after), act::fadeOut(fade), act::call([this, i] { state_.dropsShown[i] = false; })}));
 }
 
 void SpaView::addDummyPoint() {
     rubbing_.setPoints(kFacePoints, kPointsLeftWhenDone, [this] { completeRubbing(); });
 }
 
-void SpaView::visitCharacter() {
+void SpaView::takeFaceSnapshot(const RubbingStep& step) {
     probe()->setScale(1);
     addDummyPoint();
     std::vector<Node*> parts = {character, eyeLashes, towel, lips, eyebrows};
@@ -41,49 +47,21 @@ void SpaView::visitCharacter() {
         for (const Ptr<Sprite>& p : more)
             parts.push_back(p.get());
     };
-    const int held = heldTool();
-    switch (held) {
-    case kSoap:
-        parts.push_back(dirt);
-        parts.push_back(dirtMask);
+    if (step.snapsDirt) parts.push_back(dirt);
+    if (step.snapsDirtMask) parts.push_back(dirtMask);
+    if (step.snapsBlemishes) {
         addAll(browHairs);
         addAll(pimples);
-        break;
-    case kShower:
-        parts.push_back(foamMask);
-        break;
-    case kMaskBrush1:
-        parts.push_back(dirt);
-        addAll(browHairs);
-        addAll(pimples);
-        break;
-    default:
-        break;
     }
+    if (step.snapsFoam) parts.push_back(foamMask);
     rubbing_.capture(this, parts);
 
-    switch (held) {
-    case kSoap:
-        foamMask->setVisible(true);
-        break;
-    case kShower:
-        foamMask->setVisible(false);
-        break;
-    case kMaskBrush1:
-        dirt->setVisible(false);
-        foamMask->setTexture("spa_mask1.png");
-        foamMask->setVisible(true);
-        break;
-    case kMaskBrush2:
-        foamMask->setTexture("spa_mask2.png");
-        foamMask->setVisible(true);
-        break;
-    default:
-        break;
-    }
+    if (step.hidesDirt) dirt->setVisible(false);
+    if (step.foamPicture) foamMask->setTexture(step.foamPicture);
+    foamMask->setVisible(step.foamShown);
 }
 
-void SpaView::MaskAction() {
+void SpaView::maskAction() {
     const int held = heldTool();
     rubbing_.stroke(lastPoint, strokePoint, probeOffset(held));
     lastPoint = strokePoint;
@@ -92,9 +70,9 @@ void SpaView::MaskAction() {
     rubbing_.takePointIn(reach);
 
     if (heldTool() == kShower) {
-        for (const Ptr<Sprite>& drop : waterDrops) {
-            if (drop->getOpacity() == 0 && reach.containsPoint(drop->getPosition())) {
-                drop->setOpacity(255);
+        for (size_t i = 0; i < waterDrops.size(); ++i) {
+            if (!state_.dropsShown[i] && reach.containsPoint(waterDrops[i]->getPosition())) {
+                showDrop(i);
                 break;
             }
         }
@@ -108,20 +86,20 @@ void SpaView::completeRubbing() {
     rubbing_.clear();
     praise();
     dirtMask->setOpacity(0);
-    snapshotPending = true;
+    state_.snapshotPending = true;
 
     const StepEnd& end = StepEndOf(heldTool());
     panel_.setIdle(end.idle);
     panel_.setReady(end.ready);
 
     if (end.endsGroup) {
-        for (const Ptr<Sprite>& drop : waterDrops) {
-            drop->setOpacity(255);
-            drop->runAction(act::sequence({act::delay(kDropsStay), act::fadeOut(kDropsFade)}));
+        for (size_t i = 0; i < waterDrops.size(); ++i) {
+            showDrop(i);
+            fadeDrop(i, kDropsStay, kDropsFade);
         }
         showerSpray->setVisible(false);
-        finishHeld(act::sequence({act::delay(kNextGroupAfterShower), act::call([this] { nextTools(); })}));
+        returnHeld(act::sequence({act::delay(kNextGroupAfterShower), act::call([this] { nextTools(); })}));
         return;
     }
-    finishHeld();
+    returnHeld();
 }

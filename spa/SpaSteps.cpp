@@ -3,20 +3,18 @@
 
 #include "spa/SpaView.h"
 
-#include "state/Globals.h"
 #include "common/HintAnimation.h"
 #include "common/Sound.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "state/Globals.h"
 
 using namespace eng;
 using namespace spa;
 
 namespace {
-constexpr const char* kTakeSound = "Tap Button New.mp3";
-constexpr float kStepBlock = 0.32f;
 constexpr float kPowderGate = 1.01f;
 constexpr float kCelebrateAfter = 2.0f;
 constexpr float kProgressResetAfter = 1.0f;
@@ -29,25 +27,24 @@ constexpr float kClockRun = 4.0f;
 constexpr float kWakeAfterClockStart = 4.2f;
 } // namespace
 
-void SpaView::SteamerAction() {
+void SpaView::steamerAction() {
     const int held = heldTool();
     if (held != kSteamer && held != kPowderPuff) return;
-    if (!faceRect.containsPoint(probe()->getPosition())) return;
-    if (progress_.tenths() > kProgressDoneAbove && panel_.isReady(held)) {
+    if (!kFaceRect.containsPoint(probe()->getPosition())) return;
+    if (bar_.tenths() > kProgressDoneAbove && panel_.isReady(held)) {
         completeSteam();
         return;
     }
     overlay->PauseHint();
-    progress_.setTenths(progress_.tenths() + kProgressPerFrame);
-    const int progressTenths = progress_.tenths();
+    bar_.setTenths(bar_.tenths() + kProgressPerFrame);
+    const int progressTenths = bar_.tenths();
     if (held == kSteamer) {
         // Droplets come out in two waves: every other one first, then the rest.
         const bool firstWave = progressTenths > 500 && progressTenths < 550;
         const bool secondWave = progressTenths > 750 && progressTenths < 800;
         for (size_t i = 0; i < waterDrops.size(); ++i) {
-            Sprite* drop = waterDrops[i].get();
-            if (drop->getOpacity() != 0) continue;
-            if ((firstWave && i % 2 == 0) || secondWave) drop->setOpacity(255);
+            if (state_.dropsShown[i]) continue;
+            if ((firstWave && i % 2 == 0) || secondWave) showDrop(i);
         }
     } else {
         rubSound_.play(*this, "Spa_powder.mp3", kPowderGate, loopSoundId);
@@ -62,67 +59,67 @@ void SpaView::completeSteam() {
     const int h = heldTool();
     const StepEnd& end = StepEndOf(h);
     panel_.setIdle(end.idle);
-    progress_.setTenths(1000);
+    bar_.setTenths(1000);
     praise();
-    TouchMethod(kStepBlock);
+    BlockTouchFor(kit::kPutDownBlock);
 
     if (h == kPowderPuff)
         scheduleOnce([this](float) { overlay->ActivityDone(); }, kCelebrateAfter, "Celebrate");
-    finishHeld(act::sequence({
+    returnHeld(act::sequence({
         act::call([this, ready = end.ready] {
             panel_.setReady(ready);
             progressBack()->setVisible(false);
         }),
         act::delay(kProgressResetAfter),
         act::call([this, h] {
-            progress_.setTenths(0);
+            bar_.setTenths(0);
             if (h != kSteamer) return;
-            for (const Ptr<Sprite>& drop : waterDrops)
-                drop->runAction(act::fadeOut(kFadeTime));
+            for (size_t i = 0; i < waterDrops.size(); ++i)
+                fadeDrop(i, 0, kFadeTime);
         }),
     }));
 }
 
-void SpaView::PimpleAction() {
+void SpaView::pimpleAction() {
     const Rect reach = probe()->getBoundingBox();
     size_t i = 0;
-    while (i < pimples.size() &&
-           !(pimples[i]->getOpacity() == 255 && reach.containsPoint(pimples[i]->getPosition())))
+    while (i < pimples.size() && !(!state_.pimplesTaken[i] && reach.containsPoint(pimples[i]->getPosition())))
         ++i;
     if (i == pimples.size()) return;
 
     Sprite* pimple = pimples[i].get();
-    PlayEffect(kTakeSound);
+    PlayEffect(kit::kTapSound);
     pimpleBurst->setPosition(pimple->getPosition());
     pimpleBurst->resetSystem();
-    ++doneCount;
+    ++state_.doneCount;
+    state_.pimplesTaken[i] = true;
     rings[i]->setVisible(false);
     pimple->setOpacity(254);
     pimple->runAction(act::fadeOut(kFadeTime));
 
-    if (doneCount < kPimpleCount) return;
+    if (state_.doneCount < kPimpleCount) return;
     for (size_t j = 0; j < kHairSpots.size(); ++j)
         rings[j]->setPosition(kHairSpots[j]);
     praise();
-    doneCount = 0;
-    TouchMethod(kStepBlock);
+    state_.doneCount = 0;
+    BlockTouchFor(kit::kPutDownBlock);
     const StepEnd& end = StepEndOf(kPimpleRemover);
     panel_.setIdle(end.idle);
-    finishHeld(act::call([this, ready = end.ready] { panel_.setReady(ready); }));
+    returnHeld(act::call([this, ready = end.ready] { panel_.setReady(ready); }));
 }
 
-void SpaView::TwizzerAction() {
+void SpaView::tweezersAction() {
     const Rect reach = probe()->getBoundingBox();
     size_t j = 0;
     // A hair is taken where its ring stands, not where its picture hangs.
-    while (j < browHairs.size() &&
-           !(browHairs[j]->getOpacity() == 255 && reach.containsPoint(rings[j]->getPosition())))
+    while (j < browHairs.size() && !(!state_.hairsTaken[j] && reach.containsPoint(rings[j]->getPosition())))
         ++j;
     if (j == browHairs.size()) return;
 
     const float h = Director::get().getWinSize().height;
-    PlayEffect(kTakeSound);
-    ++doneCount;
+    PlayEffect(kit::kTapSound);
+    ++state_.doneCount;
+    state_.hairsTaken[j] = true;
     rings[j]->setVisible(false);
     browHairs[j]->setOpacity(254);
     browHairs[j]->runAction(act::moveBy(kFallTime, {0, -h}));
@@ -132,29 +129,31 @@ void SpaView::TwizzerAction() {
     tweezers->runAction(act::animate({"spa_Tweezer_2.png", "spa_Tweezer1.png"}, kPluckFrame));
     PlayEffect("Spa_twizzer.mp3");
 
-    if (doneCount < static_cast<int>(browHairs.size())) return;
+    if (state_.doneCount < static_cast<int>(browHairs.size())) return;
     rings[1]->setPosition(eyeSliceLeft->getPosition());
     rings[2]->setPosition(eyeSliceRight->getPosition());
     praise();
-    doneCount = 0;
-    TouchMethod(kStepBlock);
+    state_.doneCount = 0;
+    BlockTouchFor(kit::kPutDownBlock);
     panel_.setIdle(StepEndOf(kTweezers).idle);
-    finishHeld(act::call([this] {
-        snapshotPending = true;
+    returnHeld(act::call([this] {
+        state_.snapshotPending = true;
         nextTools();
     }));
 }
 
-void SpaView::LemonAction() {
+void SpaView::lemonAction() {
     const Vec2 at = probe()->getPosition();
     Sprite* target = nullptr;
     size_t ring = 0;
-    if (eyeSliceLeft->getBoundingBox().containsPoint(at) && !eyeSliceLeft->isVisible()) {
+    if (eyeSliceLeft->getBoundingBox().containsPoint(at) && !state_.leftSliceOn) {
         target = eyeSliceLeft;
         ring = 1;
-    } else if (eyeSliceRight->getBoundingBox().containsPoint(at) && !eyeSliceRight->isVisible()) {
+        state_.leftSliceOn = true;
+    } else if (eyeSliceRight->getBoundingBox().containsPoint(at) && !state_.rightSliceOn) {
         target = eyeSliceRight;
         ring = 2;
+        state_.rightSliceOn = true;
     }
     if (!target) return;
 
@@ -166,7 +165,7 @@ void SpaView::LemonAction() {
     inHand(panel_.release())->setPosition(kParked);
     target->setVisible(true);
 
-    if (eyeSliceLeft->isVisible() && eyeSliceRight->isVisible()) layClock();
+    if (state_.leftSliceOn && state_.rightSliceOn) layClock();
 }
 
 void SpaView::layClock() {
@@ -184,7 +183,7 @@ void SpaView::layClock() {
                     GameAudio().stopEffect(loopSoundId);
                     eyeSliceLeft->runAction(act::moveBy(kFallTime, {0, -h}));
                     eyeSliceRight->runAction(act::moveBy(kFallTime, {0, -h}));
-                    snapshotPending = true;
+                    state_.snapshotPending = true;
                     panel_.setReady(kShower);
                 }),
             }));

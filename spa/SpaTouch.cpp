@@ -1,6 +1,6 @@
-// One finger plays the spa: touching a ready tool picks it up, moving works with it on the face,
-// lifting puts it back on the panel. Where the held picture and the probe stand is the panel
-// table's (kTools).
+// The spa's tool table: what each tool does when it is picked up, moved over the face and put
+// back. The kit plays the touches (common/ToolActivity); where the held picture and the probe
+// stand is the panel table's (kTools).
 
 #include "spa/SpaView.h"
 
@@ -12,146 +12,90 @@ using namespace eng;
 using namespace spa;
 
 namespace {
-constexpr const char* kPickUpSound = "Tap Button New.mp3";
-constexpr float kSoapRubGate = 1.28f;
-constexpr float kBrushRubGate = 1.56f;
-constexpr float kPutDownBlock = 0.32f;
-constexpr float kShowAgainAfter = 0.3f;
 constexpr const char* kSteamerCalls = "SteamerAction";
 } // namespace
 
 void SpaView::startSteamerCalls() {
-    schedule([this](float) { SteamerAction(); }, 0, kSteamerCalls);
+    schedule([this](float) { steamerAction(); }, 0, kSteamerCalls);
 }
 
 void SpaView::stopSteamerCalls() {
     unschedule(kSteamerCalls);
 }
 
-bool SpaView::onTouchBegan(Touch& touch) {
-    touchPoint = lastPoint = toLayer(touch);
-    const int k = panel_.toolUnder(touchPoint, 0, kToolCount - 1);
-    if (k < 0) return true;
-
-    PlayEffect(kPickUpSound);
-    pickUp(panel_.pickUp(k, touchPoint));
-    return true;
+void SpaView::showRings(int first, int last, bool shown) {
+    for (int i = first; i <= last; ++i)
+        rings[static_cast<size_t>(i)]->setVisible(shown);
 }
 
-void SpaView::pickUp(int k) {
-    switch (k) {
-    case kSoap:
-    case kShower:
-    case kMaskBrush1:
-    case kMaskBrush2:
-        closeEyes();
-        if (k == kShower) showerSpray->setVisible(true);
-        if (snapshotPending) {
-            snapshotPending = false;
-            visitCharacter();
-        }
-        break;
-    case kSteamer:
-    case kPowderPuff:
-        if (k == kSteamer) closeEyes();
-        progressBack()->setVisible(true);
-        startSteamerCalls();
-        break;
-    default:
-        break;
+std::vector<ToolRole> SpaView::toolTable() {
+    std::vector<ToolRole> table(kToolCount);
+    // The soap, the shower and the mask brushes rub the face snapshot away.
+    const auto rubbing = [this, &table](int k) {
+        ToolRole& role = table[static_cast<size_t>(k)];
+        role.closesEyes = true;
+        role.pickedUp = [this, k] {
+            if (!state_.snapshotPending) return;
+            state_.snapshotPending = false;
+            for (const RubbingStep& step : kRubbingSteps)
+                if (step.tool == k) takeFaceSnapshot(step);
+        };
+        role.moved = [this] { maskAction(); };
+        return &role;
+    };
+    ToolRole* soap = rubbing(kSoap);
+    soap->rubSound = "Spa_soap rub.mp3";
+    soap->rubGate = kit::kSoapRubGate;
+    for (int brush : {kMaskBrush1, kMaskBrush2}) {
+        ToolRole* role = rubbing(brush);
+        role->rubSound = "Spa_shampoo rub.mp3";
+        role->rubGate = kit::kBrushRubGate;
+        role->rubBeforeWork = true;
     }
+    ToolRole* shower = rubbing(kShower);
+    shower->loopSound = "Spa_shower.mp3";
+    shower->pickedUp = [this, snapshot = shower->pickedUp] {
+        showerSpray->setVisible(true);
+        snapshot();
+    };
+    shower->putBack = [this] { showerSpray->setVisible(false); };
 
-    switch (k) {
-    case kShower:
-        loopSoundId = PlayLoopingEffect("Spa_shower.mp3");
-        break;
-    case kSteamer:
-        loopSoundId = PlayLoopingEffect("Spa_steamer.mp3");
-        break;
-    case kPimpleRemover:
+    // The steamer and the powder puff fill the bar while they are held over the face.
+    for (int k : {kSteamer, kPowderPuff}) {
+        ToolRole& role = table[static_cast<size_t>(k)];
+        role.pickedUp = [this] {
+            progressBack()->setVisible(true);
+            startSteamerCalls();
+        };
+        role.putBack = [this] { stopSteamerCalls(); };
+    }
+    table[kSteamer].closesEyes = true;
+    table[kSteamer].loopSound = "Spa_steamer.mp3";
+
+    // The remover and the tweezers show a ring on what is left to take.
+    table[kPimpleRemover].pickedUp = [this] {
         for (int i = 0; i < kPimpleCount; ++i)
-            if (pimples[static_cast<size_t>(i)]->getOpacity() == 255)
-                rings[static_cast<size_t>(i)]->setVisible(true);
-        break;
-    case kTweezers:
+            if (!state_.pimplesTaken[static_cast<size_t>(i)]) rings[static_cast<size_t>(i)]->setVisible(true);
+    };
+    table[kPimpleRemover].moved = [this] { pimpleAction(); };
+    table[kPimpleRemover].putBack = [this] { showRings(0, kPimpleCount - 1, false); };
+    table[kTweezers].pickedUp = [this] {
         for (size_t j = 0; j < browHairs.size(); ++j)
-            if (browHairs[j]->getOpacity() == 255) rings[j]->setVisible(true);
-        break;
-    case kSliceLeftTool:
-    case kSliceRightTool:
-        closeEyes();
-        if (!eyeSliceLeft->isVisible()) rings[1]->setVisible(true);
-        if (!eyeSliceRight->isVisible()) rings[2]->setVisible(true);
-        break;
-    default:
-        break;
+            if (!state_.hairsTaken[j]) rings[j]->setVisible(true);
+    };
+    table[kTweezers].moved = [this] { tweezersAction(); };
+    table[kTweezers].putBack = [this] { showRings(0, 5, false); };
+
+    // A slice shows the rings on the eyes still bare.
+    for (int k : {kSliceLeftTool, kSliceRightTool}) {
+        ToolRole& role = table[static_cast<size_t>(k)];
+        role.closesEyes = true;
+        role.pickedUp = [this] {
+            if (!state_.leftSliceOn) rings[1]->setVisible(true);
+            if (!state_.rightSliceOn) rings[2]->setVisible(true);
+        };
+        role.moved = [this] { lemonAction(); };
+        role.putBack = [this] { showRings(1, 2, false); };
     }
-}
-
-void SpaView::onTouchMoved(Touch& touch) {
-    touchPoint = strokePoint = toLayer(touch);
-    const int k = heldTool();
-    if (k == kNoTool) return;
-    // The brushes' rub sound comes before the stroke, the soap's after it.
-    if (k == kMaskBrush1 || k == kMaskBrush2)
-        rubSound_.play(*this, "Spa_shampoo rub.mp3", kBrushRubGate, loopSoundId);
-    panel_.follow(touchPoint);
-    switch (k) {
-    case kSoap:
-        MaskAction();
-        rubSound_.play(*this, "Spa_soap rub.mp3", kSoapRubGate, loopSoundId);
-        break;
-    case kShower:
-    case kMaskBrush1:
-    case kMaskBrush2:
-        MaskAction();
-        break;
-    case kPimpleRemover:
-        PimpleAction();
-        break;
-    case kTweezers:
-        TwizzerAction();
-        break;
-    case kSliceLeftTool:
-    case kSliceRightTool:
-        LemonAction();
-        break;
-    default:
-        break;
-    }
-}
-
-void SpaView::onTouchEnded(Touch& touch) {
-    touchPoint = toLayer(touch);
-    if (heldTool() == kNoTool) return;
-
-    openEyes();
-    GameAudio().stopEffect(loopSoundId);
-    TouchMethod(kPutDownBlock);
-    const int c = panel_.putBack(kShowAgainAfter);
-
-    switch (c) {
-    case kShower:
-        showerSpray->setVisible(false);
-        break;
-    case kSteamer:
-    case kPowderPuff:
-        stopSteamerCalls();
-        break;
-    case kPimpleRemover:
-        for (int i = 0; i < kPimpleCount; ++i)
-            rings[static_cast<size_t>(i)]->setVisible(false);
-        break;
-    case kTweezers:
-        for (int i = 0; i <= 5; ++i)
-            rings[static_cast<size_t>(i)]->setVisible(false);
-        break;
-    case kSliceLeftTool:
-    case kSliceRightTool:
-        rings[1]->setVisible(false);
-        rings[2]->setVisible(false);
-        break;
-    default:
-        break;
-    }
+    return table;
 }

@@ -2,8 +2,7 @@
 
 #include "spa/SpaView.h"
 
-#include "state/Globals.h"
-#include "state/StoredSettings.h"
+#include "common/BrideBust.h"
 #include "common/HintAnimation.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
@@ -13,6 +12,8 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 
 #include <string>
 
@@ -61,9 +62,8 @@ Ptr<SpaView> SpaView::create() {
 bool SpaView::init() {
     if (!GameLayer::init()) return false;
     UnlockNextLevel();
-    doneCount = 0;
-    phase = 1;
-    snapshotPending = true;
+    state_ = {};
+    setRoles(toolTable());
 
     Ptr<HintAnimation> hints = HintAnimation::create();
     if (!hints) return false;
@@ -74,7 +74,6 @@ bool SpaView::init() {
     addChild(under);
     underPanel = under.get();
     buildFace();
-    faceRect = kFaceRect;
     buildPimplesAndRings();
     buildSnapshotAndEyes();
     buildWaterDrops();
@@ -82,7 +81,7 @@ bool SpaView::init() {
     buildInHandTools();
     buildProgressAndClock();
 
-    runAction(act::sequence({act::delay(kFirstHintDelay), act::call([this] { HandHint(kHandAtSoap, 0); })}));
+    runAction(act::sequence({act::delay(kFirstHintDelay), act::call([this] { showHandHint(kHandAtSoap); })}));
 
     FinishSkeleton();
     return true;
@@ -94,15 +93,16 @@ void SpaView::buildFace() {
     behindBride = behind.get();
     background = createGapBackground(behindBride, "spa_bg.jpg");
 
-    eyeWhite = addPart(underPanel, "SpaWhitePart.png", {309, 736});
-    eyeBall = addPart(underPanel, "SpaEyeBall.png", {309, 740});
-    character = addPart(underPanel, NumberedName(kBustPictures, SelectedChar), {309.21f, 520.52f});
+    const BrideBust bride = BuildBrideBust(underPanel, "spa_characterTowel.png", {295.39f, 836.68f});
+    eyeWhite = bride.eyeWhite;
+    eyeBall = bride.eyeBall;
+    character = bride.bust;
     // Where she is opaque the background never shows.
     behindBride->setCover(character);
-    eyeLashes = addPart(underPanel, "SpaEyeLesh.png", {311, 748});
-    towel = addPart(underPanel, "spa_characterTowel.png", {295.39f, 836.68f});
-    lips = addPart(underPanel, "SpaLips.png", {309.41f, 617.31f});
-    eyebrows = addPart(underPanel, "SpaEyebrow.png", {310.89f, 786.61f});
+    eyeLashes = bride.lashes;
+    towel = bride.headwear;
+    lips = bride.lips;
+    eyebrows = bride.eyebrows;
     dirtMask = addPart(underPanel, "spa_dirtmask.png", {309.39f, 713.88f});
     dirt = addPart(underPanel, "spa_dirt.png", {309.39f, 682.05f});
 }
@@ -121,7 +121,7 @@ void SpaView::buildPimplesAndRings() {
 
     for (int i = 0; i < kRingCount; ++i) {
         const Vec2 at = i < kPimpleCount ? spots[i] : kParked;
-        rings.emplace_back(createSprite(this, "RoundIndication.png", at, kRingZ));
+        rings.emplace_back(createSprite(this, "RoundIndication.png", at, {.z = kRingZ}));
     }
     for (const Ptr<Sprite>& ring : rings) {
         ring->setColor(kRingRed);
@@ -144,7 +144,6 @@ void SpaView::buildSnapshotAndEyes() {
 
     closedEyes = addPart(underPanel, NumberedName(kClosedEyesPictures, SelectedChar), {309, 735});
     closedEyes->setVisible(false);
-    eyeLashes->setVisible(true);
     eyes_ = {closedEyes, eyeLashes};
 
     darkCircleRight = addPart(underPanel, "spa_eyedark.png", {386.18f, 741});
@@ -215,17 +214,17 @@ void SpaView::buildInHandTools() {
 }
 
 void SpaView::buildProgressAndClock() {
-    progress_.build(this, kProgress);
+    bar_.build(this, kProgress);
 
     Ptr<Layer> clock = Layer::create();
     clock->setScale(0.3f);
     clock->setPosition(-950, 0);
     addChild(clock, kClockZ);
     clockLayer = clock.get();
-    clockFace = createSprite(clockLayer, "CommonClock.png", Vec2{1009, 706}, 10);
-    minuteHand = createSprite(clockLayer, "CommonClockMinut.png", Vec2{1011, 652}, 100);
+    clockFace = createSprite(clockLayer, "CommonClock.png", Vec2{1009, 706}, {.z = 10});
+    minuteHand = createSprite(clockLayer, "CommonClockMinut.png", Vec2{1011, 652}, {.z = 100});
     minuteHand->setAnchorPoint({0.5f, 0});
-    hourHand = createSprite(clockLayer, "CommonClockHour.png", Vec2{1011, 652}, 100);
+    hourHand = createSprite(clockLayer, "CommonClockHour.png", Vec2{1011, 652}, {.z = 100});
     hourHand->setAnchorPoint({0.5f, 1});
-    clockCentre = createSprite(clockLayer, "CommonCenter.png", Vec2{1011, 652}, 100);
+    clockCentre = createSprite(clockLayer, "CommonCenter.png", Vec2{1011, 652}, {.z = 100});
 }

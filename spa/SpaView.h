@@ -8,7 +8,6 @@
 // The panel, the rubbing and the progress bar come from the activity kit (common/); the spa keeps
 // its tables (SpaLayout.h) and its own steps: pimples, hairs, slices and the clock.
 
-#include "state/Globals.h"
 #include "common/AssetNames.h"
 #include "common/BridePictures.h"
 #include "common/Eyes.h"
@@ -16,6 +15,7 @@
 #include "common/RubSound.h"
 #include "common/ToolActivity.h"
 #include "spa/SpaLayout.h"
+#include "state/Globals.h"
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Sprite.h"
@@ -32,50 +32,29 @@ class ProgressTimer;
 class RenderTexture;
 } // namespace eng
 
-class SpaView final : public ToolActivity {
-  public:
-    SpaView();
-    static eng::Ptr<eng::Scene> createScene();
-    static eng::Ptr<SpaView> create();
-    [[nodiscard]] const char* className() const override { return "SpaView"; }
-    bool init() override;
-
-    // Per bride (SelectedChar): the bust with see-through eye openings, and her closed eyelids.
-    static constexpr NumberedNames kBustPictures = ::kBustPictures;
-    static constexpr NumberedNames kClosedEyesPictures = ::kClosedEyesPictures;
-    // Stray brow hair n, standing at kHairPictures[n - 1].
-    static constexpr NumberedNames kBrowHairPictures{"spa_eyebrow%d.png", 1,
-                                                     static_cast<int>(spa::kHairPictures.size())};
-
-    // --- The visit ---
-    // Ends the running group (1 to 4) and slides the next one in; nothing in group 5.
-    void nextTools();
-    // The overlay's hand shows the next tool; type 0 is the only gesture.
-    void HandHint(eng::Vec2 position, int type);
-    // Takes the face snapshot for the held rubbing tool and lays the "after" picture under it.
-    void visitCharacter();
-    void addDummyPoint();
-    // Erases the snapshot along the stroke lastPoint -> strokePoint and consumes a face point.
-    void MaskAction();
-    // Per frame while the steamer or the powder puff is held.
-    void SteamerAction();
-    void PimpleAction();
-    void TwizzerAction();
-    void LemonAction();
-
-    // --- What the player sees, for tests ---
-    [[nodiscard]] eng::Sprite* handHint() const { return overlay->hintHand; }
-    // The steam or powder progress in tenths of a percentage point (the bar shows it).
-    [[nodiscard]] int progressTenths() const { return progress_.tenths(); }
-    [[nodiscard]] eng::ProgressTimer* progressBar() const { return progress_.bar(); }
-    [[nodiscard]] eng::Sprite* progressBack() const { return progress_.back(); }
-
-    // --- State ---
-    eng::Rect faceRect;
-    eng::Sprite* background = nullptr;
+// How far the visit has come, as plain values: what the dump writes and tests read.
+struct SpaProgress {
+    // The tool group on the panel, 1 to 5.
     int phase = 1;
+    // Steps praised so far, 11 at the end: soap, shower, mask, shower, steam, pimples, hairs, mask,
+    // the slices with their clock, shower, powder.
+    int stepsDone = 0;
+    // Pimples or hairs taken in the running step.
     int doneCount = 0;
+    // The next rubbing tool picked up takes a new snapshot of the face first.
     bool snapshotPending = true;
+    std::array<bool, spa::kPimpleCount> pimplesTaken{};
+    std::array<bool, spa::kHairPictures.size()> hairsTaken{};
+    // The eye slices lying on the left and the right eye.
+    bool leftSliceOn = false;
+    bool rightSliceOn = false;
+    // By water drop: showing (or fading), as the shower and the steamer left it.
+    std::array<bool, spa::kWaterDrops.size()> dropsShown{};
+};
+
+// What the spa shows, by part: tests look at them through SpaView::pictures().
+struct SpaPictures {
+    eng::Sprite* background = nullptr;
     eng::ParticleEmitter* soapBubbles = nullptr;
     eng::ParticleEmitter* showerSpray = nullptr;
     eng::ParticleEmitter* steamPuff = nullptr;
@@ -111,11 +90,47 @@ class SpaView final : public ToolActivity {
     std::vector<eng::Ptr<eng::Sprite>> pimples;
     std::vector<eng::Ptr<eng::Sprite>> rings;
     std::vector<eng::Ptr<eng::Sprite>> browHairs;
+};
 
-  protected:
-    bool onTouchBegan(eng::Touch& touch) override;
-    void onTouchMoved(eng::Touch& touch) override;
-    void onTouchEnded(eng::Touch& touch) override;
+class SpaView final : public ToolActivity, private SpaPictures {
+  public:
+    SpaView();
+    static eng::Ptr<eng::Scene> createScene();
+    static eng::Ptr<SpaView> create();
+    [[nodiscard]] const char* className() const override { return "SpaView"; }
+    bool init() override;
+
+    // Per bride (SelectedChar): the bust with see-through eye openings, and her closed eyelids.
+    static constexpr NumberedNames kBustPictures = ::kBustPictures;
+    static constexpr NumberedNames kClosedEyesPictures = ::kClosedEyesPictures;
+    // Stray brow hair n, standing at kHairPictures[n - 1].
+    static constexpr NumberedNames kBrowHairPictures{"spa_eyebrow%d.png", 1,
+                                                     static_cast<int>(spa::kHairPictures.size())};
+
+    // --- The visit ---
+    // Ends the running group (1 to 4) and slides the next one in; nothing in group 5.
+    void nextTools();
+    // The overlay's hand shows the next tool.
+    void showHandHint(eng::Vec2 position);
+    void addDummyPoint();
+    // Erases the snapshot along the stroke lastPoint -> strokePoint and consumes a face point.
+    void maskAction();
+    // Per frame while the steamer or the powder puff is held.
+    void steamerAction();
+    void pimpleAction();
+    void tweezersAction();
+    void lemonAction();
+
+    [[nodiscard]] const SpaProgress& progress() const { return state_; }
+    [[nodiscard]] const SpaPictures& pictures() const { return *this; }
+    void dumpProgress(nlohmann::json& out) const override;
+
+    // --- What the player sees, for tests ---
+    [[nodiscard]] eng::Sprite* handHint() const { return hints()->hintHand; }
+    // The steam or powder progress in tenths of a percentage point (the bar shows it).
+    [[nodiscard]] int progressTenths() const { return bar_.tenths(); }
+    [[nodiscard]] eng::ProgressTimer* progressBar() const { return bar_.bar(); }
+    [[nodiscard]] eng::Sprite* progressBack() const { return bar_.back(); }
 
   private:
     // Set-up, in drawing order.
@@ -127,8 +142,11 @@ class SpaView final : public ToolActivity {
     void buildInHandTools();
     void buildProgressAndClock();
 
-    // Touch helpers.
-    void pickUp(int tool);
+    // Takes the face snapshot for a rubbing step and lays the "after" picture under it.
+    void takeFaceSnapshot(const spa::RubbingStep& step);
+    // The tool table (SpaTouch.cpp).
+    std::vector<ToolRole> toolTable();
+    void showRings(int first, int last, bool shown);
     void startSteamerCalls();
     void stopSteamerCalls();
 
@@ -136,12 +154,13 @@ class SpaView final : public ToolActivity {
     void closeEyes() { eyes_.close(); }
     void openEyes() { eyes_.open(); }
     void praise();
-    // Takes the held tool out of the hand at the end of its step: the panel tool shows again and
-    // its picture flies home, then `then` runs. Returns the tool.
-    int finishHeld(eng::Ptr<eng::Action> then = nullptr);
+    // The drops show, or fade out and are gone.
+    void showDrop(size_t i);
+    void fadeDrop(size_t i, float after, float fade);
     void completeRubbing();
     void completeSteam();
     void layClock();
 
-    ActivityProgress progress_;
+    ActivityProgress bar_;
+    SpaProgress state_;
 };

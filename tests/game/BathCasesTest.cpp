@@ -38,8 +38,8 @@ TEST_P(BathFlowerTap, DropsAFlowerOnlyWhileTheBasketRunsOneAction) {
     wait(c.tapAt);
     if (c.armFirst) tap(toolAt(kFlowers));
     tap(waterSpot(0));
-    EXPECT_EQ(bath()->flowers.size(), c.dropped);
-    EXPECT_EQ(bath()->doneCount, static_cast<int>(c.dropped));
+    EXPECT_EQ(bath()->pictures().flowers.size(), c.dropped);
+    EXPECT_EQ(bath()->progress().doneCount, static_cast<int>(c.dropped));
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, BathFlowerTap,
@@ -58,14 +58,14 @@ TEST_F(BathCase, TheFifteenthFlowerEndsTheBasketAndTheSixteenthDropsNothing) {
     EXPECT_EQ(bath()->tool(kFlowers)->getNumberOfRunningActions(), 1);
     EXPECT_THAT(readyTools(), ElementsAre()) << "the water colour waits";
     tap(waterSpot(14));
-    EXPECT_EQ(bath()->flowers.size(), 15u);
+    EXPECT_EQ(bath()->pictures().flowers.size(), 15u);
     EXPECT_EQ(bath()->tool(kFlowers)->getNumberOfRunningActions(), 0);
     EXPECT_FLOAT_EQ(bath()->tool(kFlowers)->getScale(), 1);
     tap(waterSpot(15));
-    EXPECT_EQ(bath()->flowers.size(), 15u);
+    EXPECT_EQ(bath()->pictures().flowers.size(), 15u);
     tap(toolAt(kFlowers));
     tap(waterSpot(16));
-    EXPECT_EQ(bath()->flowers.size(), 15u) << "an idle basket cannot be armed again";
+    EXPECT_EQ(bath()->pictures().flowers.size(), 15u) << "an idle basket cannot be armed again";
     EXPECT_THAT(readyTools(), ElementsAre());
     wait(0.25);
     EXPECT_THAT(readyTools(), ElementsAre(kWaterColour));
@@ -77,7 +77,7 @@ TEST_F(BathCase, WaterColourReleasedBeforeTheArrowHandGoesBackAndTheHandComesAga
     openBath();
     playUpTo(1);
     playFlowers();
-    HintAnimation* overlay = bath()->overlay;
+    HintAnimation* overlay = bath()->hints();
     pickUp(kWaterColour);
     EXPECT_FALSE(bath()->tool(kWaterColour)->isVisible());
     frames(2);
@@ -89,8 +89,8 @@ TEST_F(BathCase, WaterColourReleasedBeforeTheArrowHandGoesBackAndTheHandComesAga
     wait(kAfterPutDown);
     EXPECT_TRUE(bath()->tool(kWaterColour)->isVisible());
     EXPECT_TRUE(parked(bath()->inHand(kWaterColour)));
-    EXPECT_EQ(bath()->pinkFrontWater->getOpacity(), 0);
-    EXPECT_EQ(bath()->phase, 1);
+    EXPECT_EQ(bath()->pictures().pinkFrontWater->getOpacity(), 0);
+    EXPECT_EQ(bath()->progress().phase, 1);
 
     pickUp(kWaterColour);
     frames(2);
@@ -99,7 +99,7 @@ TEST_F(BathCase, WaterColourReleasedBeforeTheArrowHandGoesBackAndTheHandComesAga
     EXPECT_TRUE(parked(overlay->arrowHand)) << "until the pour starts";
     up(kPourFinger);
     wait(kAfterPour);
-    EXPECT_EQ(bath()->phase, 2);
+    EXPECT_EQ(bath()->progress().phase, 2);
 }
 
 TEST_F(BathCase, PouringIgnoresMovesAndTheLift) {
@@ -119,10 +119,10 @@ TEST_F(BathCase, PouringIgnoresMovesAndTheLift) {
     EXPECT_EQ(b->inHand(kWaterColour)->getPosition(), kPourAt);
     EXPECT_TRUE(b->touchListener->isEnabled()) << "a lift with nothing held blocks nothing";
     wait(1.0);
-    EXPECT_EQ(b->waterDrops[0]->getPositionY(), kDropsAt.y - 150);
+    EXPECT_EQ(b->pictures().waterDrops[0]->getPositionY(), kDropsAt.y - 150);
     wait(kAfterPour - 1.4);
-    EXPECT_EQ(b->phase, 2);
-    EXPECT_EQ(b->pinkBackWater->getOpacity(), 255);
+    EXPECT_EQ(b->progress().phase, 2);
+    EXPECT_EQ(b->pictures().pinkBackWater->getOpacity(), 255);
 }
 
 // --- Tool 6 ---
@@ -131,7 +131,7 @@ TEST_F(BathCase, TheMaskPictureNeverBecomesReadyNorReacts) {
     openBath();
     playUpTo(4);
     BathView* b = bath();
-    ASSERT_EQ(b->phase, 4);
+    ASSERT_EQ(b->progress().phase, 4);
     EXPECT_EQ(b->tool(kMaskPicture)->getOpacity(), kIdle);
     // Even made ready by hand, touch never scans it.
     b->tool(kMaskPicture)->setOpacity(kReady);
@@ -180,7 +180,7 @@ TEST_F(BathCase, AWideProbeRevealsSeveralBubblesInOneMove) {
     b->probe()->setScale(6);
     move(eng::Vec2{290, 760});
     EXPECT_GE(bubblesShown(), 3);
-    EXPECT_EQ(b->doneCount, bubblesShown());
+    EXPECT_EQ(b->progress().doneCount, bubblesShown());
     up(b->touchPoint);
 }
 
@@ -188,12 +188,12 @@ TEST_F(BathCase, TheRinseCountsOnlyShownBubbles) {
     openBath();
     playUpTo(3);
     BathView* b = bath();
-    playBubbles(kSoap, true);
-    ASSERT_EQ(b->doneCount, 22);
+    playStep();
+    ASSERT_EQ(b->progress().doneCount, 22);
     pickUp(kShower);
-    const eng::Vec2 first = b->bubbles[0]->getPosition();
+    const eng::Vec2 first = b->pictures().bubbles[0]->getPosition();
     probeTo(first);
-    const int left = b->doneCount;
+    const int left = b->progress().doneCount;
     EXPECT_LT(left, 22);
     EXPECT_EQ(left, bubblesShown());
     // Back and forth over the bubbles washed already.
@@ -201,13 +201,13 @@ TEST_F(BathCase, TheRinseCountsOnlyShownBubbles) {
         probeTo(first + eng::Vec2{0, 2});
         probeTo(first);
     }
-    EXPECT_EQ(b->doneCount, left);
+    EXPECT_EQ(b->progress().doneCount, left);
     EXPECT_EQ(b->heldTool(), kShower);
     // The 19th washed bubble ends the rinse, with three still standing.
     sweep([] { return bubbleSpots(true); });
     EXPECT_EQ(b->heldTool(), kNoTool);
     EXPECT_EQ(bubblesShown(), 0);
-    EXPECT_EQ(b->doneCount, 0);
+    EXPECT_EQ(b->progress().doneCount, 0);
     up(b->touchPoint);
 }
 
@@ -218,11 +218,11 @@ TEST_F(BathCase, TheShowerStandsRightOfItsHomeInPhasesThreeAndFourAndFliesHomeWh
     playUpTo(3);
     BathView* b = bath();
     for (int phase = 3; phase <= 4; ++phase) {
-        ASSERT_EQ(b->phase, phase);
+        ASSERT_EQ(b->progress().phase, phase);
         EXPECT_EQ(toolAt(kShower), (eng::Vec2{520, 262})) << phase;
         EXPECT_EQ(b->toolHome(kShower), (eng::Vec2{440, 262}));
         if (phase == 3) {
-            playBubbles(kSoap, true);
+            playStep();
             pickUp(kShower);
             move(toolAt(kShower) + eng::Vec2{0, 40});
             up(toolAt(kShower) + eng::Vec2{0, 40});
@@ -235,7 +235,7 @@ TEST_F(BathCase, TheShowerStandsRightOfItsHomeInPhasesThreeAndFourAndFliesHomeWh
             EXPECT_TRUE(parked(b->inHand(kShower)));
             EXPECT_TRUE(b->tool(kShower)->isVisible());
             EXPECT_EQ(toolAt(kShower), (eng::Vec2{520, 262}));
-            playBubbles(kShower, false);
+            playStep();
             wait(kPhaseChange);
         }
     }
@@ -248,17 +248,17 @@ TEST_F(BathCase, TouchUpAlwaysOpensTheEyes) {
     playUpTo(2);
     BathView* b = bath();
     pickUp(kShampoo);
-    EXPECT_TRUE(b->closedEyes->isVisible());
-    EXPECT_FALSE(b->eyeLashes->isVisible());
+    EXPECT_TRUE(b->pictures().closedEyes->isVisible());
+    EXPECT_FALSE(b->pictures().eyeLashes->isVisible());
     up(toolAt(kShampoo));
-    EXPECT_FALSE(b->closedEyes->isVisible());
-    EXPECT_TRUE(b->eyeLashes->isVisible());
+    EXPECT_FALSE(b->pictures().closedEyes->isVisible());
+    EXPECT_TRUE(b->pictures().eyeLashes->isVisible());
     // Closed by hand, a lift with nothing held opens them too.
     wait(kAfterPutDown);
     b->eyeBlink(true);
     tap({600, 1000});
-    EXPECT_FALSE(b->closedEyes->isVisible());
-    EXPECT_TRUE(b->eyeLashes->isVisible());
+    EXPECT_FALSE(b->pictures().closedEyes->isVisible());
+    EXPECT_TRUE(b->pictures().eyeLashes->isVisible());
 }
 
 TEST_F(BathCase, TheBackKeyDoesNothingInTheFirstTwoSecondsThenLeaves) {

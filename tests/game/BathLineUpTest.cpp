@@ -22,7 +22,7 @@ TEST_P(BathLineUp, TargetsLieOnTheBrideAndTheVisitPlaysThrough) {
     // Drawn for its screenshots only: one per bride with her foam on.
     openBath({640, 1136}, true, GetParam());
     BathView* b = bath();
-    const Part bust(b->character), mask(b->mask);
+    const Part bust(b->pictures().character), mask(b->pictures().mask);
     const auto world = [b](eng::Vec2 layerPoint) { return b->convertToWorldSpace(layerPoint); };
 
     for (eng::Vec2 p : kFacePoints) {
@@ -53,27 +53,27 @@ TEST_P(BathLineUp, TargetsLieOnTheBrideAndTheVisitPlaysThrough) {
     EXPECT_LE(away, 5) << "of " << kShampooBubbles.size();
 
     // The lids, on the scene layer at the bride's scale, land on the eye whites inside her layer.
-    const eng::Rect lidBox = b->closedEyes->getBoundingBox();
-    const eng::Vec2 whitesCentre =
-        b->convertToNodeSpace(b->characterLayer->convertToWorldSpace(b->eyeWhite->getPosition()));
+    const eng::Rect lidBox = b->pictures().closedEyes->getBoundingBox();
+    const eng::Vec2 whitesCentre = b->convertToNodeSpace(
+        b->pictures().characterLayer->convertToWorldSpace(b->pictures().eyeWhite->getPosition()));
     EXPECT_NEAR(lidBox.midX(), whitesCentre.x, 4);
     EXPECT_NEAR(lidBox.midY(), whitesCentre.y, 8);
 
     playUpTo(2);
-    playBubbles(kShampoo, true);
+    playStep();
     shotInto("bath-shots", "bride-" + std::to_string(GetParam()) + "-shampoo");
-    playBubbles(kShower, false);
+    playStep();
     wait(kPhaseChange);
-    playBubbles(kSoap, true);
-    playBubbles(kShower, false);
+    playStep();
+    playStep();
     wait(kPhaseChange);
-    ASSERT_EQ(b->phase, 4);
+    ASSERT_EQ(b->progress().phase, 4);
     shotInto("bath-shots", "bride-" + std::to_string(GetParam()) + "-mask");
-    playFace(kMask);
-    ASSERT_FALSE(b->mask->isVisible());
-    playFace(kShower);
+    playStep();
+    ASSERT_FALSE(b->pictures().mask->isVisible());
+    playStep();
     wait(1.5);
-    EXPECT_GT(b->overlay->nextButton->getScale(), 0.85f);
+    EXPECT_GT(b->hints()->nextButton->getScale(), 0.85f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Brides, BathLineUp, ::testing::Range(1, kBrideCount + 1));

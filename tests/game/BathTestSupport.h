@@ -1,8 +1,9 @@
 #pragma once
-// The bath played in this process, level 2 as the level screen opens it, with helpers that play
-// each step by touch in view pixels, straight to what it needs.
+// The bath played in this process, level 2 as the level screen opens it: played by the bath's
+// player to the step a test looks at, and finger helpers for what a test does off that path.
 
 #include "tests/game/ActivityTestSupport.h"
+#include "tests/game/ToolPlayTestSupport.h"
 
 #include "bath/BathView.h"
 #include "common/HintAnimation.h"
@@ -26,20 +27,7 @@ class BathTest : public gametest::ActivityTest<BathView> {
 
     // Where the probe stands from the finger while tool k is held: the mask's and the last
     // rinse's strokes put it at their stamps.
-    [[nodiscard]] static eng::Vec2 probeOffsetOf(int k) {
-        switch (k) {
-        case bath::kWaterColour:
-            return {0, 70};
-        case bath::kShampoo:
-            return {-4, 145};
-        case bath::kShower:
-            return bath()->dummyPoints().empty() ? eng::Vec2{-75, 160} : bath::kRinseStamp;
-        case bath::kMask:
-            return bath::kMaskStamp;
-        default:
-            return {0, 0};
-        }
-    }
+    [[nodiscard]] static eng::Vec2 probeOffsetOf(int k) { return BathToolPlayer::strokeOffset(bath(), k); }
 
     // Tools whose panel sprite stands inside the window (what the player sees on the panel).
     [[nodiscard]] static std::vector<int> toolsOnScreen() {
@@ -57,30 +45,18 @@ class BathTest : public gametest::ActivityTest<BathView> {
     [[nodiscard]] static std::vector<int> readyTools() {
         std::vector<int> ready;
         for (int k : toolsOnScreen())
-            if (bath()->tool(k)->getOpacity() == bath::kReady && bath()->tool(k)->isVisible())
-                ready.push_back(k);
+            if (bath()->toolState(k) == ToolState::Ready) ready.push_back(k);
         return ready;
     }
     [[nodiscard]] static int bubblesShown() {
         int n = 0;
-        for (const eng::Ptr<eng::Sprite>& b : bath()->bubbles)
-            n += b->getOpacity() == 255;
+        for (bool shown : bath()->progress().bubblesShown)
+            n += shown;
         return n;
     }
 
-    // --- Quick play ---
-
     // Where a tap drops a flower: the middle of each water area, in turn.
-    [[nodiscard]] static eng::Vec2 waterSpot(int i) {
-        const eng::Rect box = bath()->flowerAreas[static_cast<size_t>(i) % 3]->getBoundingBox();
-        return {box.midX() + static_cast<float>(i / 3) * 6, box.midY()};
-    }
-    void playFlowers() {
-        tap(toolAt(bath::kFlowers));
-        for (int i = 0; i < bath::kFlowerCount; ++i)
-            tap(waterSpot(i));
-        wait(0.3);
-    }
+    [[nodiscard]] static eng::Vec2 waterSpot(int i) { return BathToolPlayer::waterSpot(bath(), i); }
     // Carries the water colour onto the arrow hand; the finger stays down until `lift`.
     void pourWaterColour(bool lift = true) {
         pickUp(bath::kWaterColour);
@@ -102,47 +78,36 @@ class BathTest : public gametest::ActivityTest<BathView> {
     }
     [[nodiscard]] static std::vector<eng::Vec2> bubbleSpots(bool shown) {
         std::vector<eng::Vec2> at;
-        for (const eng::Ptr<eng::Sprite>& bubble : bath()->bubbles)
-            if ((bubble->getOpacity() == 255) == shown) at.push_back(bubble->getPosition());
+        const std::vector<bool>& flags = bath()->progress().bubblesShown;
+        for (size_t i = 0; i < flags.size(); ++i)
+            if (flags[i] == shown) at.push_back(bath()->pictures().bubbles[i]->getPosition());
         return at;
     }
-    void playBubbles(int k, bool reveal, float step = 12) {
-        pickUp(k);
-        sweep([reveal] { return bubbleSpots(!reveal); }, step);
-        up(bath()->touchPoint);
-        wait(kAfterPutDown);
-    }
-    void playFace(int k, float step = 12) {
-        pickUp(k);
-        sweep([] { return bath()->dummyPoints(); }, step);
-        up(bath()->touchPoint);
-        wait(kAfterPutDown);
-    }
 
+    // --- Played by the bath's player (autoplay/), through the same touches as a finger.
+
+    gametest::PlayedBy<BathToolPlayer>& played() {
+        if (!played_) played_ = std::make_unique<gametest::PlayedBy<BathToolPlayer>>(*driver);
+        return *played_;
+    }
+    void playUntil(const std::function<bool()>& done) { ASSERT_TRUE(played().until(done)); }
+    // Plays the running step to its end and lifts the finger.
+    void playStep() {
+        const int before = bath()->progress().stepsDone;
+        playUntil([this, before] {
+            return bath()->progress().stepsDone > before && !played().player().fingerDown();
+        });
+    }
+    // The flowers, from the tap on the basket to the fifteenth on the water.
+    void playFlowers() {
+        playUntil([] { return bath()->progress().basket == Basket::Done; });
+    }
     // Plays every phase before `phase`, so its first tool stands ready.
     void playUpTo(int phase) {
         wait(kArrival);
-        for (int done = 1; done < phase; ++done) {
-            switch (done) {
-            case 1:
-                playFlowers();
-                pourWaterColour();
-                wait(kAfterPour);
-                break;
-            case 2:
-                playBubbles(bath::kShampoo, true);
-                playBubbles(bath::kShower, false);
-                wait(kPhaseChange);
-                break;
-            case 3:
-                playBubbles(bath::kSoap, true);
-                playBubbles(bath::kShower, false);
-                wait(kPhaseChange);
-                break;
-            default:
-                break;
-            }
-        }
+        playUntil([this, phase] {
+            return bath()->progress().phase >= phase && played().player().betweenSteps(bath());
+        });
     }
 
     // The panel's first tools have arrived (1.5 s) and the hand blinks (1.7 s).
@@ -153,7 +118,10 @@ class BathTest : public gametest::ActivityTest<BathView> {
     // From a rinse's end to the next tools ready and touch back on: 1.3 s + 1.5 s.
     static constexpr double kPhaseChange = 3.0;
     // The water colour held over the arrow hand at (328, 500), nudging down.
-    static constexpr eng::Vec2 kPourFinger{328, 425};
+    static constexpr eng::Vec2 kPourFinger = BathToolPlayer::kPourFinger;
+
+  private:
+    std::unique_ptr<gametest::PlayedBy<BathToolPlayer>> played_;
 };
 
 } // namespace bathtest

@@ -1,12 +1,12 @@
-// A whole bath played by touch, from the flowers to the last rinse and the next button, on the
-// canvas and on a tall phone (and, for its screenshots, a wide tablet): after every phase the test
-// looks at what the player would see. Slow: it plays every move of the visit.
+// A whole bath played by the bath's player, from the flowers to the last rinse and the next
+// button, on the canvas and on a tall phone (and, for its screenshots, a wide tablet): after every
+// phase the test looks at what the player would see. Slow: it plays every move of the visit.
 
 #include "tests/game/BathTestSupport.h"
 
-#include "state/StoredSettings.h"
 #include "engine/io/Settings.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "state/StoredSettings.h"
 
 #include <gmock/gmock.h>
 
@@ -32,6 +32,16 @@ bool parked(const eng::Node* n) {
 class BathVisit : public BathTest, public ::testing::WithParamInterface<Screen> {
   protected:
     void shot(const std::string& name) { shotInto("bath-shots", "visit-" + GetParam().name + "-" + name); }
+    void playUntilHeld(int k) {
+        playUntil([k] { return bath()->heldTool() == k; });
+    }
+    void playUntilLifted() {
+        playUntil([this] { return !played().player().fingerDown(); });
+    }
+    // The next phase's tools stand ready, still, and touches are heard.
+    void playUntilReady() {
+        playUntil([this] { return played().player().betweenSteps(bath()); });
+    }
 };
 
 TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
@@ -46,104 +56,86 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
 
     // 1. Flowers on the water, then the water colour poured: the water turns pink.
     playFlowers();
-    EXPECT_EQ(b->flowers.size(), static_cast<size_t>(kFlowerCount));
+    EXPECT_EQ(b->pictures().flowers.size(), static_cast<size_t>(kFlowerCount));
     EXPECT_THAT(readyTools(), ElementsAre(kWaterColour));
     pourWaterColour(/*lift=*/false);
     wait(1.0);
     shot("01-pouring");
     wait(2.0);
-    EXPECT_EQ(b->backWater->getOpacity(), 0);
-    EXPECT_EQ(b->frontWater->getOpacity(), 0);
-    EXPECT_EQ(b->pinkBackWater->getOpacity(), 255);
-    EXPECT_EQ(b->pinkFrontWater->getOpacity(), 255);
+    EXPECT_EQ(b->pictures().backWater->getOpacity(), 0);
+    EXPECT_EQ(b->pictures().frontWater->getOpacity(), 0);
+    EXPECT_EQ(b->pictures().pinkBackWater->getOpacity(), 255);
+    EXPECT_EQ(b->pictures().pinkFrontWater->getOpacity(), 255);
     shot("02-pink");
     up(kPourFinger);
     wait(kAfterPour - 3.0);
-    EXPECT_EQ(b->phase, 2);
+    EXPECT_EQ(b->progress().phase, 2);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kShampoo, kShower));
     EXPECT_THAT(readyTools(), ElementsAre(kShampoo));
 
     // 2. Shampoo shows the foam on the hair, the shower washes it away.
-    pickUp(kShampoo);
-    EXPECT_TRUE(b->closedEyes->isVisible());
-    sweep([] { return bubbleSpots(false); });
+    playUntilHeld(kShampoo);
+    EXPECT_TRUE(b->pictures().closedEyes->isVisible());
+    playUntil([b] { return b->progress().stepsDone >= 2; });
     EXPECT_EQ(bubblesShown(), 39);
-    up(b->touchPoint);
-    EXPECT_FALSE(b->closedEyes->isVisible());
-    wait(kAfterPutDown);
+    playUntilLifted();
+    EXPECT_FALSE(b->pictures().closedEyes->isVisible());
     EXPECT_THAT(readyTools(), ElementsAre(kShower));
     shot("03-shampoo");
-    pickUp(kShower);
-    EXPECT_TRUE(b->showerSpray->isVisible());
+    playUntilHeld(kShower);
+    EXPECT_TRUE(b->pictures().showerSpray->isVisible());
     // Halfway, washed where the shower went.
-    const std::vector<eng::Vec2> shown = bubbleSpots(true);
-    eng::Vec2 at = toolAt(kShower);
-    for (size_t i = 0; i < shown.size() && bubblesShown() > 20; ++i) {
-        const eng::Vec2 finger = shown[i] - probeOffsetOf(kShower);
-        glide(at, finger);
-        at = finger;
-    }
+    playUntil([] { return bubblesShown() <= 20; });
     EXPECT_GT(bubblesShown(), 0);
     EXPECT_LT(bubblesShown(), 39);
     shot("04-shower-half");
-    sweep([] { return bubbleSpots(true); });
+    playUntil([b] { return b->progress().stepsDone >= 3; });
     EXPECT_EQ(bubblesShown(), 0);
-    up(b->touchPoint);
-    wait(kPhaseChange);
-    EXPECT_EQ(b->phase, 3);
+    playUntilLifted();
+    playUntilReady();
+    EXPECT_EQ(b->progress().phase, 3);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kShower, kSoap));
     EXPECT_EQ(toolAt(kShower), (eng::Vec2{520, 262}));
     EXPECT_THAT(readyTools(), ElementsAre(kSoap));
 
     // 3. Soap on the face, the shower again.
-    playBubbles(kSoap, true);
+    playStep();
     EXPECT_EQ(bubblesShown(), 22);
     shot("05-soap");
-    playBubbles(kShower, false);
+    playStep();
     EXPECT_EQ(bubblesShown(), 0);
-    wait(kPhaseChange);
-    EXPECT_EQ(b->phase, 4);
+    playUntilReady();
+    EXPECT_EQ(b->progress().phase, 4);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kShower, kMask, kMaskPicture));
     EXPECT_THAT(readyTools(), ElementsAre(kMask));
-    EXPECT_TRUE(b->mask->isVisible()) << "under the snapshot, shown only where the mask is laid on";
+    EXPECT_TRUE(b->pictures().mask->isVisible())
+        << "under the snapshot, shown only where the mask is laid on";
     EXPECT_EQ(b->dummyPoints().size(), kFacePoints.size());
 
     // 4. The mask, laid on stroke by stroke, then rinsed off.
-    pickUp(kMask);
-    const std::vector<eng::Vec2> points = b->dummyPoints();
-    at = toolAt(kMask);
-    for (size_t i = 0; i < points.size() && b->dummyPoints().size() > 12; ++i) {
-        const eng::Vec2 finger = points[i] - kMaskStamp;
-        glide(at, finger);
-        at = finger;
-    }
+    playUntilHeld(kMask);
+    playUntil([b] { return b->dummyPoints().size() <= 12; });
     shot("06-mask-half");
-    sweep([] { return bath()->dummyPoints(); });
+    playUntil([b] { return b->progress().stepsDone >= 6; });
     EXPECT_EQ(b->heldTool(), kNoTool);
-    EXPECT_FALSE(b->mask->isVisible()) << "the snapshot holds her with the mask now";
+    EXPECT_FALSE(b->pictures().mask->isVisible()) << "the snapshot holds her with the mask now";
     EXPECT_EQ(b->dummyPoints().size(), kFacePoints.size());
-    up(b->touchPoint);
-    wait(kAfterPutDown);
+    playUntilLifted();
     EXPECT_THAT(readyTools(), ElementsAre(kShower));
     shot("07-mask-on");
-    pickUp(kShower);
-    const std::vector<eng::Vec2> rinse = b->dummyPoints();
-    at = toolAt(kShower);
-    for (size_t i = 0; i < rinse.size() && b->dummyPoints().size() > 12; ++i) {
-        const eng::Vec2 finger = rinse[i] - kRinseStamp;
-        glide(at, finger);
-        at = finger;
-    }
+    playUntilHeld(kShower);
+    playUntil([b] { return b->dummyPoints().size() <= 12; });
     shot("08-rinse-half");
-    sweep([] { return bath()->dummyPoints(); });
+    playUntil([b] { return b->progress().stepsDone >= 7; });
     EXPECT_EQ(b->heldTool(), kNoTool);
-    up(b->touchPoint);
-    EXPECT_EQ(b->overlay->nextButton->getScale(), 0);
-    wait(1.4);
-    EXPECT_EQ(b->overlay->menuButton->getScale(), 0);
-    EXPECT_GT(b->overlay->nextButton->getScale(), 0.85f);
+    // The lift and its put-down wait (0.4 s), then a second more: 1.4 s after the rinse.
+    playUntilLifted();
+    EXPECT_EQ(b->hints()->nextButton->getScale(), 0);
+    wait(1.0);
+    EXPECT_EQ(b->hints()->menuButton->getScale(), 0);
+    EXPECT_GT(b->hints()->nextButton->getScale(), 0.85f);
     const auto* burst =
-        dynamic_cast<eng::ParticleEmitter*>(b->overlay->getChildByTag(HintAnimation::kBurstTag));
+        dynamic_cast<eng::ParticleEmitter*>(b->hints()->getChildByTag(HintAnimation::kBurstTag));
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->getFileName(), "FullDone.plist");
     wait(0.6);
@@ -153,7 +145,7 @@ TEST_P(BathVisit, FourPhasesByTouchToTheNextButton) {
     EXPECT_EQ(store.getInt(settings_key::kUnlockLevel), 3);
 
     // The next button leads back to the level screen through the ad loading screen.
-    const eng::Vec2 next = view(b->overlay->nextButton->getPosition());
+    const eng::Vec2 next = view(b->hints()->nextButton->getPosition());
     driver->touchDown(next);
     frames(1);
     driver->touchUp(next); // the bath may be gone from here on

@@ -18,7 +18,7 @@ class DressupTest : public LookTest {
     }
     // Tool `tool` (when not already shown), then item `item`.
     void put(int tool, int item) {
-        if (dressup()->currentTool != tool) {
+        if (dressup()->progress().list != tool) {
             tapTool(tool);
             waitForSlide();
             unlockEverything();
@@ -31,21 +31,21 @@ class DressupTest : public LookTest {
 TEST_F(DressupTest, AFirstVisitWearsTheEmptyDressAndOffersTheHairdos) {
     openDressup();
     Dressup* d = dressup();
-    EXPECT_TRUE(d->itemsReady) << "tools and items take taps from the start";
-    EXPECT_TRUE(d->bride.garments[1]->isVisible());
-    EXPECT_EQ(pictureOf(d->bride.garments[1]), "DressupDress10.png");
-    EXPECT_FALSE(d->bride.garments[2]->isVisible());
-    EXPECT_FALSE(d->bride.garments[3]->isVisible());
-    EXPECT_FALSE(d->bride.backLayer->isVisible());
-    EXPECT_EQ(pictureOf(d->bride.garments[7]), "DressupDress71.png");
-    EXPECT_EQ(d->bride.garments[6]->getScaleX(), 0) << "the corsage is the photo shoot's";
-    EXPECT_EQ(d->tools[9]->getScaleX(), 0);
-    EXPECT_GT(d->tools[1]->getNumberOfRunningActions(), 0) << "tool 1 pulses";
-    EXPECT_EQ(pictureOf(d->bride.face.face), "spa_Face1.png");
+    EXPECT_TRUE(d->progress().itemsReady) << "tools and items take taps from the start";
+    EXPECT_TRUE(d->dressupPictures().bride.garments[1]->isVisible());
+    EXPECT_EQ(pictureOf(d->dressupPictures().bride.garments[1]), "DressupDress10.png");
+    EXPECT_FALSE(d->dressupPictures().bride.garments[2]->isVisible());
+    EXPECT_FALSE(d->dressupPictures().bride.garments[3]->isVisible());
+    EXPECT_FALSE(d->dressupPictures().bride.backLayer->isVisible());
+    EXPECT_EQ(pictureOf(d->dressupPictures().bride.garments[7]), "DressupDress71.png");
+    EXPECT_EQ(d->dressupPictures().bride.garments[6]->getScaleX(), 0) << "the corsage is the photo shoot's";
+    EXPECT_EQ(d->dressupPictures().tools[9]->getScaleX(), 0);
+    EXPECT_GT(d->dressupPictures().tools[1]->getNumberOfRunningActions(), 0) << "tool 1 pulses";
+    EXPECT_EQ(pictureOf(d->dressupPictures().bride.face.face), "spa_Face1.png");
     for (int i = 1; i <= LookActivity::kItems; ++i) {
-        EXPECT_EQ(pictureOf(d->itemImages[static_cast<size_t>(i)]),
+        EXPECT_EQ(pictureOf(d->dressupPictures().itemImages[static_cast<size_t>(i)]),
                   "MakeupUse1" + std::to_string(i) + ".png");
-        EXPECT_FLOAT_EQ(d->itemImages[static_cast<size_t>(i)]->getScaleX(), 0.1f);
+        EXPECT_FLOAT_EQ(d->dressupPictures().itemImages[static_cast<size_t>(i)]->getScaleX(), 0.1f);
     }
 }
 
@@ -54,7 +54,7 @@ TEST_F(DressupTest, AnItemBeforeAnyToolIsAHairdo) {
     waitForItemList();
     tapItem(3);
     EXPECT_EQ(MaintainedItem[LookRecord::MakeupSlot(1)], 3);
-    EXPECT_EQ(pictureOf(dressup()->bride.face.layers[1]), "MakeupUse13.png");
+    EXPECT_EQ(pictureOf(dressup()->dressupPictures().bride.face.layers[1]), "MakeupUse13.png");
 }
 
 struct OutfitStep {
@@ -77,7 +77,7 @@ TEST_P(DressupOutfits, DressAndTwoPieceReplaceEachOtherAndALaterBrideAgrees) {
     for (const OutfitStep& s : GetParam().steps) {
         put(s.tool, s.item);
         SCOPED_TRACE("tool " + std::to_string(s.tool) + " item " + std::to_string(s.item));
-        const DressedBride& b = dressup()->bride;
+        const DressedBride& b = dressup()->dressupPictures().bride;
         EXPECT_EQ(isDress, s.dress);
         EXPECT_EQ(b.garments[1]->isVisible(), s.dress);
         EXPECT_EQ(b.garments[2]->isVisible(), !s.dress);
@@ -91,7 +91,7 @@ TEST_P(DressupOutfits, DressAndTwoPieceReplaceEachOtherAndALaterBrideAgrees) {
     const OutfitStep& last = GetParam().steps.back();
     goTo(1);
     goTo(7);
-    const DressedBride& again = dressup()->bride;
+    const DressedBride& again = dressup()->dressupPictures().bride;
     EXPECT_EQ(again.garments[1]->isVisible(), last.dress);
     EXPECT_EQ(again.garments[2]->isVisible(), !last.dress);
     EXPECT_EQ(again.backLayer->isVisible(), last.back);
@@ -117,7 +117,7 @@ TEST_F(DressupTest, TheSixToolsCelebrateOnceAVisit) {
     put(4, 3);
     seconds(2.5);
     EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 1);
-    EXPECT_EQ(dressup()->bride.face.layers[1]->getTag(), LookActivity::kCelebrated);
+    EXPECT_EQ(dressup()->dressupPictures().bride.face.layers[1]->getTag(), LookActivity::kCelebrated);
     put(3, 5);
     put(1, 2);
     seconds(2.5);
@@ -127,16 +127,16 @@ TEST_F(DressupTest, TheSixToolsCelebrateOnceAVisit) {
 TEST_F(DressupTest, TheShareHidesItsButtonsAndTheListAndHandsThePictureOver) {
     openDressup(false, 3, {640, 1136}, /*draw=*/true);
     Dressup* d = dressup();
-    tap(d->doneButton);
+    tap(d->pictures().doneButton);
     seconds(0.5);
-    ASSERT_EQ(d->shareButton->getScaleX(), 1);
-    tap(d->shareButton);
+    ASSERT_EQ(d->pictures().shareButton->getScaleX(), 1);
+    tap(d->pictures().shareButton);
     EXPECT_TRUE(std::filesystem::exists(dir.file("Lookbella.png")));
     seconds(0.3);
     EXPECT_EQ(hostCalls("share"), 1);
-    EXPECT_TRUE(d->shareButton->isVisible());
-    EXPECT_TRUE(d->overlay->isVisible());
-    EXPECT_TRUE(d->itemList->isVisible());
+    EXPECT_TRUE(d->pictures().shareButton->isVisible());
+    EXPECT_TRUE(d->pictures().overlay->isVisible());
+    EXPECT_TRUE(d->pictures().itemList->isVisible());
 }
 
 } // namespace

@@ -111,8 +111,9 @@ Box pictureBox(const Part& part, float grow) {
 } // namespace
 
 TEST_P(FaceParts, LineUpOnTheBust) {
-    const Part bust(spa->character), whites(spa->eyeWhite), irises(spa->eyeBall), lashes(spa->eyeLashes),
-        lids(spa->closedEyes), lips(spa->lips), brows(spa->eyebrows);
+    const Part bust(spa->pictures().character), whites(spa->pictures().eyeWhite),
+        irises(spa->pictures().eyeBall), lashes(spa->pictures().eyeLashes), lids(spa->pictures().closedEyes),
+        lips(spa->pictures().lips), brows(spa->pictures().eyebrows);
     EXPECT_EQ(bust.name(), NumberedName(SpaView::kBustPictures, GetParam()));
     EXPECT_EQ(lids.name(), NumberedName(SpaView::kClosedEyesPictures, GetParam()));
 

@@ -3,8 +3,8 @@
 
 #include "tests/game/HairTestSupport.h"
 
-#include "state/StoredSettings.h"
 #include "engine/io/Settings.h"
+#include "state/StoredSettings.h"
 
 #include <gmock/gmock.h>
 
@@ -41,8 +41,8 @@ TEST_P(HairPick, TapStoresTheStyleAndHandsOverAfterFourTenths) {
     wait(0.15);
     ASSERT_EQ(screen(), "HairSetup");
     EXPECT_EQ(ReplaceNo, 5) << "the hand-over goes without a screen number";
-    EXPECT_EQ(pictureOf(setup()->hair), hair::HairPicture(GetParam().style, 1));
-    EXPECT_TRUE(setup()->arrow->isVisible()) << "the first arrow shows at once";
+    EXPECT_EQ(pictureOf(setup()->pictures().hair), hair::HairPicture(GetParam().style, 1));
+    EXPECT_TRUE(setup()->pictures().arrow->isVisible()) << "the first arrow shows at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, HairPick, ::testing::ValuesIn(kPicks), gametest::CaseName{});
@@ -56,15 +56,15 @@ TEST_F(HairTest, PickerIgnoresASecondTapBeforeTheHandOver) {
     EXPECT_TRUE(effectsPlayed().empty());
     wait(0.5);
     ASSERT_EQ(screen(), "HairSetup");
-    EXPECT_EQ(pictureOf(setup()->hair), "HSHair_1_1.png");
+    EXPECT_EQ(pictureOf(setup()->pictures().hair), "HSHair_1_1.png");
 }
 
 TEST_F(HairTest, PickerTapBetweenPicturesDoesNothingAndKeepsTouchOn) {
     openPicker();
     HairPopup* p = picker();
     // Between the two top pictures, and between the rows, where no picture's box reaches.
-    const eng::Rect a = p->choices[0]->getBoundingBox(), b = p->choices[1]->getBoundingBox();
-    const eng::Rect c = p->choices[2]->getBoundingBox();
+    const eng::Rect a = p->choice(0)->getBoundingBox(), b = p->choice(1)->getBoundingBox();
+    const eng::Rect c = p->choice(2)->getBoundingBox();
     const std::vector<eng::Vec2> gaps = {{(a.maxX() + b.minX()) / 2, a.midY()},
                                          {a.midX(), (a.minY() + c.maxY()) / 2}};
     for (eng::Vec2 gap : gaps) {

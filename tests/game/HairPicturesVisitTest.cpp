@@ -55,7 +55,7 @@ TEST_P(HairPicturesVisit, TheStyleBuildsUpStrokeByStroke) {
         wait(b < strokes ? 1.05 : 3.1);
         shot(prefix + "1" + (b < 10 ? "0" : "") + std::to_string(b) + "-after-stroke");
     }
-    EXPECT_GT(s->overlay->nextButton->getScale(), 0.8f);
+    EXPECT_GT(s->pictures().overlay->nextButton->getScale(), 0.8f);
 }
 
 // Two styles with two brides keep this within the test budget; the other styles and brides are

@@ -4,8 +4,8 @@
 
 #include "tests/game/HairTestSupport.h"
 
-#include "state/StoredSettings.h"
 #include "engine/io/Settings.h"
+#include "state/StoredSettings.h"
 
 #include <filesystem>
 
@@ -68,7 +68,7 @@ TEST_F(HairSalonCommandVisit, TheSalonCommandPlaysTheSameVisitToTheSameEnd) {
         wait(1.05);
     }
     wait(2.1);
-    ASSERT_GT(setup()->overlay->nextButton->getScale(), 0.8f);
+    ASSERT_GT(setup()->pictures().overlay->nextButton->getScale(), 0.8f);
 
     const engtest::TempDir dir;
     {

@@ -4,6 +4,8 @@
 
 #include "tests/game/HairTestSupport.h"
 
+#include "session/Dump.h"
+
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -27,11 +29,12 @@ class HairStroke : public HairTest {
             ASSERT_TRUE(traceStroke());
             wait(1.05);
         }
-        ASSERT_TRUE(setup()->arrow->isVisible());
+        ASSERT_TRUE(setup()->pictures().arrow->isVisible());
         audio.clearCalls();
     }
     [[nodiscard]] static eng::Vec2 dot() {
-        return hair::StartPosition(setup()->arrowKind, setup()->arrow->getContentSize());
+        return hair::StartPosition(setup()->progress().arrowKind,
+                                   setup()->pictures().arrow->getContentSize());
     }
     // Moves along `points` (arrow space) in small steps from wherever the finger was.
     void glideThrough(std::vector<eng::Vec2> points) {
@@ -65,16 +68,16 @@ TEST_P(HairStartAway, TouchAwayFromTheDotDoesNothingEvenAlongTheArrow) {
     HairSetup* s = setup();
     const eng::Vec2 from = dot() + GetParam().offset;
     downOnArrow(from);
-    EXPECT_FALSE(s->drawing);
+    EXPECT_FALSE(s->progress().tracing);
     std::vector<eng::Vec2> line = shownArrowLine();
     line.front() = from;
     glideThrough(line);
     upOnArrow(line.back());
-    EXPECT_EQ(s->strokeNumber, 1);
-    EXPECT_TRUE(s->arrow->isVisible());
-    EXPECT_EQ(s->stampCount, 0);
-    EXPECT_TRUE(parked(s->comb));
-    EXPECT_EQ(s->probe->getPosition(), dot());
+    EXPECT_EQ(s->progress().strokeNumber, 1);
+    EXPECT_TRUE(s->pictures().arrow->isVisible());
+    EXPECT_EQ(s->progress().stampCount, 0);
+    EXPECT_TRUE(parked(s->pictures().comb));
+    EXPECT_EQ(s->pictures().probe->getPosition(), dot());
     EXPECT_TRUE(effectsPlayed().empty());
 }
 
@@ -88,11 +91,11 @@ TEST_F(HairStroke, TouchOnTheDotStartsTheStroke) {
     openAt(1, 1);
     HairSetup* s = setup();
     downOnArrow(dot() + eng::Vec2{-28, 28});
-    EXPECT_TRUE(s->drawing) << "the corner of the dot's box still counts";
+    EXPECT_TRUE(s->progress().tracing) << "the corner of the dot's box still counts";
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Tap Button New.mp3"});
     moveOnArrow(dot() + eng::Vec2{-28, 20});
-    EXPECT_EQ(s->comb->getPosition(), s->touchPoint) << "the comb follows the finger";
-    EXPECT_GT(s->stampCount, 0);
+    EXPECT_EQ(s->pictures().comb->getPosition(), s->touchPoint) << "the comb follows the finger";
+    EXPECT_GT(s->progress().stampCount, 0);
 }
 
 // A move is tested with the probe where the previous move left it: the first move off the path
@@ -103,17 +106,17 @@ TEST_F(HairStroke, PathTestUsesThePreviousMovesProbe) {
     downOnArrow(dot());
     const eng::Vec2 off{190, 200};
     moveOnArrow(off);
-    EXPECT_TRUE(s->drawing);
-    EXPECT_EQ(s->stampCount, static_cast<long>(std::ceil(dot().distance(off))));
-    EXPECT_EQ(s->probe->getPosition(), off);
-    const long painted = s->stampCount;
+    EXPECT_TRUE(s->progress().tracing);
+    EXPECT_EQ(s->progress().stampCount, static_cast<long>(std::ceil(dot().distance(off))));
+    EXPECT_EQ(s->pictures().probe->getPosition(), off);
+    const long painted = s->progress().stampCount;
     // Back onto the arrow: too late, the probe stood off the path.
     moveOnArrow({101, 200});
-    EXPECT_FALSE(s->drawing);
-    EXPECT_EQ(s->stampCount, painted);
-    EXPECT_EQ(s->probe->getPosition(), dot());
-    EXPECT_TRUE(parked(s->comb));
-    EXPECT_EQ(s->strokeNumber, 1);
+    EXPECT_FALSE(s->progress().tracing);
+    EXPECT_EQ(s->progress().stampCount, painted);
+    EXPECT_EQ(s->pictures().probe->getPosition(), dot());
+    EXPECT_TRUE(parked(s->pictures().comb));
+    EXPECT_EQ(s->progress().strokeNumber, 1);
 }
 
 // The first move is tested at the dot, so one long move from the dot past the end counts.
@@ -121,7 +124,7 @@ TEST_F(HairStroke, OneMoveFromTheDotPastTheEndCounts) {
     openAt(1, 1);
     downOnArrow(dot());
     moveOnArrow({101, 40});
-    EXPECT_EQ(setup()->strokeNumber, 2);
+    EXPECT_EQ(setup()->progress().strokeNumber, 2);
 }
 
 TEST_F(HairStroke, ZeroLengthMoveTestsButPaintsNothing) {
@@ -129,19 +132,19 @@ TEST_F(HairStroke, ZeroLengthMoveTestsButPaintsNothing) {
     HairSetup* s = setup();
     downOnArrow(dot());
     moveOnArrow(dot());
-    EXPECT_TRUE(s->drawing) << "on the path";
-    EXPECT_EQ(s->stampCount, 0);
-    EXPECT_EQ(s->probe->getPosition(), dot());
-    EXPECT_EQ(s->comb->getPosition(), s->touchPoint) << "the comb still comes to the finger";
+    EXPECT_TRUE(s->progress().tracing) << "on the path";
+    EXPECT_EQ(s->progress().stampCount, 0);
+    EXPECT_EQ(s->pictures().probe->getPosition(), dot());
+    EXPECT_EQ(s->pictures().comb->getPosition(), s->touchPoint) << "the comb still comes to the finger";
     EXPECT_EQ(timesPlayed("towel11.mp3"), 1) << "the stroke goes on";
 
     // Standing still off the path is tested too: the stroke is abandoned.
     const eng::Vec2 off{190, 200};
     moveOnArrow(off);
-    const long painted = s->stampCount;
+    const long painted = s->progress().stampCount;
     moveOnArrow(off);
-    EXPECT_FALSE(s->drawing);
-    EXPECT_EQ(s->stampCount, painted);
+    EXPECT_FALSE(s->progress().tracing);
+    EXPECT_EQ(s->progress().stampCount, painted);
 }
 
 struct AbandonCase {
@@ -168,22 +171,22 @@ TEST_P(HairAbandon, TheWholeTraceGoesAtOnceAndTheStrokeStartsAgainFromTheDot) {
         upOnArrow({101, 150});
     } else {
         moveOnArrow({101 + 40, 140});
-        EXPECT_TRUE(s->drawing);
+        EXPECT_TRUE(s->progress().tracing);
         moveOnArrow({101 + 40, 130});
     }
-    EXPECT_FALSE(s->drawing);
+    EXPECT_FALSE(s->progress().tracing);
     EXPECT_THAT(traceAlphaAt(traced), ::testing::Each(0));
-    EXPECT_EQ(s->probe->getPosition(), dot());
-    EXPECT_EQ(s->startMarker->getPosition(), dot());
-    EXPECT_TRUE(parked(s->comb));
+    EXPECT_EQ(s->pictures().probe->getPosition(), dot());
+    EXPECT_EQ(s->pictures().startMarker->getPosition(), dot());
+    EXPECT_TRUE(parked(s->pictures().comb));
 
     // Going on from where it stopped does nothing.
     if (GetParam().lift) downOnArrow({101, 150});
-    const long painted = s->stampCount;
+    const long painted = s->progress().stampCount;
     glideThrough({{101, 150}, {101, 40}});
     upOnArrow({101, 40});
-    EXPECT_EQ(s->stampCount, painted);
-    EXPECT_EQ(s->strokeNumber, 1);
+    EXPECT_EQ(s->progress().stampCount, painted);
+    EXPECT_EQ(s->progress().strokeNumber, 1);
 
     EXPECT_TRUE(traceStroke()) << "from the dot again it counts";
 }
@@ -200,7 +203,7 @@ TEST_F(HairStroke, TouchesBetweenStrokesDoNothing) {
     HairSetup* s = setup();
     const eng::Vec2 oldDot = viewOfArrow(dot());
     EXPECT_TRUE(traceStroke());
-    const long painted = s->stampCount;
+    const long painted = s->progress().stampCount;
     audio.clearCalls();
 
     down(oldDot);
@@ -211,22 +214,22 @@ TEST_F(HairStroke, TouchesBetweenStrokesDoNothing) {
     down(nextDot);
     for (int i = 1; i <= 10; ++i)
         move(nextDot + eng::Vec2{0, 10.0f * static_cast<float>(i)});
-    EXPECT_FALSE(s->arrow->isVisible());
-    EXPECT_FALSE(s->drawing);
-    EXPECT_EQ(s->stampCount, painted);
-    EXPECT_TRUE(parked(s->comb));
+    EXPECT_FALSE(s->pictures().arrow->isVisible());
+    EXPECT_FALSE(s->progress().tracing);
+    EXPECT_EQ(s->progress().stampCount, painted);
+    EXPECT_TRUE(parked(s->pictures().comb));
     EXPECT_TRUE(effectsPlayed().empty());
 
     // The arrow comes while the finger is still down: moving along it starts nothing.
     wait(1.0);
-    ASSERT_TRUE(s->arrow->isVisible());
+    ASSERT_TRUE(s->pictures().arrow->isVisible());
     ASSERT_LT(viewOfArrow(dot()).distance(nextDot), 0.01f);
     move(nextDot + eng::Vec2{0, 110});
     move(nextDot + eng::Vec2{0, 150});
     up(nextDot + eng::Vec2{0, 150});
-    EXPECT_FALSE(s->drawing);
-    EXPECT_EQ(s->stampCount, painted);
-    EXPECT_EQ(s->strokeNumber, 2);
+    EXPECT_FALSE(s->progress().tracing);
+    EXPECT_EQ(s->progress().stampCount, painted);
+    EXPECT_EQ(s->progress().strokeNumber, 2);
     EXPECT_TRUE(traceStroke());
 }
 
@@ -250,11 +253,11 @@ TEST_P(HairGoal, StrokeCountsExactlyWhereItsGoalSays) {
     std::vector<eng::Vec2> way = {dot()};
     way.insert(way.end(), c.way.begin(), c.way.end());
     glideOnArrow(
-        way, [s] { return s->drawing; }, 4);
-    EXPECT_EQ(s->strokeNumber, c.done ? c.stroke + 1 : c.stroke);
-    EXPECT_EQ(s->arrow->isVisible(), !c.done);
+        way, [s] { return s->progress().tracing; }, 4);
+    EXPECT_EQ(s->progress().strokeNumber, c.done ? c.stroke + 1 : c.stroke);
+    EXPECT_EQ(s->pictures().arrow->isVisible(), !c.done);
     if (!c.done) {
-        EXPECT_TRUE(s->drawing) << "still on the path";
+        EXPECT_TRUE(s->progress().tracing) << "still on the path";
     }
 }
 
@@ -277,8 +280,42 @@ TEST_F(HairStroke, CombSoundIsGatedAndStopsAtTheGoal) {
         moveOnArrow(dot() + eng::Vec2{0, i % 2 ? -2.0f : 0.0f});
     EXPECT_EQ(timesPlayed("towel11.mp3"), 2) << "50 frames: at 0 and at 0.7 s";
     glideThrough({dot(), {101, 40}});
-    EXPECT_EQ(s->strokeNumber, 2);
+    EXPECT_EQ(s->progress().strokeNumber, 2);
     const std::optional<unsigned> id = idOf("towel11.mp3");
     ASSERT_TRUE(id);
     EXPECT_TRUE(stopped(*id));
+}
+
+// What the styling has done is in the dump's "progress": the stroke, the arrow and the finger's
+// trace, after every step the hair's player makes.
+TEST_F(HairTest, DumpTellsTheStrokeTheArrowAndTheTrace) {
+    openPicker();
+    EXPECT_EQ(BuildDump({})["progress"]["pickedStyle"], 0);
+    tapChoice(5);
+    EXPECT_EQ(BuildDump({})["progress"]["pickedStyle"], 5);
+    wait(0.45);
+    ASSERT_EQ(screen(), "HairSetup");
+    nlohmann::json progress = BuildDump({})["progress"];
+    EXPECT_EQ(progress["style"], 5);
+    EXPECT_EQ(progress["stroke"], 1);
+    EXPECT_EQ(progress["strokes"], hair::kStrokesPerStyle[5]);
+    EXPECT_EQ(progress["arrowShown"], true);
+    EXPECT_EQ(progress["tracing"], false);
+
+    // The finger down on the dot: tracing, still the first stroke.
+    gametest::PlayedBy styler(demo::HairPlayer(gametest::PlayedBy::noShots()), *driver);
+    styler.step();
+    progress = BuildDump({})["progress"];
+    EXPECT_EQ(progress["tracing"], true);
+    EXPECT_EQ(progress["stroke"], 1);
+
+    ASSERT_TRUE(styler.until([] { return setup()->progress().strokeNumber == 2; }));
+    progress = BuildDump({})["progress"];
+    EXPECT_EQ(progress["stroke"], 2);
+    EXPECT_EQ(progress["tracing"], false);
+    EXPECT_EQ(progress["arrowShown"], false) << "the next arrow comes 1.0 s later";
+    styler.step();
+    wait(1.05);
+    EXPECT_EQ(BuildDump({})["progress"]["arrowShown"], true);
+    EXPECT_EQ(BuildDump({})["progress"]["arrowKind"], setup()->progress().arrowKind);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The hair activity played in this process: the game launched on a headless driver (drawing
-// offscreen only where a test looks at pixels), the level screen's hand-over to the picker done,
-// and a finger that traces comb strokes along the arrows the way a child would: from the start
-// dot along the middle of the drawn arrow to its end, in small steps.
+// offscreen only where a test looks at pixels), the level screen's hand-over to the picker done.
+// Styles are picked and strokes traced by the hair's autoplay players, as the demo plays them;
+// the finger helpers here are for the touches a player never makes (off the path, lifted early).
 
 #include "tests/game/GameTestSupport.h"
 
 #include "autoplay/DemoPlayer.h"
+#include "tests/game/PlayedByPlayer.h"
 
 #include "common/HintAnimation.h"
 #include "common/SceneFlow.h"
@@ -32,12 +33,6 @@ inline std::string shotDir() {
     const std::string dir = std::string(SALON_BINARY_DIR) + "/hair-shots";
     std::filesystem::create_directories(dir);
     return dir;
-}
-
-// The middle line of a drawn arrow, in the arrow's space, from its start dot to past its end:
-// where the demo's finger traces it too.
-inline std::vector<eng::Vec2> arrowLine(int kind, eng::Size arrow) {
-    return demo::ArrowLine(kind, arrow);
 }
 
 class HairTest : public gametest::FrameTest {
@@ -82,7 +77,7 @@ class HairTest : public gametest::FrameTest {
     [[nodiscard]] static eng::Vec2 view(const eng::Node* node, eng::Vec2 p) {
         return eng::Director::get().designToView(node->convertToWorldSpace(p));
     }
-    [[nodiscard]] static eng::Vec2 viewOfArrow(eng::Vec2 p) { return view(setup()->arrow, p); }
+    [[nodiscard]] static eng::Vec2 viewOfArrow(eng::Vec2 p) { return view(setup()->pictures().arrow, p); }
 
     // Finger actions in view pixels; each is delivered in the next frame and written down, so a
     // played visit can be replayed as a script.
@@ -98,13 +93,13 @@ class HairTest : public gametest::FrameTest {
     void moveOnArrow(eng::Vec2 p) { move(viewOfArrow(p)); }
     void upOnArrow(eng::Vec2 p) { up(viewOfArrow(p)); }
 
+    // The picker's player taps `style`, and a frame lets the release in.
     void tapChoice(int style) {
-        for (size_t i = 0; i < hair::kChoices.size(); ++i)
-            if (hair::kChoices[i].style == style) {
-                const eng::Sprite* c = picker()->choices[i];
-                down(view(c->getParent(), c->getPosition()));
-                up(view(c->getParent(), c->getPosition()));
-            }
+        DemoLook look;
+        look.hairStyle = style;
+        gametest::PlayedBy(demo::HairPickerPlayer(look), *driver, &script).step();
+        frames(1);
+        script << "wait 0.017\n";
     }
 
     // Moves the finger along `line` (arrow points) in steps of at most `step` points while
@@ -122,19 +117,25 @@ class HairTest : public gametest::FrameTest {
         }
         return last;
     }
+    // The middle line of the shown arrow, in its space, from the start dot to past its end: where
+    // the hair's player traces it.
     [[nodiscard]] static std::vector<eng::Vec2> shownArrowLine() {
-        return arrowLine(setup()->arrowKind, setup()->arrow->getContentSize());
+        return demo::ArrowLine(setup()->progress().arrowKind, setup()->pictures().arrow->getContentSize());
     }
 
-    // Traces the shown arrow from its dot along its middle until the stroke counts, then lifts
-    // the finger where it is (the arrow hides at the goal). Returns whether the stroke counted.
+    // The hair's player traces the shown arrow from its dot along its middle until the stroke
+    // counts, then lifts the finger (the arrow hides at the goal). Returns whether it counted.
     bool traceStroke() {
         HairSetup* s = setup();
-        const int before = s->strokeNumber;
-        const std::vector<eng::Vec2> line = shownArrowLine();
-        downOnArrow(line.front());
-        up(glideOnArrow(line, [&] { return s->strokeNumber == before; }));
-        return s->strokeNumber == before + 1;
+        if (!styler_ || stylerFor_ != s) {
+            styler_ = std::make_unique<gametest::PlayedBy>(demo::HairPlayer(gametest::PlayedBy::noShots()),
+                                                           *driver, &script);
+            stylerFor_ = s;
+        }
+        const int before = s->progress().strokeNumber;
+        styler_->until([&] { return s->progress().strokeNumber != before; });
+        styler_->step();
+        return s->progress().strokeNumber == before + 1;
     }
 
     void shot(const std::string& name) {
@@ -147,7 +148,7 @@ class HairTest : public gametest::FrameTest {
     [[nodiscard]] std::vector<int> traceAlphaAt(const std::vector<eng::Vec2>& points) const {
         std::vector<int> alpha(points.size(), -1);
         if (!offscreen) return alpha;
-        SDL_Surface* px = offscreen->renderer().readPixels(setup()->trace->getTexture());
+        SDL_Surface* px = offscreen->renderer().readPixels(setup()->pictures().trace->getTexture());
         if (!px) return alpha;
         for (size_t i = 0; i < points.size(); ++i) {
             // The picture is upright: row 0 is the top.
@@ -164,6 +165,9 @@ class HairTest : public gametest::FrameTest {
     std::unique_ptr<eng::OffscreenContext> offscreen;
 
   private:
+    std::unique_ptr<gametest::PlayedBy> styler_;
+    const HairSetup* stylerFor_ = nullptr;
+
     void touch(const char* what, eng::Vec2 v) {
         if (std::string(what) == "down") driver->touchDown(v);
         if (std::string(what) == "move") driver->touchMove(v);

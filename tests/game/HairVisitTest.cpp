@@ -4,8 +4,8 @@
 
 #include "tests/game/HairTestSupport.h"
 
-#include "state/StoredSettings.h"
 #include "engine/io/Settings.h"
+#include "state/StoredSettings.h"
 
 #include <gmock/gmock.h>
 
@@ -73,30 +73,31 @@ TEST_P(HairVisit, EveryStrokeAlongItsArrowToTheNextButton) {
     openSetup(c.style, GetParam().screen.frame);
     HairSetup* s = setup();
     const std::string prefix = "HSHair_" + std::to_string(c.style) + "_";
-    EXPECT_EQ(pictureOf(s->hair), prefix + "1.png");
+    EXPECT_EQ(pictureOf(s->pictures().hair), prefix + "1.png");
     EXPECT_EQ(SelectedHair, c.style);
 
     const int strokes = static_cast<int>(c.pictures.size());
     for (int b = 1; b <= strokes; ++b) {
         SCOPED_TRACE("stroke " + std::to_string(b));
-        ASSERT_TRUE(s->arrow->isVisible());
-        EXPECT_EQ(pictureOf(s->arrow), "HS_Arrow" + std::to_string(s->arrowKind) + ".png");
+        ASSERT_TRUE(s->pictures().arrow->isVisible());
+        EXPECT_EQ(pictureOf(s->pictures().arrow),
+                  "HS_Arrow" + std::to_string(s->progress().arrowKind) + ".png");
         ASSERT_TRUE(traceStroke());
-        EXPECT_FALSE(s->arrow->isVisible());
-        EXPECT_EQ(pictureOf(s->hair),
+        EXPECT_FALSE(s->pictures().arrow->isVisible());
+        EXPECT_EQ(pictureOf(s->pictures().hair),
                   prefix + std::to_string(c.pictures[static_cast<size_t>(b - 1)]) + ".png");
-        EXPECT_EQ(s->comb->getPosition(), hair::kParked);
+        EXPECT_EQ(s->pictures().comb->getPosition(), hair::kParked);
         if (b < strokes) {
             wait(0.9);
-            EXPECT_FALSE(s->arrow->isVisible()) << "the next arrow comes 1.0 s after a stroke";
+            EXPECT_FALSE(s->pictures().arrow->isVisible()) << "the next arrow comes 1.0 s after a stroke";
             wait(0.15);
         }
     }
-    EXPECT_EQ(s->strokeNumber, strokes + 1);
+    EXPECT_EQ(s->progress().strokeNumber, strokes + 1);
     EXPECT_EQ(timesPlayed("ToolDone.mp3"), strokes + 1) << "one burst a stroke, one for the pick";
 
     // The next button: not before 3.0 s, then shown and pulsing, and the menu button gone.
-    HintAnimation* overlay = s->overlay;
+    HintAnimation* overlay = s->pictures().overlay;
     for (int f = 0; f < 3 * kFps - 2; ++f) {
         frames(1);
         ASSERT_EQ(overlay->nextButton->getScale(), 0) << "at frame " << f + 1 << " after the last stroke";
@@ -106,7 +107,7 @@ TEST_P(HairVisit, EveryStrokeAlongItsArrowToTheNextButton) {
     EXPECT_GT(overlay->nextButton->getScale(), 0.9f);
     EXPECT_EQ(overlay->menuButton->getScale(), 0);
     EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 1);
-    EXPECT_FALSE(s->arrow->isVisible());
+    EXPECT_FALSE(s->pictures().arrow->isVisible());
 
     // What was played, as a script to replay by hand (under xvfb-run, with a mouse).
     gametest::writeText(scriptDir() + "/" + GetParam().name + ".txt", script.str());

@@ -221,15 +221,15 @@ TEST_P(HintAnimationTest, PraiseAtMostOncePerTwoSeconds) {
             n += effectsPlayed(v);
         return n;
     };
-    o->Appriciations(0);
+    o->Praise(0);
     driver->step(1);
-    o->Appriciations(0);
+    o->Praise(0);
     driver->runFor(1.9);
-    o->Appriciations(0);
+    o->Praise(0);
     driver->step(2);
     EXPECT_EQ(vocals(), 1);
     driver->runFor(0.2);
-    o->Appriciations(0);
+    o->Praise(0);
     driver->step(2);
     EXPECT_EQ(vocals(), 2);
 }
@@ -266,7 +266,7 @@ TEST_P(HintAnimationTest, HandsLoopAndShareTheirDelayedStart) {
 TEST_P(HintAnimationTest, BlinkHintShowsThenHidesInAOnePointZeroFiveSecondLoop) {
     HintAnimation* o = activity->overlay;
     o->hintHand->setOpacity(0);
-    o->BlinkHint({320, 500}, 7.0f);
+    o->BlinkHint({320, 500});
     EXPECT_EQ(o->hintHand->getPosition(), Vec2(320, 500));
     driver->runFor(0.5);
     EXPECT_EQ(o->hintHand->getOpacity(), 255);

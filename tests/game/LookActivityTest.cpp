@@ -3,6 +3,9 @@
 // and a second visit. Each case runs in both scenes.
 
 #include "LookTestSupport.h"
+#include "tests/game/PlayedByPlayer.h"
+
+#include "session/Dump.h"
 
 #include "platform/AdHelper.h"
 #include "platform/AdListener.h"
@@ -39,16 +42,17 @@ class LookActivityCases : public LookTest, public ::testing::WithParamInterface<
             tapTool(list);
     }
     [[nodiscard]] static int shown() {
-        return isMakeup() ? makeover()->currentCategory : dressup()->currentTool;
+        return isMakeup() ? makeover()->progress().list : dressup()->progress().list;
     }
     // The sprite on the bride that `list` changes.
     [[nodiscard]] static eng::Sprite* changed(int list) {
-        return isMakeup() ? makeover()->face.layers[static_cast<size_t>(list)] : dressup()->changedBy(list);
+        return isMakeup() ? makeover()->makeupPictures().face.layers[static_cast<size_t>(list)]
+                          : dressup()->changedBy(list);
     }
     [[nodiscard]] static std::vector<float> badgeScales() {
         std::vector<float> s;
         for (int i = 1; i <= LookActivity::kItems; ++i)
-            s.push_back(activity()->lockIcons[static_cast<size_t>(i)]->getScaleX());
+            s.push_back(activity()->pictures().lockIcons[static_cast<size_t>(i)]->getScaleX());
         return s;
     }
     [[nodiscard]] static float badge() { return isMakeup() ? 0.7f : 0.75f; }
@@ -171,7 +175,7 @@ TEST_P(LookActivityCases, ListButtonsWhileTheListSlidesDoNothing) {
     open();
     const int taps = timesPlayed("Tap Button New.mp3");
     pickList(c.listA);
-    ASSERT_FALSE(activity()->itemsReady);
+    ASSERT_FALSE(activity()->progress().itemsReady);
     pickList(c.listB);
     EXPECT_EQ(shown(), c.listA);
     waitForSlide();
@@ -179,7 +183,7 @@ TEST_P(LookActivityCases, ListButtonsWhileTheListSlidesDoNothing) {
     EXPECT_EQ(timesPlayed("Tap Button New.mp3"), taps + 1);
     // The list on show, tapped again: nothing either.
     pickList(c.listA);
-    EXPECT_TRUE(activity()->itemsReady);
+    EXPECT_TRUE(activity()->progress().itemsReady);
     EXPECT_EQ(timesPlayed("Tap Button New.mp3"), taps + 1);
     // An item tapped while sliding is not applied.
     pickList(c.listB);
@@ -191,23 +195,23 @@ TEST_P(LookActivityCases, ListButtonsWhileTheListSlidesDoNothing) {
 TEST_P(LookActivityCases, DoneActsOnceAndLeavesShareAndNext) {
     open();
     LookActivity* a = activity();
-    const eng::Vec2 listAt = a->itemList->getPosition();
-    tap(a->doneButton);
-    EXPECT_EQ(a->doneButton->getOpacity(), 254);
+    const eng::Vec2 listAt = a->pictures().itemList->getPosition();
+    tap(a->pictures().doneButton);
+    EXPECT_EQ(a->pictures().doneButton->getOpacity(), 254);
     seconds(1.5);
-    EXPECT_EQ(a->doneButton->getScaleX(), 0);
-    EXPECT_EQ(a->shareButton->getScaleX(), 1);
-    EXPECT_GT(a->overlay->nextButton->getScaleX(), 0.85f);
-    EXPECT_EQ(a->itemList->getPosition(), listAt + eng::Vec2(500, 0));
+    EXPECT_EQ(a->pictures().doneButton->getScaleX(), 0);
+    EXPECT_EQ(a->pictures().shareButton->getScaleX(), 1);
+    EXPECT_GT(a->pictures().overlay->nextButton->getScaleX(), 0.85f);
+    EXPECT_EQ(a->pictures().itemList->getPosition(), listAt + eng::Vec2(500, 0));
     EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), isMakeup() ? 0 : 1);
     // Shown again where it was (in the dress-up the next button stands there now): still
     // nothing more happens.
     if (!isMakeup()) return;
     const int clicks = timesPlayed("Other button.mp3");
-    a->doneButton->setScale(1);
-    tap(a->doneButton);
+    a->pictures().doneButton->setScale(1);
+    tap(a->pictures().doneButton);
     seconds(0.6);
-    EXPECT_EQ(a->itemList->getPosition(), listAt + eng::Vec2(500, 0));
+    EXPECT_EQ(a->pictures().itemList->getPosition(), listAt + eng::Vec2(500, 0));
     EXPECT_EQ(timesPlayed("Other button.mp3"), clicks);
 }
 
@@ -241,4 +245,58 @@ INSTANTIATE_TEST_SUITE_P(Scenes, LookActivityCases,
                          CaseName{});
 
 } // namespace
+// The demo's players choose the look by touch, list by list; after every item the choice is in
+// the look record and the dump's "progress" says which lists have been done.
+struct PlayedLook {
+    std::string name;
+    int screenNumber, level;
+    std::function<std::unique_ptr<DemoPlayer>(const DemoLook&)> player;
+    // The first choice of the look the player makes, and the lists done after it.
+    int list, item, slot;
+    std::vector<int> applied;
+};
+
+class PlayedLookCases : public LookTest, public ::testing::WithParamInterface<PlayedLook> {};
+
+TEST_P(PlayedLookCases, ThePlayerPutsTheFirstChoiceOnAndTheDumpTellsIt) {
+    const PlayedLook& c = GetParam();
+    enter(c.screenNumber, c.level);
+    ASSERT_NE(activity(), nullptr) << screen();
+    EXPECT_EQ(BuildDump({})["progress"]["listInPlace"], false) << "the list slides in first";
+    PlayedBy player(c.player(DemoLook{}), *driver);
+    ASSERT_TRUE(player.until([&] { return activity()->progress().applied[static_cast<size_t>(c.list)]; }));
+    EXPECT_EQ(MaintainedItem[c.slot], c.item);
+    const nlohmann::json progress = BuildDump({})["progress"];
+    EXPECT_EQ(progress["list"], c.list);
+    EXPECT_EQ(progress["slot"], c.slot);
+    EXPECT_EQ(progress["applied"], nlohmann::json(c.applied));
+    EXPECT_EQ(progress["unlockedItems"], nlohmann::json({1, 3, 5})) << "2 and 4 wait for a video";
+    EXPECT_EQ(progress["celebrated"], false);
+    EXPECT_EQ(progress["finished"], false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PlayedLookCases,
+                         ::testing::Values(PlayedLook{"makeup",
+                                                      4,
+                                                      3,
+                                                      [](const DemoLook& l) {
+                                                          return demo::MakeupPlayer(l, PlayedBy::noShots());
+                                                      },
+                                                      1,
+                                                      3,
+                                                      LookRecord::MakeupSlot(1),
+                                                      {1}},
+                                           // The two-piece top: both pieces count as worn.
+                                           PlayedLook{"dress_up",
+                                                      7,
+                                                      6,
+                                                      [](const DemoLook& l) {
+                                                          return demo::DressupPlayer(l, PlayedBy::noShots());
+                                                      },
+                                                      4,
+                                                      3,
+                                                      Dressup::kToolTable[4].slot,
+                                                      {4, 5}}),
+                         CaseName{});
+
 } // namespace gametest

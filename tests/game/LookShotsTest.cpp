@@ -75,8 +75,8 @@ TEST_P(LookScreens, BothScenesFitTheScreen) {
                box.maxY() <= win.height + 0.5f;
     };
     for (int i = 1; i <= LookActivity::kItems; ++i)
-        EXPECT_TRUE(onScreen(activity()->itemButtons[static_cast<size_t>(i)])) << i;
-    EXPECT_TRUE(onScreen(activity()->doneButton));
+        EXPECT_TRUE(onScreen(activity()->pictures().itemButtons[static_cast<size_t>(i)])) << i;
+    EXPECT_TRUE(onScreen(activity()->pictures().doneButton));
 
     goTo(1);
     goTo(7);
@@ -85,10 +85,10 @@ TEST_P(LookScreens, BothScenesFitTheScreen) {
     seconds(0.5);
     shot("screen-" + s.name + "-dressup");
     for (int i = 1; i <= LookActivity::kItems; ++i)
-        EXPECT_TRUE(onScreen(activity()->itemButtons[static_cast<size_t>(i)])) << i;
+        EXPECT_TRUE(onScreen(activity()->pictures().itemButtons[static_cast<size_t>(i)])) << i;
     for (int t = 1; t <= Dressup::kOfferedTools; ++t)
-        EXPECT_TRUE(onScreen(dressup()->tools[static_cast<size_t>(t)])) << t;
-    EXPECT_TRUE(onScreen(activity()->doneButton));
+        EXPECT_TRUE(onScreen(dressup()->dressupPictures().tools[static_cast<size_t>(t)])) << t;
+    EXPECT_TRUE(onScreen(activity()->pictures().doneButton));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LookScreens,

@@ -66,35 +66,26 @@ class LookTest : public MenuTest {
 
     // Until the item list has slid in and takes taps (7.5 s after creation).
     void waitForItemList() {
-        ASSERT_GE(runUntil(
-                      [] {
-                          return activity()->itemsReady &&
-                                 activity()->itemList->getNumberOfRunningActions() == 0;
-                      },
-                      9),
-                  0);
+        ASSERT_GE(runUntil([] { return activity()->itemsTakeTaps(); }, 9), 0);
     }
     // Until a list change is over.
     void waitForSlide() {
-        ASSERT_GE(runUntil([] { return activity()->itemsReady; }, 2), 0);
+        ASSERT_GE(runUntil([] { return activity()->progress().itemsReady; }, 2), 0);
     }
 
-    void tapItem(int item) { tap(activity()->itemButtons[static_cast<size_t>(item)]); }
+    void tapItem(int item) { tap(activity()->pictures().itemButtons[static_cast<size_t>(item)]); }
     // Scrolls the category bar so the button shows, then taps it.
     void tapCategory(int category) {
         MakeOver* m = makeover();
-        eng::ui::Button* button = m->categoryButtons[static_cast<size_t>(category)];
-        const float x = button->getPositionX() - m->categoryBar->getContentSize().width * 0.5f;
-        m->categoryBar->setInnerContainerPosition({-x, 0});
+        eng::ui::Button* button = m->makeupPictures().categoryButtons[static_cast<size_t>(category)];
+        const float x =
+            button->getPositionX() - m->makeupPictures().categoryBar->getContentSize().width * 0.5f;
+        m->makeupPictures().categoryBar->setInnerContainerPosition({-x, 0});
         tap(button);
     }
-    void tapTool(int tool) { tap(dressup()->tools[static_cast<size_t>(tool)]); }
+    void tapTool(int tool) { tap(dressup()->dressupPictures().tools[static_cast<size_t>(tool)]); }
     // Every item of every list usable, for tests about something else than the locks.
-    static void unlockEverything() {
-        for (auto& list : activity()->unlocked)
-            list.fill(true);
-        activity()->unlockupdate();
-    }
+    static void unlockEverything() { activity()->unlockEveryList(); }
 
     void shot(const std::string& name) {
         if (!offscreen) return;

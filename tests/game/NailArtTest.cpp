@@ -29,14 +29,14 @@ std::string readBytes(const std::string& path) {
 class ArtTest : public NailTest {
   protected:
     // Where the outline stands in the layer.
-    [[nodiscard]] static eng::Vec2 nailCentre() { return art()->nailMask->getPosition(); }
+    [[nodiscard]] static eng::Vec2 nailCentre() { return art()->pictures().nailMask->getPosition(); }
 
     // Counts the points of a grid over the outline where the cover does not have the hole it
     // should: transparent inside the outline, opaque outside.
     [[nodiscard]] int wrongCoverPoints(int shape) const {
         const Outline outline(shape);
         EXPECT_TRUE(outline.picture.ok());
-        const Picture cover(offscreen->renderer().readPixels(art()->maskOverlay->getTexture()));
+        const Picture cover(offscreen->renderer().readPixels(art()->pictures().maskOverlay->getTexture()));
         EXPECT_TRUE(cover.ok());
         if (!cover.ok() || !outline.picture.ok()) return -1;
         int wrong = 0, checked = 0;
@@ -63,23 +63,23 @@ TEST_P(ArtOnScreen, FreshStartShowsShapeOneWithoutLayersAndTheCoversHoleIsTheNai
     openArt(GetParam().frame, /*draw=*/true);
     NailArt* a = art();
     EXPECT_EQ(SelectedNail, 1);
-    EXPECT_EQ(pictureOf(a->nailBase), "NANail1.png");
-    EXPECT_EQ(pictureOf(a->nailMask), "NANailWhite1.png");
-    EXPECT_EQ(pictureOf(a->nailShine), "NANailShine1.png");
-    for (const eng::Sprite* layer : a->nailLayers)
+    EXPECT_EQ(pictureOf(a->pictures().nailBase), "NANail1.png");
+    EXPECT_EQ(pictureOf(a->pictures().nailMask), "NANailWhite1.png");
+    EXPECT_EQ(pictureOf(a->pictures().nailShine), "NANailShine1.png");
+    for (const eng::Sprite* layer : a->pictures().nailLayers)
         EXPECT_FALSE(layer->isVisible());
-    EXPECT_EQ(a->nailMask->getPosition(), a->nailBase->getPosition());
+    EXPECT_EQ(a->pictures().nailMask->getPosition(), a->pictures().nailBase->getPosition());
     EXPECT_EQ(wrongCoverPoints(1), 0);
     // Every button lies inside the window.
     const auto onScreen = [](const eng::Sprite* b) {
         const eng::Rect box = b->getWorldBoundingBox();
         return box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= 640 && box.maxY() <= 1136;
     };
-    for (const eng::Sprite* b : a->toolButtons)
+    for (const eng::Sprite* b : a->pictures().toolButtons)
         EXPECT_TRUE(onScreen(b));
-    EXPECT_TRUE(onScreen(a->shapeButton));
-    EXPECT_TRUE(onScreen(a->finishButton));
-    tap(a->toolButtons[0]);
+    EXPECT_TRUE(onScreen(a->pictures().shapeButton));
+    EXPECT_TRUE(onScreen(a->pictures().finishButton));
+    tap(a->pictures().toolButtons[0]);
     wait(kAfterBurst);
     shot("art-colour-" + GetParam().name);
 }
@@ -89,17 +89,17 @@ TEST_P(ArtOnScreen, FreshStartShowsShapeOneWithoutLayersAndTheCoversHoleIsTheNai
 TEST_P(ArtOnScreen, LeavingOutWhatTheCoverHidesChangesNoPixel) {
     openArt(GetParam().frame, /*draw=*/true);
     NailArt* a = art();
-    tap(a->toolButtons[0]);
-    tap(a->toolButtons[2]);
+    tap(a->pictures().toolButtons[0]);
+    tap(a->pictures().toolButtons[2]);
     wait(kAfterBurst);
-    const std::vector<eng::Rect> clips = a->underCover->getClipRects();
+    const std::vector<eng::Rect> clips = a->pictures().underCover->getClipRects();
     ASSERT_FALSE(clips.empty());
     const Picture clipped = screenPixels();
     const double clippedOverdraw = eng::Director::get().getRenderer()->lastFrameStats().overdraw();
-    a->underCover->setClipRects({});
+    a->pictures().underCover->setClipRects({});
     const Picture whole = screenPixels();
     const double wholeOverdraw = eng::Director::get().getRenderer()->lastFrameStats().overdraw();
-    a->underCover->setClipRects(clips);
+    a->pictures().underCover->setClipRects(clips);
     ASSERT_TRUE(clipped.ok());
     ASSERT_TRUE(whole.ok());
     int differing = 0;
@@ -132,8 +132,8 @@ TEST_P(LayerButton, SixTapsWalkItemsOneToFiveThenTakeTheLayerOffWithABurstEachTi
     NailArt* a = art();
     const Layer& l = GetParam();
     const int slot = static_cast<int>(l.index) + 1;
-    expectSixTapsCycle(a->toolButtons[l.index], slot, a->nailLayers[l.index],
-                       "NailItem" + std::to_string(slot), l.opacity, a, a->nailLayers);
+    expectSixTapsCycle(a->pictures().toolButtons[l.index], slot, a->pictures().nailLayers[l.index],
+                       "NailItem" + std::to_string(slot), l.opacity, a, a->pictures().nailLayers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, LayerButton,
@@ -148,20 +148,20 @@ TEST_F(ArtTest, FiveShapeChangesCycleTheShapesClearTheLayersAndRedrawTheCoversHo
     for (int shape : {2, 3, 4, 5, 1}) {
         SCOPED_TRACE("shape " + std::to_string(shape));
         for (size_t f : {0u, 2u, 4u}) {
-            tap(a->toolButtons[f]);
-            ASSERT_TRUE(a->nailLayers[f]->isVisible());
+            tap(a->pictures().toolButtons[f]);
+            ASSERT_TRUE(a->pictures().nailLayers[f]->isVisible());
         }
         wait(kAfterPress);
-        tap(a->shapeButton);
+        tap(a->pictures().shapeButton);
         EXPECT_EQ(SelectedNail, shape);
         for (int slot = 1; slot <= 5; ++slot)
             EXPECT_EQ(ItemNo[slot], 0);
-        for (const eng::Sprite* layer : a->nailLayers)
+        for (const eng::Sprite* layer : a->pictures().nailLayers)
             EXPECT_FALSE(layer->isVisible());
-        EXPECT_EQ(pictureOf(a->nailBase), numbered("NANail%d.png", shape));
-        EXPECT_EQ(pictureOf(a->nailMask), numbered("NANailWhite%d.png", shape));
-        EXPECT_EQ(pictureOf(a->nailShine), numbered("NANailShine%d.png", shape));
-        EXPECT_EQ(a->nailMask->getParent(), a->underCover);
+        EXPECT_EQ(pictureOf(a->pictures().nailBase), numbered("NANail%d.png", shape));
+        EXPECT_EQ(pictureOf(a->pictures().nailMask), numbered("NANailWhite%d.png", shape));
+        EXPECT_EQ(pictureOf(a->pictures().nailShine), numbered("NANailShine%d.png", shape));
+        EXPECT_EQ(a->pictures().nailMask->getParent(), a->pictures().underCover);
         EXPECT_EQ(wrongCoverPoints(shape), 0);
         if (shape == 4) shot("art-shape-4");
         wait(kAfterPress);
@@ -180,14 +180,14 @@ TEST_P(FinishedNail, IsCutToTheOutlineOnScreenAndInTheSavedPictureAndShowsOnAllF
     openArt({640, 1136}, /*draw=*/true);
     NailArt* a = art();
     for (int s = 1; s < GetParam().shape; ++s) {
-        tap(a->shapeButton);
+        tap(a->pictures().shapeButton);
         wait(kAfterPress);
     }
     ASSERT_EQ(SelectedNail, GetParam().shape);
     wait(kAfterBurst);
     const Picture bare = screenPixels();
     for (int c = 0; c < GetParam().colour; ++c) {
-        tap(a->toolButtons[0]);
+        tap(a->pictures().toolButtons[0]);
         wait(kAfterPress);
     }
     wait(kAfterBurst);
@@ -217,7 +217,7 @@ TEST_P(FinishedNail, IsCutToTheOutlineOnScreenAndInTheSavedPictureAndShowsOnAllF
     const Picture saved = Picture::load(written(nails::kFinalNailFile));
     const Picture handFrame = screenPixels();
     const Rgba middle = saved.at(saved.width() / 2, saved.height() / 2);
-    for (const eng::Sprite* nail : hand()->nails) {
+    for (const eng::Sprite* nail : hand()->pictures().nails) {
         EXPECT_EQ(pictureOf(nail), written(nails::kFinalNailFile));
         const eng::Vec2 v = viewOfWorld(
             nail->convertToWorldSpace({nail->getContentSize().width / 2, nail->getContentSize().height / 2}));
@@ -232,40 +232,40 @@ INSTANTIATE_TEST_SUITE_P(Art, FinishedNail,
 
 TEST_F(ArtTest, TheSavedDesignShowsOnEveryLaterVisitAndTheLayersWaitInTheArt) {
     openArt({640, 1136}, /*draw=*/true);
-    tap(art()->toolButtons[0]);
+    tap(art()->pictures().toolButtons[0]);
     wait(kAfterPress);
-    tap(art()->toolButtons[4]);
+    tap(art()->pictures().toolButtons[4]);
     finish();
     ASSERT_EQ(screen(), "NailHand");
     // Through the level screen and in again, twice.
     for (int visit = 0; visit < 2; ++visit) {
-        tap(hand()->overlay->nextButton);
+        tap(hand()->pictures().overlay->nextButton);
         wait(2.5);
         ASSERT_EQ(screen(), "LevelScreen");
         ReplaceNo = screen::kNails;
         ChangeView();
         frames(1);
         ASSERT_EQ(screen(), "NailHand");
-        for (const eng::Sprite* nail : hand()->nails)
+        for (const eng::Sprite* nail : hand()->pictures().nails)
             EXPECT_EQ(pictureOf(nail), written(nails::kFinalNailFile));
     }
-    tap(hand()->nails[0]);
+    tap(hand()->pictures().nails[0]);
     frames(1);
     ASSERT_EQ(screen(), "NailArt");
-    EXPECT_EQ(pictureOf(art()->nailLayers[0]), "NailItem11.png");
-    EXPECT_TRUE(art()->nailLayers[0]->isVisible());
-    EXPECT_TRUE(art()->nailLayers[4]->isVisible());
-    EXPECT_FALSE(art()->nailLayers[1]->isVisible());
+    EXPECT_EQ(pictureOf(art()->pictures().nailLayers[0]), "NailItem11.png");
+    EXPECT_TRUE(art()->pictures().nailLayers[0]->isVisible());
+    EXPECT_TRUE(art()->pictures().nailLayers[4]->isVisible());
+    EXPECT_FALSE(art()->pictures().nailLayers[1]->isVisible());
 }
 
 TEST_F(ArtTest, FinishTakesOneTapAndNothingChangesTheNailWhileItIsCut) {
     openArt();
     NailArt* a = art();
     audio.clearCalls();
-    tap(a->finishButton);
-    tap(a->shapeButton);
-    tap(a->toolButtons[0]);
-    tap(a->finishButton);
+    tap(a->pictures().finishButton);
+    tap(a->pictures().shapeButton);
+    tap(a->pictures().toolButtons[0]);
+    tap(a->pictures().finishButton);
     EXPECT_EQ(SelectedNail, 1);
     EXPECT_EQ(ItemNo[1], 0);
     EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
@@ -275,16 +275,16 @@ TEST_F(ArtTest, FinishTakesOneTapAndNothingChangesTheNailWhileItIsCut) {
 
 TEST_F(ArtTest, AFailedSaveKeepsThePreviousDesignLogsItAndTheGameGoesOn) {
     openArt({640, 1136}, /*draw=*/true);
-    tap(art()->toolButtons[0]);
+    tap(art()->pictures().toolButtons[0]);
     finish();
     ASSERT_EQ(screen(), "NailHand");
     const std::string before = readBytes(written(nails::kFinalNailFile));
     ASSERT_FALSE(before.empty());
 
-    tap(hand()->nails[1]);
+    tap(hand()->pictures().nails[1]);
     frames(1);
     wait(kAfterPress);
-    tap(art()->toolButtons[0]);
+    tap(art()->pictures().toolButtons[0]);
     ASSERT_EQ(ItemNo[1], 2);
     gametest::blockWritesOf(written(nails::kFinalNailFile));
     gametest::blockWritesOf(written(nails::kSnapshotFile));
@@ -295,10 +295,10 @@ TEST_F(ArtTest, AFailedSaveKeepsThePreviousDesignLogsItAndTheGameGoesOn) {
     EXPECT_EQ(screen(), "NailHand");
     EXPECT_EQ(readBytes(written(nails::kFinalNailFile)), before);
     EXPECT_EQ(logged.size(), 1u) << ::testing::PrintToString(logged);
-    for (const eng::Sprite* nail : hand()->nails)
+    for (const eng::Sprite* nail : hand()->pictures().nails)
         EXPECT_EQ(pictureOf(nail), written(nails::kFinalNailFile));
     // And on: the accessories still work.
-    tap(hand()->accessoryButtons[0]);
+    tap(hand()->pictures().accessoryButtons[0]);
     EXPECT_EQ(ItemNo[12], 1);
 }
 
@@ -308,11 +308,11 @@ TEST_F(ArtTest, AFailedFirstSaveLeavesTheBareNailsEvenWithAnOldDesignInTheFolder
     std::filesystem::copy_file(eng::Director::get().getFileUtils().fullPathFor("NANail3.png"),
                                written(nails::kFinalNailFile),
                                std::filesystem::copy_options::overwrite_existing);
-    tap(art()->toolButtons[0]);
+    tap(art()->pictures().toolButtons[0]);
     gametest::blockWritesOf(written(nails::kFinalNailFile));
     finish();
     ASSERT_EQ(screen(), "NailHand");
     EXPECT_FALSE(isFromNailArt);
-    for (const eng::Sprite* nail : hand()->nails)
+    for (const eng::Sprite* nail : hand()->pictures().nails)
         EXPECT_EQ(pictureOf(nail), NailHand::kBareNail);
 }

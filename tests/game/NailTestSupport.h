@@ -1,9 +1,11 @@
 #pragma once
 // The nail studio played in this process: the game launched on a headless driver (drawing
-// offscreen where a test looks at pixels), level 5 entered as the level screen hands over, taps
-// where the player would tap, and the pixels of the screen and of the pictures the studio writes.
+// offscreen where a test looks at pixels), level 5 entered as the level screen hands over, the
+// nail art opened by the hand's player, taps where a child would tap, and the pixels of the
+// screen and of the pictures the studio writes.
 
 #include "tests/game/GameTestSupport.h"
+#include "tests/game/PlayedByPlayer.h"
 
 #include "common/HintAnimation.h"
 #include "common/SceneFlow.h"
@@ -233,11 +235,13 @@ class NailTest : public gametest::FrameTest {
         frames(1);
         ASSERT_EQ(screen(), "NailHand");
     }
-    // The hand, then its finger button, as the player opens the nail art.
+    // The hand, then the hand's player opens the nail art (by its finger button, with no
+    // accessories put on first).
     void openArt(eng::Size frame = {640, 1136}, bool draw = false) {
         openHand(frame, draw);
-        tap(hand()->fingerButton);
-        wait(0.6);
+        DemoLook bareHand;
+        bareHand.accessoryTaps.clear();
+        gametest::PlayedBy(demo::HandPlayer(bareHand, gametest::PlayedBy::noShots()), *driver).step();
         ASSERT_EQ(screen(), "NailArt");
     }
 
@@ -269,7 +273,7 @@ class NailTest : public gametest::FrameTest {
 
     // Taps the finish button and waits until the hand is back.
     void finish() {
-        tap(art()->finishButton);
+        tap(art()->pictures().finishButton);
         wait(1.0);
     }
 

@@ -6,8 +6,8 @@
 
 #include "tests/game/NailTestSupport.h"
 
-#include "state/StoredSettings.h"
 #include "engine/io/Settings.h"
+#include "state/StoredSettings.h"
 
 #include <cmath>
 
@@ -72,21 +72,21 @@ class NailSpotsScout : public NailTest {
         SetUp();
         NailSpots s;
         openHand();
-        s.ring = middleOf(hand()->accessoryButtons[0]);
-        s.finger = middleOf(hand()->fingerButton);
-        s.next = middleOf(hand()->overlay->nextButton);
-        s.firstNail = middleOf(hand()->nails[0]);
+        s.ring = middleOf(hand()->pictures().accessoryButtons[0]);
+        s.finger = middleOf(hand()->pictures().fingerButton);
+        s.next = middleOf(hand()->pictures().overlay->nextButton);
+        s.firstNail = middleOf(hand()->pictures().nails[0]);
         for (size_t i = 0; i < 5; ++i)
-            s.nailMiddles[i] =
-                hand()->nails[i]->convertToWorldSpace({hand()->nails[i]->getContentSize().width / 2,
-                                                       hand()->nails[i]->getContentSize().height / 2});
-        tap(hand()->fingerButton);
+            s.nailMiddles[i] = hand()->pictures().nails[i]->convertToWorldSpace(
+                {hand()->pictures().nails[i]->getContentSize().width / 2,
+                 hand()->pictures().nails[i]->getContentSize().height / 2});
+        tap(hand()->pictures().fingerButton);
         wait(0.6);
         for (size_t f = 0; f < 5; ++f)
-            s.tools[f] = middleOf(art()->toolButtons[f]);
-        s.shape = middleOf(art()->shapeButton);
-        s.finish = middleOf(art()->finishButton);
-        s.bigNail = art()->nailMask->getPosition();
+            s.tools[f] = middleOf(art()->pictures().toolButtons[f]);
+        s.shape = middleOf(art()->pictures().shapeButton);
+        s.finish = middleOf(art()->pictures().finishButton);
+        s.bigNail = art()->pictures().nailMask->getPosition();
         TearDown();
         return s;
     }

@@ -2,11 +2,13 @@
 // read back from the saved file), the bride's back layer and busy buttons.
 
 #include "tests/game/ActivityTestSupport.h"
+#include "tests/game/PlayedByPlayer.h"
 
-#include "state/LookRecord.h"
 #include "common/SharePicture.h"
 #include "engine/io/FileUtils.h"
 #include "photo/PhotoShootView.h"
+#include "session/Dump.h"
+#include "state/LookRecord.h"
 
 #include <SDL_image.h>
 
@@ -51,7 +53,7 @@ class PhotoShoot : public ActivityTest<PhotoShootView> {
         ASSERT_NE(activity(), nullptr);
         wait(2.0);
     }
-    PhotoShootView& view() { return *activity(); }
+    const PhotoShootView::Pictures& view() { return activity()->pictures(); }
     engtest::TempDir files;
     [[nodiscard]] static std::string photoPath() {
         return eng::Director::get().getFileUtils().getWritablePath() + kSharePicture;
@@ -78,6 +80,34 @@ class PhotoShoot : public ActivityTest<PhotoShootView> {
     }
 };
 
+// The demo's way through, step by step: a photo, its share, out by the next button; what the
+// scene has done is in the dump's "progress" after every step.
+TEST_F(PhotoShoot, ThePlayerTakesAPhotoSharesItAndLeavesByTheNextButton) {
+    open(/*draw=*/true);
+    gametest::PlayedBy player(demo::PhotoPlayer(gametest::PlayedBy::noShots()), *driver);
+    nlohmann::json progress = BuildDump({})["progress"];
+    EXPECT_EQ(progress["photosTaken"], 0);
+    EXPECT_EQ(progress["viewing"], false);
+    EXPECT_EQ(progress["background"], 1);
+
+    player.step();
+    EXPECT_TRUE(view().photoFrame->isVisible());
+    EXPECT_EQ(photosInFrame(), 1);
+    progress = BuildDump({})["progress"];
+    EXPECT_EQ(progress["photosTaken"], 1);
+    EXPECT_EQ(progress["viewing"], true);
+    EXPECT_EQ(progress["cameraReady"], false) << "the camera rests 2.5 s";
+
+    player.step();
+    EXPECT_EQ(shareCalls(), 1);
+    EXPECT_EQ(BuildDump({})["progress"]["shares"], 1);
+    wait(1.5);
+    EXPECT_EQ(activity()->progress().cameraReady, true);
+
+    ASSERT_TRUE(player.until([] { return screen() != "PhotoShootView"; }, 10));
+    EXPECT_EQ(screen(), "Loading");
+}
+
 TEST_F(PhotoShoot, SixBackgroundTapsShowTwoThreeFourFiveOneTwo) {
     open();
     std::vector<int> shown;
@@ -85,7 +115,7 @@ TEST_F(PhotoShoot, SixBackgroundTapsShowTwoThreeFourFiveOneTwo) {
     for (int i = 0; i < 6; ++i) {
         tap(layerOf(view().bgButton));
         wait(0.5);
-        shown.push_back(view().background->getTag());
+        shown.push_back(activity()->progress().background);
         pictures.push_back(view().background->getTexture()->getName());
     }
     EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5, 1, 2}));
@@ -168,7 +198,7 @@ TEST_F(PhotoShoot, ABusyButtonIgnoresTheTap) {
     open(/*draw=*/true);
     tap(layerOf(view().bgButton));
     tap(layerOf(view().bgButton));
-    EXPECT_EQ(view().background->getTag(), 2) << "the second tap came while the button pulsed";
+    EXPECT_EQ(activity()->progress().background, 2) << "the second tap came while the button pulsed";
     shoot();
     tap(layerOf(view().shareButton));
     tap(layerOf(view().shareButton));
@@ -203,7 +233,7 @@ TEST_F(PhotoShoot, TheShareReachesTheHostWithTheFramedPhotoWithoutItsButtons) {
 
 TEST_F(PhotoShoot, OnlyTheBackgroundAndTheBrideAreInThePhoto) {
     open(/*draw=*/true);
-    PhotoShootView& v = view();
+    const PhotoShootView::Pictures& v = view();
     const std::vector<Vec2> spots = {
         layerOf(v.camera), layerOf(v.bgButton), layerOf(v.overlay->menuButton), {320, 568}};
     // What the screen shows at those spots without the buttons, the flash and the overlay.

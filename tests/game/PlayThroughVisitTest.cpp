@@ -6,14 +6,15 @@
 // Slow: it plays the whole game.
 
 #include "tests/game/ActivityTestSupport.h"
+#include "tests/game/PlayedByPlayer.h"
 
 #include "autoplay/Demo.h"
 #include "autoplay/DemoPlayer.h"
-#include "state/LookRecord.h"
 #include "common/SharePicture.h"
 #include "engine/io/FileUtils.h"
 #include "makeover/Dressup.h"
 #include "photo/PhotoShootView.h"
+#include "state/LookRecord.h"
 #include "tests/game/PngPixels.h"
 
 #include <gmock/gmock.h>
@@ -114,10 +115,9 @@ class PlayThroughVisit : public ActivityTest<PhotoShootView>, public ::testing::
     std::string photo(const std::string& name) {
         ChangeView();
         frames(1);
-        wait(2.0);
-        PhotoShootView* v = activity();
-        tap(v->convertToNodeSpace(v->camera->getParent()->convertToWorldSpace(v->camera->getPosition())));
+        // The photo shoot's player waits for the camera to come in, then takes the photo.
         wait(0.5);
+        gametest::PlayedBy(demo::PhotoPlayer(gametest::PlayedBy::noShots()), *driver).step();
         const std::string kept = files.file(name + ".png");
         std::filesystem::copy_file(files.file(kSharePicture), kept,
                                    std::filesystem::copy_options::overwrite_existing);

@@ -61,13 +61,13 @@ TEST_F(Skeleton, TheBackKeyCountsOnlyFromTwoSecondsAfterCreation) {
     EXPECT_EQ(probe->keys, 1);
 }
 
-TEST_F(Skeleton, TouchMethodShutsTouchesOutForItsTimeAndATouchOnNothingStillUpdatesTouchPoint) {
+TEST_F(Skeleton, BlockTouchForShutsTouchesOutForItsTimeAndATouchOnNothingStillUpdatesTouchPoint) {
     launch({768, 1024});
     ProbeLayer* probe = enterProbe();
     // Scaled about its centre, so the canvas stays centred on the wide screen.
     EXPECT_FLOAT_EQ(probe->getScaleX(), iScaleX);
     EXPECT_LT(iScaleX, 1.0f);
-    probe->TouchMethod(0.5f);
+    probe->BlockTouchFor(0.5f);
     driver->tap({384, 512});
     frames(25);
     EXPECT_EQ(probe->touches, 0);

@@ -60,7 +60,7 @@ class SpaCase : public SpaTest {
     }
     [[nodiscard]] static std::string burstFile() {
         const auto* burst =
-            dynamic_cast<eng::ParticleEmitter*>(spa()->overlay->getChildByTag(HintAnimation::kBurstTag));
+            dynamic_cast<eng::ParticleEmitter*>(spa()->hints()->getChildByTag(HintAnimation::kBurstTag));
         return burst ? burst->getFileName() : "";
     }
 };
@@ -182,12 +182,12 @@ TEST_P(SpaRubbing, EndsAfterFortySevenPointsOnlyWhereTheProbePassed) {
     pickUp(c.touch);
     ASSERT_EQ(s->heldTool(), c.held);
     EXPECT_EQ(s->dummyPoints().size(), 4u);
-    EXPECT_FALSE(s->snapshotPending);
+    EXPECT_FALSE(s->progress().snapshotPending);
 
     probeTo(s->dummyPoints().front());
     EXPECT_EQ(s->heldTool(), 0);
     EXPECT_THAT(s->dummyPoints(), IsEmpty());
-    EXPECT_TRUE(s->snapshotPending);
+    EXPECT_TRUE(s->progress().snapshotPending);
     wait(kAfterPutDown);
     EXPECT_EQ(burstFile(), "ToolDone.plist");
     EXPECT_THAT(readyTools(), ElementsAreArray(c.readyAfter));
@@ -231,7 +231,7 @@ TEST_P(SpaIdleTouch, DoesNothingAndPlaysNothing) {
         EXPECT_TRUE(!held || parked(held)) << k;
     }
     EXPECT_TRUE(parked(s->probe()));
-    EXPECT_TRUE(s->snapshotPending);
+    EXPECT_TRUE(s->progress().snapshotPending);
     EXPECT_THAT(s->dummyPoints(), IsEmpty());
     EXPECT_TRUE(s->touchListener->isEnabled());
     EXPECT_THAT(readyTools(), ElementsAre(kSoap));
@@ -342,12 +342,12 @@ TEST_F(SpaCase, ShowerLoopStopsAtThePutDown) {
     const std::optional<unsigned> id = idOf("Spa_shower.mp3");
     ASSERT_TRUE(id.has_value());
     EXPECT_TRUE(looped("Spa_shower.mp3"));
-    EXPECT_TRUE(s->showerSpray->isVisible());
+    EXPECT_TRUE(s->pictures().showerSpray->isVisible());
     probeTo({320, 960});
     EXPECT_FALSE(stopped(*id));
     up(s->touchPoint);
     EXPECT_TRUE(stopped(*id));
-    EXPECT_FALSE(s->showerSpray->isVisible());
+    EXPECT_FALSE(s->pictures().showerSpray->isVisible());
 }
 
 // --- Steam and powder: counted only over the face, done on the 262nd counting frame ---
@@ -435,7 +435,7 @@ TEST_F(SpaCase, PimplesGoOnePerMoveInListOrderUnderTheHalfSizeProbe) {
         ReplaceNo = screen::kSpa;
         ChangeView();
         frames(1);
-        const auto& p = spa()->pimples;
+        const auto& p = spa()->pictures().pimples;
         for (size_t i = 0; i < p.size() && !pair; ++i)
             for (size_t j = i + 1; j < p.size() && !pair; ++j) {
                 const eng::Vec2 d = p[j]->getPosition() - p[i]->getPosition();
@@ -449,44 +449,44 @@ TEST_F(SpaCase, PimplesGoOnePerMoveInListOrderUnderTheHalfSizeProbe) {
     audio.clearCalls();
     pickUp(kPimpleRemover);
     for (size_t i = 0; i < kPimpleCount; ++i)
-        EXPECT_TRUE(s->rings[i]->isVisible()) << i;
+        EXPECT_TRUE(s->pictures().rings[i]->isVisible()) << i;
 
     const auto [first, second] = *pair;
-    const eng::Sprite* a = s->pimples[first].get();
-    const eng::Sprite* b = s->pimples[second].get();
+    const eng::Sprite* a = s->pictures().pimples[first].get();
+    const eng::Sprite* b = s->pictures().pimples[second].get();
 
     // 30 points beside a pimple, away from the other: a full probe would take it, half does not.
     const eng::Vec2 beside =
         a->getPosition() + eng::Vec2{b->getPosition().x < a->getPosition().x ? 30.0f : -30.0f, 0};
     bool besideIsClear = true;
-    for (const eng::Ptr<eng::Sprite>& p : s->pimples) {
+    for (const eng::Ptr<eng::Sprite>& p : s->pictures().pimples) {
         const eng::Vec2 d = p->getPosition() - beside;
         besideIsClear = besideIsClear && !(std::abs(d.x) <= 20 && std::abs(d.y) <= 20);
     }
     if (besideIsClear) {
         probeTo(beside);
-        EXPECT_EQ(s->doneCount, 0);
+        EXPECT_EQ(s->progress().doneCount, 0);
     }
 
     const eng::Vec2 between = (a->getPosition() + b->getPosition()) * 0.5f;
     probeTo(between);
-    EXPECT_EQ(s->doneCount, 1);
+    EXPECT_EQ(s->progress().doneCount, 1);
     EXPECT_EQ(a->getOpacity(), 254);
     EXPECT_EQ(b->getOpacity(), 255);
-    EXPECT_FALSE(s->rings[first]->isVisible());
-    EXPECT_TRUE(s->rings[second]->isVisible());
-    EXPECT_EQ(s->pimpleBurst->getPosition(), a->getPosition());
+    EXPECT_FALSE(s->pictures().rings[first]->isVisible());
+    EXPECT_TRUE(s->pictures().rings[second]->isVisible());
+    EXPECT_EQ(s->pictures().pimpleBurst->getPosition(), a->getPosition());
     probeTo(between + eng::Vec2{0.5f, 0});
-    EXPECT_EQ(s->doneCount, 2);
+    EXPECT_EQ(s->progress().doneCount, 2);
     EXPECT_EQ(b->getOpacity(), 254);
     EXPECT_EQ(timesPlayed("Tap Button New.mp3"), 3) << "the pick-up and one for each pimple";
 
-    for (const eng::Ptr<eng::Sprite>& p : s->pimples)
+    for (const eng::Ptr<eng::Sprite>& p : s->pictures().pimples)
         if (p->getOpacity() == 255 && s->heldTool() == kPimpleRemover) probeTo(p->getPosition());
     EXPECT_EQ(s->heldTool(), 0);
-    EXPECT_EQ(s->doneCount, 0);
+    EXPECT_EQ(s->progress().doneCount, 0);
     for (size_t j = 0; j < kHairSpots.size(); ++j)
-        EXPECT_EQ(s->rings[j]->getPosition(), kHairSpots[j]) << j;
+        EXPECT_EQ(s->pictures().rings[j]->getPosition(), kHairSpots[j]) << j;
     wait(kAfterPutDown);
     EXPECT_EQ(a->getOpacity(), 0);
     EXPECT_THAT(readyTools(), ElementsAre(kTweezers));
@@ -501,14 +501,14 @@ TEST_F(SpaCase, HairsGoOnePerMoveWhereTheirRingsStand) {
     audio.clearCalls();
     pickUp(kTweezers);
     for (size_t j = 0; j < 6; ++j)
-        EXPECT_TRUE(s->rings[j]->isVisible()) << j;
-    const auto hair = [s](size_t j) { return s->browHairs[j]->getOpacity(); };
+        EXPECT_TRUE(s->pictures().rings[j]->isVisible()) << j;
+    const auto hair = [s](size_t j) { return s->pictures().browHairs[j]->getOpacity(); };
 
     // On the picture of hair 3 the probe covers the spot of hair 4, so hair 4 goes.
     probeTo(kHairPictures[3]);
     EXPECT_EQ(hair(3), 255);
     EXPECT_EQ(hair(4), 254);
-    EXPECT_EQ(s->doneCount, 1);
+    EXPECT_EQ(s->progress().doneCount, 1);
     // Between spots 0 and 1 both lie under the probe: hair 0 goes first, hair 1 on the next move.
     const eng::Vec2 between = (kHairSpots[0] + kHairSpots[1]) * 0.5f;
     probeTo(between);
@@ -516,30 +516,30 @@ TEST_F(SpaCase, HairsGoOnePerMoveWhereTheirRingsStand) {
     EXPECT_EQ(hair(1), 255);
     probeTo(between + eng::Vec2{0.5f, 0});
     EXPECT_EQ(hair(1), 254);
-    EXPECT_EQ(s->doneCount, 3);
+    EXPECT_EQ(s->progress().doneCount, 3);
     EXPECT_EQ(timesPlayed("Spa_twizzer.mp3"), 3);
 
     // Lifted halfway, the rings go; taken up again, only the hairs still there show theirs.
     up(s->touchPoint);
     for (size_t j = 0; j < 6; ++j)
-        EXPECT_FALSE(s->rings[j]->isVisible()) << j;
+        EXPECT_FALSE(s->pictures().rings[j]->isVisible()) << j;
     wait(kAfterPutDown);
     pickUp(kTweezers);
-    EXPECT_THAT(
-        (std::vector<bool>{s->rings[0]->isVisible(), s->rings[1]->isVisible(), s->rings[2]->isVisible(),
-                           s->rings[3]->isVisible(), s->rings[4]->isVisible(), s->rings[5]->isVisible()}),
-        ElementsAre(false, false, true, true, false, true));
+    EXPECT_THAT((std::vector<bool>{s->pictures().rings[0]->isVisible(), s->pictures().rings[1]->isVisible(),
+                                   s->pictures().rings[2]->isVisible(), s->pictures().rings[3]->isVisible(),
+                                   s->pictures().rings[4]->isVisible(), s->pictures().rings[5]->isVisible()}),
+                ElementsAre(false, false, true, true, false, true));
 
     probeTo(kHairSpots[3]);
     probeTo(kHairSpots[2]);
     probeTo(kHairSpots[5]);
     EXPECT_EQ(s->heldTool(), 0);
-    EXPECT_EQ(s->doneCount, 0);
-    EXPECT_EQ(s->rings[1]->getPosition(), s->eyeSliceLeft->getPosition());
-    EXPECT_EQ(s->rings[2]->getPosition(), s->eyeSliceRight->getPosition());
+    EXPECT_EQ(s->progress().doneCount, 0);
+    EXPECT_EQ(s->pictures().rings[1]->getPosition(), s->pictures().eyeSliceLeft->getPosition());
+    EXPECT_EQ(s->pictures().rings[2]->getPosition(), s->pictures().eyeSliceRight->getPosition());
     wait(kGroupSlide);
-    EXPECT_TRUE(s->snapshotPending);
-    EXPECT_EQ(s->phase, 4);
+    EXPECT_TRUE(s->progress().snapshotPending);
+    EXPECT_EQ(s->progress().phase, 4);
 }
 
 // --- Eye slices: only on an empty eye; the second one starts the clock ---
@@ -552,75 +552,75 @@ TEST_F(SpaCase, SlicesGoOnlyOnAnEmptyEyeAndTheClockKeepsItsTimeline) {
 
     // Dropped on the cheek: nothing; the slice goes back to the panel and can be tried again.
     pickUp(kSliceLeftTool);
-    EXPECT_TRUE(s->closedEyes->isVisible());
-    EXPECT_TRUE(s->rings[1]->isVisible());
-    EXPECT_TRUE(s->rings[2]->isVisible());
+    EXPECT_TRUE(s->pictures().closedEyes->isVisible());
+    EXPECT_TRUE(s->pictures().rings[1]->isVisible());
+    EXPECT_TRUE(s->pictures().rings[2]->isVisible());
     probeTo({300, 620});
     EXPECT_EQ(s->heldTool(), kSliceLeftTool);
     up(s->touchPoint);
-    EXPECT_FALSE(s->rings[1]->isVisible());
+    EXPECT_FALSE(s->pictures().rings[1]->isVisible());
     wait(kAfterPutDown);
     EXPECT_TRUE(s->tool(kSliceLeftTool)->isVisible());
-    EXPECT_FALSE(s->eyeSliceLeft->isVisible());
+    EXPECT_FALSE(s->pictures().eyeSliceLeft->isVisible());
 
     // On the left eye: laid, and the panel slice stays away.
     audio.clearCalls();
     pickUp(kSliceLeftTool);
-    probeTo(s->eyeSliceLeft->getPosition());
-    EXPECT_TRUE(s->eyeSliceLeft->isVisible());
+    probeTo(s->pictures().eyeSliceLeft->getPosition());
+    EXPECT_TRUE(s->pictures().eyeSliceLeft->isVisible());
     EXPECT_EQ(s->heldTool(), 0);
     EXPECT_EQ(timesPlayed("Spa_cucumber.mp3"), 1);
     EXPECT_TRUE(parked(s->inHand(kSliceLeftTool)));
     up(s->touchPoint);
     wait(kAfterPutDown);
     EXPECT_FALSE(s->tool(kSliceLeftTool)->isVisible());
-    EXPECT_TRUE(s->closedEyes->isVisible()) << "eyes stay closed under a slice";
+    EXPECT_TRUE(s->pictures().closedEyes->isVisible()) << "eyes stay closed under a slice";
 
     // The second slice on the eye that has one: nothing; then on the empty eye.
     pickUp(kSliceRightTool);
-    EXPECT_FALSE(s->rings[1]->isVisible());
-    EXPECT_TRUE(s->rings[2]->isVisible());
-    probeTo(s->eyeSliceLeft->getPosition());
+    EXPECT_FALSE(s->pictures().rings[1]->isVisible());
+    EXPECT_TRUE(s->pictures().rings[2]->isVisible());
+    probeTo(s->pictures().eyeSliceLeft->getPosition());
     EXPECT_EQ(s->heldTool(), kSliceRightTool);
     EXPECT_EQ(timesPlayed("Spa_cucumber.mp3"), 1);
     audio.clearCalls();
-    probeTo(s->eyeSliceRight->getPosition());
-    EXPECT_TRUE(s->eyeSliceRight->isVisible());
-    EXPECT_FALSE(s->darkCircleLeft->isVisible());
-    EXPECT_FALSE(s->darkCircleRight->isVisible());
+    probeTo(s->pictures().eyeSliceRight->getPosition());
+    EXPECT_TRUE(s->pictures().eyeSliceRight->isVisible());
+    EXPECT_FALSE(s->pictures().darkCircleLeft->isVisible());
+    EXPECT_FALSE(s->pictures().darkCircleRight->isVisible());
     up(s->touchPoint);
 
     // Timeline from the second slice (the frame that laid it is 0; checks stand a few frames
     // off each moment).
-    const float sliceY = s->eyeSliceLeft->getPositionY();
+    const float sliceY = s->pictures().eyeSliceLeft->getPositionY();
     wait(0.5 - 1.0 / kFps);
-    EXPECT_GT(s->clockLayer->getPositionX(), -950);
-    EXPECT_LT(s->clockLayer->getPositionX(), -450);
+    EXPECT_GT(s->pictures().clockLayer->getPositionX(), -950);
+    EXPECT_LT(s->pictures().clockLayer->getPositionX(), -450);
     EXPECT_FALSE(idOf("ClockTick.mp3").has_value());
     wait(0.6); // 1.1 s
-    EXPECT_FLOAT_EQ(s->clockLayer->getPositionX(), -450);
+    EXPECT_FLOAT_EQ(s->pictures().clockLayer->getPositionX(), -450);
     const std::optional<unsigned> tick = idOf("ClockTick.mp3");
     ASSERT_TRUE(tick.has_value());
     wait(3.8); // 4.9 s
     EXPECT_FALSE(stopped(*tick));
     EXPECT_THAT(readyTools(), IsEmpty());
-    EXPECT_FLOAT_EQ(s->eyeSliceLeft->getPositionY(), sliceY);
+    EXPECT_FLOAT_EQ(s->pictures().eyeSliceLeft->getPositionY(), sliceY);
     wait(0.2); // 5.1 s: the slices fall, the shower is ready
     EXPECT_TRUE(stopped(*tick));
     EXPECT_THAT(readyTools(), ElementsAre(kShower));
-    EXPECT_LT(s->eyeSliceLeft->getPositionY(), sliceY);
-    EXPECT_TRUE(s->snapshotPending);
-    EXPECT_TRUE(s->closedEyes->isVisible());
+    EXPECT_LT(s->pictures().eyeSliceLeft->getPositionY(), sliceY);
+    EXPECT_TRUE(s->progress().snapshotPending);
+    EXPECT_TRUE(s->pictures().closedEyes->isVisible());
     EXPECT_EQ(timesPlayed("ToolDone.mp3"), 0);
     wait(0.2); // 5.3 s: awake, with praise
-    EXPECT_FALSE(s->closedEyes->isVisible());
-    EXPECT_TRUE(s->eyeLashes->isVisible());
+    EXPECT_FALSE(s->pictures().closedEyes->isVisible());
+    EXPECT_TRUE(s->pictures().eyeLashes->isVisible());
     EXPECT_EQ(timesPlayed("ToolDone.mp3"), 1);
-    EXPECT_LT(s->clockLayer->getPositionX(), -450) << "sliding out";
+    EXPECT_LT(s->pictures().clockLayer->getPositionX(), -450) << "sliding out";
     wait(0.8); // 6.1 s
-    EXPECT_GT(s->clockLayer->getPositionX(), -950);
+    EXPECT_GT(s->pictures().clockLayer->getPositionX(), -950);
     wait(0.2); // 6.3 s
-    EXPECT_FLOAT_EQ(s->clockLayer->getPositionX(), -950);
+    EXPECT_FLOAT_EQ(s->pictures().clockLayer->getPositionX(), -950);
 }
 
 // --- The last group stays; the back key waits 2.0 s ---
@@ -629,7 +629,7 @@ TEST_F(SpaCase, NextToolsInTheLastGroupChangesNothing) {
     openQuiet();
     SpaView* s = spa();
     playUpTo(11);
-    ASSERT_EQ(s->phase, 5);
+    ASSERT_EQ(s->progress().phase, 5);
     struct Look {
         eng::Vec2 at;
         uint8_t opacity;
@@ -647,7 +647,7 @@ TEST_F(SpaCase, NextToolsInTheLastGroupChangesNothing) {
     const std::vector<Look> before = looks();
     s->nextTools();
     wait(3.0);
-    EXPECT_EQ(s->phase, 5);
+    EXPECT_EQ(s->progress().phase, 5);
     EXPECT_TRUE(looks() == before);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kPowderBox, kPowderPuff));
     EXPECT_THAT(readyTools(), ElementsAre(kPowderPuff));

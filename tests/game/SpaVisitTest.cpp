@@ -1,12 +1,12 @@
-// A whole spa visit played by touch, from the first tool to the next button, on several screens:
-// after every step the test looks at what the player would see.
+// A whole spa visit played by the spa's player, from the first tool to the next button, on several
+// screens: after every step the test looks at what the player would see.
 
 #include "tests/game/SpaTestSupport.h"
 
-#include "state/StoredSettings.h"
 #include "engine/io/Settings.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "state/StoredSettings.h"
 
 #include <gmock/gmock.h>
 
@@ -25,8 +25,6 @@ struct Screen {
 
 // Time for a put-down's touch block (0.32 s) to pass.
 constexpr double kAfterBlock = 0.4;
-// From the end of a shower step to the next group standing ready: 1.3 s + 2.0 s of slides.
-constexpr double kGroupChange = 3.5;
 
 const std::string* picture(const eng::Node* n) {
     return n->pictureName();
@@ -36,34 +34,21 @@ const std::string* picture(const eng::Node* n) {
 
 class SpaVisit : public SpaTest, public ::testing::WithParamInterface<Screen> {
   protected:
-    // Holds the steamer or puff with the probe on the middle of the face until the step ends.
-    // Halfway, a shot of the tool at work (`midShot`, when given).
-    void holdOverFace(int k, const std::string& midShot = "") {
-        pickUp(k);
-        const eng::Vec2 finger = eng::Vec2{310, 700} - probeOffset(k);
-        move(finger);
-        for (int i = 0; i < 400 && spa()->heldTool() == k; ++i) {
-            frames(1);
-            if (i == 130 && !midShot.empty()) shot(prefix() + midShot);
-        }
-        up(finger);
-    }
-
-    // Lays the held slice on an eye: the probe onto the slice's place.
-    void layOn(const eng::Sprite* slice, int k) {
-        pickUp(k);
-        const eng::Vec2 finger = slice->getPosition() - probeOffset(k);
-        glide(toolAt(k), finger, 20);
-        up(finger);
-    }
-
-    void rubWith(int pickAt) {
-        pickUp(pickAt);
-        const eng::Vec2 last = rubFace(toolAt(pickAt));
-        up(last);
-    }
-
     std::string prefix() const { return "visit-" + GetParam().name + "-"; }
+    // The player has the next tool in the hand.
+    void playUntilHeld(int k) {
+        playUntil([k] { return spa()->heldTool() == k; });
+    }
+    // The next step's tools stand ready, still, and touches are heard.
+    void playUntilReady() {
+        playUntil([this] { return played().player().betweenSteps(spa()); });
+    }
+    void playUntilFacePointsLeft(size_t n) {
+        playUntil([n] { return spa()->dummyPoints().size() <= n; });
+    }
+    void playUntilBar(int tenths) {
+        playUntil([tenths] { return spa()->progressTenths() >= tenths; });
+    }
 };
 
 TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
@@ -78,70 +63,59 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     EXPECT_TRUE(s->handHint()->isVisible());
 
     // 1. Soap: halfway, the snapshot shows the foam where the soap went and the face elsewhere.
-    pickUp(kSoap);
-    EXPECT_EQ(s->heldTool(), kSoap);
-    EXPECT_TRUE(s->closedEyes->isVisible());
-    EXPECT_FALSE(s->eyeLashes->isVisible());
-    eng::Vec2 at = toolAt(kSoap);
-    for (size_t i = 0; i < 18; ++i) {
-        const eng::Vec2 finger = kFacePoints[i] - probeOffset(kSoap);
-        glide(at, finger);
-        at = finger;
-    }
+    playUntilHeld(kSoap);
+    EXPECT_TRUE(s->pictures().closedEyes->isVisible());
+    EXPECT_FALSE(s->pictures().eyeLashes->isVisible());
+    playUntilFacePointsLeft(kFacePoints.size() - 18);
     EXPECT_FALSE(s->handHint()->isVisible());
     EXPECT_EQ(s->heldTool(), kSoap);
     shot(prefix() + "01-soap-half");
-    at = rubFace(at);
-    up(at);
+    playStep();
     EXPECT_EQ(s->heldTool(), 0);
-    EXPECT_TRUE(s->foamMask->isVisible());
-    EXPECT_EQ(*picture(s->foamMask), "spa_bubblemask.png");
-    EXPECT_EQ(s->dirtMask->getOpacity(), 0);
+    EXPECT_TRUE(s->pictures().foamMask->isVisible());
+    EXPECT_EQ(*picture(s->pictures().foamMask), "spa_bubblemask.png");
+    EXPECT_EQ(s->pictures().dirtMask->getOpacity(), 0);
     EXPECT_THAT(readyTools(), ElementsAre(kShower));
-    EXPECT_FALSE(s->closedEyes->isVisible());
+    EXPECT_FALSE(s->pictures().closedEyes->isVisible());
     shot(prefix() + "02-soap-done");
 
     // 2. Shower: the foam goes, drops show and fade, the next group slides in.
-    wait(kAfterBlock);
-    pickUp(kShower);
-    at = toolAt(kShower);
-    for (size_t i = 0; i < 18; ++i) {
-        const eng::Vec2 finger = kFacePoints[i] - probeOffset(kShower);
-        glide(at, finger);
-        at = finger;
-    }
+    playUntilHeld(kShower);
+    playUntilFacePointsLeft(kFacePoints.size() - 18);
     shot(prefix() + "03-shower-half");
-    at = rubFace(at);
+    playUntil([s] { return s->progress().stepsDone >= 2; });
     shot(prefix() + "04-shower-done");
-    up(at);
-    EXPECT_FALSE(s->foamMask->isVisible());
-    EXPECT_EQ(s->waterDrops[0]->getOpacity(), 255);
-    wait(kGroupChange);
-    EXPECT_EQ(s->phase, 2);
+    playUntil([this] { return !played().player().fingerDown(); });
+    EXPECT_FALSE(s->pictures().foamMask->isVisible());
+    EXPECT_EQ(s->pictures().waterDrops[0]->getOpacity(), 255);
+    playUntilReady();
+    EXPECT_EQ(s->progress().phase, 2);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kShower, kMaskBowl1, kMaskBrush1));
     EXPECT_THAT(readyTools(), ElementsAre(kMaskBowl1, kMaskBrush1));
-    EXPECT_EQ(s->waterDrops[0]->getOpacity(), 0);
+    EXPECT_EQ(s->pictures().waterDrops[0]->getOpacity(), 0);
 
     // 3. Mask 1 through its bowl, 4. shower.
-    rubWith(kMaskBowl1);
-    EXPECT_FALSE(s->dirt->isVisible());
-    EXPECT_EQ(*picture(s->foamMask), "spa_mask1.png");
+    playStep();
+    EXPECT_FALSE(s->pictures().dirt->isVisible());
+    EXPECT_EQ(*picture(s->pictures().foamMask), "spa_mask1.png");
     EXPECT_THAT(readyTools(), ElementsAre(kShower));
     shot(prefix() + "05-mask1-done");
-    wait(kAfterBlock);
-    rubWith(kShower);
-    EXPECT_FALSE(s->foamMask->isVisible());
-    wait(kGroupChange);
-    EXPECT_EQ(s->phase, 3);
+    playStep();
+    EXPECT_FALSE(s->pictures().foamMask->isVisible());
+    playUntilReady();
+    EXPECT_EQ(s->progress().phase, 3);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kSteamer, kPimpleRemover, kTweezers));
     EXPECT_THAT(readyTools(), ElementsAre(kSteamer));
     shot(prefix() + "06-group3");
 
     // 5. Steamer: the bar fills, drops come out, the probe shrinks to half.
-    holdOverFace(kSteamer, "07-steam-half");
+    playUntilHeld(kSteamer);
+    playUntilBar(390);
+    shot(prefix() + "07-steam-half");
+    playStep();
     EXPECT_EQ(s->heldTool(), 0);
     EXPECT_FLOAT_EQ(s->probe()->getScale(), 0.5f);
-    EXPECT_EQ(s->waterDrops[1]->getOpacity(), 255);
+    EXPECT_EQ(s->pictures().waterDrops[1]->getOpacity(), 255);
     wait(kAfterBlock);
     EXPECT_FALSE(s->progressBack()->isVisible());
     EXPECT_THAT(readyTools(), ElementsAre(kPimpleRemover));
@@ -149,40 +123,30 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     EXPECT_FLOAT_EQ(s->progressBar()->getPercentage(), 0);
 
     // 6. Pimples, one per move.
-    pickUp(kPimpleRemover);
-    for (const eng::Ptr<eng::Sprite>& p : s->pimples)
+    playUntilHeld(kPimpleRemover);
+    for (const eng::Ptr<eng::Sprite>& p : s->pictures().pimples)
         EXPECT_EQ(p->getOpacity(), 255);
-    EXPECT_TRUE(s->rings[0]->isVisible());
-    at = toolAt(kPimpleRemover);
-    for (size_t i = 0; i < s->pimples.size(); ++i) {
-        const eng::Vec2 finger = s->pimples[i]->getPosition() - probeOffset(kPimpleRemover);
-        glide(at, finger, 30);
-        at = finger;
-        if (i == 1) shot(prefix() + "08a-pimples-half");
-    }
-    up(at);
+    EXPECT_TRUE(s->pictures().rings[0]->isVisible());
+    playUntil([s] { return s->progress().doneCount >= 2; });
+    shot(prefix() + "08a-pimples-half");
+    playStep();
     EXPECT_EQ(s->heldTool(), 0);
     wait(kAfterBlock);
-    for (const eng::Ptr<eng::Sprite>& p : s->pimples)
+    for (const eng::Ptr<eng::Sprite>& p : s->pictures().pimples)
         EXPECT_EQ(p->getOpacity(), 0);
     EXPECT_THAT(readyTools(), ElementsAre(kTweezers));
 
     // 7. Tweezers, at the rings.
-    pickUp(kTweezers);
-    at = toolAt(kTweezers);
-    for (size_t j = 0; j < kHairSpots.size(); ++j) {
-        const eng::Vec2 finger = kHairSpots[j] - probeOffset(kTweezers);
-        glide(at, finger, 30);
-        at = finger;
-        if (j == 2) shot(prefix() + "08b-tweezers-half");
-    }
-    up(at);
+    playUntilHeld(kTweezers);
+    playUntil([s] { return s->progress().doneCount >= 3; });
+    shot(prefix() + "08b-tweezers-half");
+    playStep();
     EXPECT_EQ(s->heldTool(), 0);
-    for (const eng::Ptr<eng::Sprite>& h : s->browHairs)
+    for (const eng::Ptr<eng::Sprite>& h : s->pictures().browHairs)
         EXPECT_EQ(h->getOpacity(), 254);
     shot(prefix() + "09-hairs-done");
-    wait(kGroupChange);
-    EXPECT_EQ(s->phase, 4);
+    playUntilReady();
+    EXPECT_EQ(s->progress().phase, 4);
     EXPECT_THAT(toolsOnScreen(),
                 ElementsAre(kShower, kMaskBowl2, kMaskBrush2, kSlicePlate, kSliceLeftTool, kSliceRightTool));
     EXPECT_EQ(toolAt(kShower), (eng::Vec2{555, 350}));
@@ -190,45 +154,45 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     shot(prefix() + "10-group4");
 
     // 8. Mask 2.
-    rubWith(kMaskBowl2);
-    EXPECT_EQ(*picture(s->foamMask), "spa_mask2.png");
+    playStep();
+    EXPECT_EQ(*picture(s->pictures().foamMask), "spa_mask2.png");
     EXPECT_THAT(readyTools(), ElementsAre(kSliceLeftTool, kSliceRightTool));
     EXPECT_FLOAT_EQ(s->probe()->getScale(), 1.0f);
 
     // 9. Slices on both eyes, the clock runs, the shower comes ready.
-    wait(kAfterBlock);
-    layOn(s->eyeSliceLeft, kSliceLeftTool);
-    EXPECT_TRUE(s->eyeSliceLeft->isVisible());
-    EXPECT_TRUE(s->closedEyes->isVisible());
-    wait(kAfterBlock);
-    layOn(s->eyeSliceRight, kSliceRightTool);
-    EXPECT_TRUE(s->eyeSliceRight->isVisible());
-    EXPECT_FALSE(s->darkCircleLeft->isVisible());
+    playUntil([s, this] { return s->progress().leftSliceOn && !played().player().fingerDown(); });
+    EXPECT_TRUE(s->pictures().eyeSliceLeft->isVisible());
+    EXPECT_TRUE(s->pictures().closedEyes->isVisible());
+    playUntil([s, this] { return s->progress().rightSliceOn && !played().player().fingerDown(); });
+    EXPECT_TRUE(s->pictures().eyeSliceRight->isVisible());
+    EXPECT_FALSE(s->pictures().darkCircleLeft->isVisible());
     wait(2.0);
     shot(prefix() + "11-clock");
     wait(3.4);
     EXPECT_THAT(readyTools(), ElementsAre(kShower));
-    EXPECT_FALSE(s->closedEyes->isVisible());
-    wait(1.0);
+    EXPECT_FALSE(s->pictures().closedEyes->isVisible());
 
     // 10. Shower washes mask 2 off; the powder comes.
-    rubWith(kShower);
-    EXPECT_FALSE(s->foamMask->isVisible());
-    wait(kGroupChange);
-    EXPECT_EQ(s->phase, 5);
+    playStep();
+    EXPECT_FALSE(s->pictures().foamMask->isVisible());
+    playUntilReady();
+    EXPECT_EQ(s->progress().phase, 5);
     EXPECT_THAT(toolsOnScreen(), ElementsAre(kPowderBox, kPowderPuff));
     EXPECT_THAT(readyTools(), ElementsAre(kPowderPuff));
 
     // 11. Powder, then the next button and the full celebration.
     audio.clearCalls();
-    holdOverFace(kPowderPuff, "12-powder-half");
+    playUntilHeld(kPowderPuff);
+    playUntilBar(390);
+    shot(prefix() + "12-powder-half");
+    playStep();
     EXPECT_EQ(s->heldTool(), 0);
-    EXPECT_EQ(s->overlay->nextButton->getScale(), 0);
+    EXPECT_EQ(s->hints()->nextButton->getScale(), 0);
     wait(2.1);
-    EXPECT_EQ(s->overlay->menuButton->getScale(), 0);
-    EXPECT_GT(s->overlay->nextButton->getScale(), 0.85f);
+    EXPECT_EQ(s->hints()->menuButton->getScale(), 0);
+    EXPECT_GT(s->hints()->nextButton->getScale(), 0.85f);
     const auto* burst =
-        dynamic_cast<eng::ParticleEmitter*>(s->overlay->getChildByTag(HintAnimation::kBurstTag));
+        dynamic_cast<eng::ParticleEmitter*>(s->hints()->getChildByTag(HintAnimation::kBurstTag));
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->getFileName(), "FullDone.plist");
     EXPECT_EQ(timesPlayed("PARTICLE2.mp3"), 1);
@@ -236,7 +200,7 @@ TEST_P(SpaVisit, EveryStepByTouchToTheNextButton) {
     EXPECT_EQ(store.getInt(settings_key::kUnlockLevel), 2);
 
     // The next button leads back to the level screen through the ad loading screen.
-    const eng::Vec2 next = view(s->overlay->nextButton->getPosition());
+    const eng::Vec2 next = view(s->hints()->nextButton->getPosition());
     driver->touchDown(next);
     frames(1);
     driver->touchUp(next); // the spa view may be gone from here on
