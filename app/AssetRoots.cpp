@@ -1,5 +1,6 @@
 #include "app/AssetRoots.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,6 +18,17 @@ fs::path programFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::path() : exe.parent_path();
+}
+
+// The program built in the build tree, as against one installed (or copied) elsewhere.
+bool runsFromTheBuildTree(const fs::path& program) {
+    std::error_code ec;
+    const fs::path build = fs::weakly_canonical(SALON_BUILD_DIR, ec);
+    if (ec || program.empty()) return false;
+    const fs::path here = fs::weakly_canonical(program, ec);
+    if (ec) return false;
+    const auto [b, h] = std::mismatch(build.begin(), build.end(), here.begin(), here.end());
+    return b == build.end();
 }
 
 } // namespace
@@ -41,7 +53,8 @@ AssetRoots FindAssetRoots(const std::string& option, const std::string& installe
         return found;
     }
     std::vector<std::string> looked;
-    if (const fs::path program = programFolder(); !program.empty() && !installedFromProgram.empty()) {
+    const fs::path program = programFolder();
+    if (!program.empty() && !installedFromProgram.empty()) {
         const fs::path installed = (program / installedFromProgram).lexically_normal();
         if (holdsAssets(installed)) {
             found.roots = {installed.string()};
@@ -49,12 +62,15 @@ AssetRoots FindAssetRoots(const std::string& option, const std::string& installe
         }
         looked.push_back(installed.string());
     }
-    // Running from the build tree: dropped-in art first, the stand-ins behind it.
-    if (holdsAssets(SALON_GENERATED_ASSETS)) {
-        found.roots = {SALON_SOURCE_ASSETS, SALON_GENERATED_ASSETS};
-        return found;
+    // Running from the build tree: dropped-in art first, the stand-ins behind it. An installed
+    // program never looks there, so a broken install says what is missing.
+    if (runsFromTheBuildTree(program)) {
+        if (holdsAssets(SALON_GENERATED_ASSETS)) {
+            found.roots = {SALON_SOURCE_ASSETS, SALON_GENERATED_ASSETS};
+            return found;
+        }
+        looked.push_back(SALON_GENERATED_ASSETS);
     }
-    looked.push_back(SALON_GENERATED_ASSETS);
     std::string where;
     for (const std::string& l : looked)
         where += (where.empty() ? "" : ", ") + ("\"" + l + "\"");

@@ -1,8 +1,9 @@
 #pragma once
 // Where the game's pictures, sounds, particle files and font are found, in this order: the
 // --assets folder, else $SALON_ASSETS, else the installed folder beside the program
-// (<bin>/../share/glamorette), else the build tree's own (the source tree's dropped-in art over
-// the generated stand-ins). A folder counts when it holds the game's resource folders.
+// (<bin>/../share/glamorette), else, for a program run from the build tree only, the build tree's
+// own (the source tree's dropped-in art over the generated stand-ins). A folder counts when it
+// holds the game's resource folders.
 
 #include <string>
 #include <vector>

@@ -1,8 +1,6 @@
 #include "app/SalonApp.h"
 
-#include "state/Globals.h"
 #include "app/ScreenTable.h"
-#include "state/StoredSettings.h"
 #include "common/SceneFlow.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
@@ -10,6 +8,8 @@
 #include "engine/io/FileUtils.h"
 #include "platform/AdHelper.h"
 #include "platform/AdPlugin.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 
 namespace {
 
@@ -62,12 +62,12 @@ bool SalonApp::applicationDidFinishLaunching() {
     iScaleY = a.scaleY;
     iGapX = a.gapX;
     iGapY = a.gapY;
-    eng::log("SalonApp::width : %f", static_cast<double>(Screen_Size.width));
-    eng::log("SalonApp::height : %f", static_cast<double>(Screen_Size.height));
-    eng::log("SalonApp::iScaleX : %f", static_cast<double>(iScaleX));
-    eng::log("SalonApp::iScaleY : %f", static_cast<double>(iScaleY));
-    eng::log("SalonApp::iGapX : %f", static_cast<double>(iGapX));
-    eng::log("SalonApp::iGapY : %f", static_cast<double>(iGapY));
+    eng::logDebug("SalonApp::width : %f", static_cast<double>(Screen_Size.width));
+    eng::logDebug("SalonApp::height : %f", static_cast<double>(Screen_Size.height));
+    eng::logDebug("SalonApp::iScaleX : %f", static_cast<double>(iScaleX));
+    eng::logDebug("SalonApp::iScaleY : %f", static_cast<double>(iScaleY));
+    eng::logDebug("SalonApp::iGapX : %f", static_cast<double>(iGapX));
+    eng::logDebug("SalonApp::iGapY : %f", static_cast<double>(iGapY));
 
     // Exact fit: the canvas fills the frame, x and y stretched independently.
     director.setDesignResolution(kDesignSize);

@@ -1,9 +1,10 @@
 // salon: the game. With no options it opens a 640 x 1136 window and plays; `salon --help` lists
 // the options, among them --headless and --script for scripted, windowless runs.
 
-#include "session/Options.h"
 #include "app/Session.h"
+#include "engine/core/Log.h"
 #include "engine/platform/LeakCheckSupport.h"
+#include "session/Options.h"
 
 #include <cstdio>
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     SalonOptions options = parsed.options;
+    eng::setVerboseLog(options.verbose);
     options.installedAssets = SALON_INSTALLED_ASSETS;
     Session session(options);
     return session.run();

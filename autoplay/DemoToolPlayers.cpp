@@ -2,6 +2,8 @@
 
 #include "autoplay/ToolPlayers.h"
 
+#include <array>
+
 void SpaToolPlayer::work(SpaView* s, int held, Finger& f) {
     const eng::Vec2 offset = s->probeOffset(held);
     if (!s->dummyPoints().empty()) {
@@ -50,8 +52,11 @@ eng::Vec2 BathToolPlayer::strokeOffset(const BathView* b, int held) {
 
 eng::Vec2 BathToolPlayer::waterSpot(const BathView* b, int i) {
     const eng::Rect box = b->pictures().flowerAreas[static_cast<size_t>(i) % 3]->getBoundingBox();
-    const int round = i / 3;
-    return {box.midX() + static_cast<float>(round) * 6, box.midY()};
+    // Each area's flowers spread over it, as a child's taps would, instead of piling up.
+    constexpr std::array<eng::Vec2, 5> kSpread = {
+        eng::Vec2{0.5f, 0.5f}, {0.22f, 0.3f}, {0.78f, 0.7f}, {0.25f, 0.75f}, {0.75f, 0.28f}};
+    const eng::Vec2 at = kSpread[static_cast<size_t>(i / 3) % kSpread.size()];
+    return {box.minX() + at.x * box.size.width, box.minY() + at.y * box.size.height};
 }
 
 bool BathToolPlayer::pickable(BathView* b, int k) const {

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libtinyxml2-dev zlib1g-dev nlohmann-json3-dev libcairo2-dev libjpeg-dev
+  libtinyxml2-dev zlib1g-dev nlohmann-json3-dev libcairo2-dev libjpeg-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0 xvfb xauth xfonts-base
   espeak-ng lame fonts-liberation

@@ -50,36 +50,42 @@ std::string DefaultDataDir() {
 }
 
 std::string UsageText() {
+    // Within 80 columns, for a terminal and for the manual page made from it.
     return "usage: salon [options]\n"
-           "  --screen WxH         the phone's frame size in pixels the game adapts to (default 640x1136)\n"
-           "  --zoom F             show the window F times that size (default: the largest zoom\n"
-           "                       up to 1 at which it fits the display; it can be resized)\n"
-           "  --data DIR           where the settings and the saved pictures live\n"
-           "                       (default $XDG_DATA_HOME/glamorette or ~/.local/share/glamorette);\n"
-           "                       a headless run shares its pictures into DIR/Pictures\n"
-           "  --assets DIR         where the game's pictures, sounds and font are (default: installed\n"
-           "                       beside the program, or $SALON_ASSETS)\n"
-           "  --ads none|test      no ads at all, or the test ad network (default test)\n"
-           "  --banner-height PX   the test banner's height in pixels (default 100)\n"
-           "  --consent N          the consent value the host hands to the game\n"
-           "  --headless           no window: a virtual clock of 1/60 s a frame, as fast as possible;\n"
-           "                       the run ends when the script ends\n"
-           "  --seed N             seed every random draw, so a run repeats\n"
-           "  --script FILE        play the commands in FILE ('-': standard input)\n"
-           "  --record FILE        write the player's input as a script\n"
-           "  --monkey N           with --headless: play N random taps, drags, back keys, app\n"
-           "                       switches and ad events (after the script, if any); --seed\n"
-           "                       repeats a run, and the seed is printed\n"
-           "  --demo               the game plays itself by touch, every level to a shared photo and\n"
-           "                       back to the level map, in the window or with --headless, and\n"
-           "                       names the folder of its screenshots and contact sheet\n"
-           "                       (DIR/demo/screens); its progress is its own\n"
-           "  --help               this text\n"
-           "  --version            the game's name and version\n"
+           "  --screen WxH        the phone's frame size in pixels the game adapts to\n"
+           "                      (default 640x1136)\n"
+           "  --zoom F            show the window F times that size (default: the largest\n"
+           "                      zoom up to 1 at which it fits the display); the window\n"
+           "                      can be resized and keeps the frame's shape\n"
+           "  --data DIR          where the settings and the saved pictures live (default\n"
+           "                      $XDG_DATA_HOME/glamorette or ~/.local/share/glamorette);\n"
+           "                      a headless run shares its pictures into DIR/Pictures\n"
+           "  --assets DIR        where the game's pictures, sounds and font are (default:\n"
+           "                      installed beside the program, or $SALON_ASSETS)\n"
+           "  --ads none|test     no ads (the default), or the test ad network: test\n"
+           "                      banners and full-screen test ads, as the phone shows ads\n"
+           "  --banner-height PX  the test banner's height in pixels (default 100)\n"
+           "  --consent N         the consent value the host hands to the game\n"
+           "  --headless          no window: a virtual clock of 1/60 s a frame, as fast as\n"
+           "                      possible; the run ends when the script ends\n"
+           "  --seed N            seed every random draw, so a run repeats\n"
+           "  --script FILE       play the commands in FILE ('-': standard input)\n"
+           "  --record FILE       write the player's input as a script\n"
+           "  --monkey N          with --headless: play N random taps, drags, back keys,\n"
+           "                      app switches and ad events (after the script, if any);\n"
+           "                      --seed repeats a run, and the seed is printed\n"
+           "  --demo              the game plays itself by touch, every level to a shared\n"
+           "                      photo and back to the level map, in the window or with\n"
+           "                      --headless, and names the folder of its screenshots and\n"
+           "                      contact sheet (DIR/demo/screens); its progress is its own\n"
+           "  --verbose           debug lines on standard error (screen adaptation, SDL)\n"
+           "  --help              this text\n"
+           "  --version           the game's name and version\n"
            "every option that takes a value also takes it as --name=value\n"
            "script commands, one a line, '#' starts a comment:\n"
-           "  wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 S | key back | key other\n"
-           "  background | foreground | dialog N | ad close | ad reward | shot FILE | dump FILE\n";
+           "  wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 S\n"
+           "  key back | key other | background | foreground | dialog N | ad close\n"
+           "  ad reward | shot FILE | dump FILE\n";
 }
 
 ParsedOptions ParseOptions(int argc, const char* const* argv) {
@@ -116,6 +122,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--demo") {
             o.demo = true;
         } else if (arg == "--screen") {

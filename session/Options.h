@@ -13,7 +13,9 @@ struct SalonOptions {
     float zoom = 1;
     // Where the settings store and the writable folder live.
     std::string dataDir;
-    bool ads = true;
+    // The desktop edition shows no ads unless asked: the test ad network is for testing and for
+    // seeing what the phone shows.
+    bool ads = false;
     int bannerHeight = 100;
     std::optional<int> consent;
     bool headless = false;
@@ -31,6 +33,8 @@ struct SalonOptions {
     std::string installedAssets;
     // The options the command line gave (by name, "--seed"), as against their defaults.
     std::set<std::string> given;
+    // Debug lines (the screen adaptation figures, SDL's own) on standard error.
+    bool verbose = false;
     bool help = false;
     bool version = false;
 };

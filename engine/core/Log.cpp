@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <SDL_log.h>
 #include <cstdarg>
 #include <cstdio>
 #include <set>
@@ -33,6 +34,26 @@ void log(const char* fmt, ...) {
     std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
     logLine(buf);
+}
+
+void logDebug(const char* fmt, ...) {
+    if (SDL_LogGetPriority(SDL_LOG_CATEGORY_APPLICATION) > SDL_LOG_PRIORITY_DEBUG) return;
+    char buf[2048];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    if (sink())
+        sink()(buf);
+    else
+        SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "%s", buf);
+}
+
+void setVerboseLog(bool verbose) {
+    if (verbose)
+        SDL_LogSetAllPriority(SDL_LOG_PRIORITY_DEBUG);
+    else
+        SDL_LogResetPriorities();
 }
 
 static std::set<std::pair<std::string, std::string>>& fileProblemsSaid() {

@@ -176,6 +176,7 @@ SdlRenderer::~SdlRenderer() {
     if (Director::get().getRenderer() == this) Director::get().setRenderer(nullptr);
     Texture::forgetHandles([this](void* h) { return made_.contains(h); });
     // SDL frees every texture it made with the renderer.
+    if (windowPixels_) SDL_FreeSurface(windowPixels_);
     SDL_DestroyRenderer(sdl_);
 }
 
@@ -235,13 +236,31 @@ void SdlRenderer::refreshFrameTarget() {
     t.sdl = frame_;
     t.width = frameWidth_;
     t.height = frameHeight_;
-    if (!frame_) SDL_GetRendererOutputSize(sdl_, &t.width, &t.height);
+    if (!frame_) {
+        // Straight into the window: the frame's box in it, letterboxed as the kept frame would be,
+        // so a resized window shows the same picture either way.
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+        windowBox_ = letterboxIn(ow, oh);
+        t.width = std::max(1, windowBox_.w);
+        t.height = std::max(1, windowBox_.h);
+    }
     const Size design = Director::get().getWinSize();
     t.projection = projectionOf(design.width, design.height, t.width, t.height);
 }
 
+SDL_Rect SdlRenderer::letterboxIn(int windowWidth, int windowHeight) const {
+    const Letterbox box = Letterbox::fit({static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)},
+                                         {static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
+    return {static_cast<int>(std::lround(box.offset.x)), static_cast<int>(std::lround(box.offset.y)),
+            static_cast<int>(std::lround(static_cast<float>(frameWidth_) * box.scale)),
+            static_cast<int>(std::lround(static_cast<float>(frameHeight_) * box.scale))};
+}
+
 void SdlRenderer::bindTarget(const Target& t) {
     SDL_SetRenderTarget(sdl_, t.sdl);
+    // Clips and coordinates count from the viewport's corner.
+    if (!t.sdl && !frame_) SDL_RenderSetViewport(sdl_, &windowBox_);
     clippedAway_ = false;
     if (t.clips.empty()) {
         SDL_RenderSetClipRect(sdl_, nullptr);
@@ -286,24 +305,55 @@ void SdlRenderer::endFrame() {
     flushBatch();
     lastStats_ = stats_;
     stats_ = {};
+    // Letterboxed: the frame as large as the window takes it, never stretched, plain bars beside.
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderSetViewport(sdl_, nullptr);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+    const SDL_Rect box = frame_ ? letterboxIn(ow, oh) : windowBox_;
+    fillBars(box, ow, oh);
     if (frame_) {
-        SDL_SetRenderTarget(sdl_, nullptr);
-        SDL_RenderSetClipRect(sdl_, nullptr);
         SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-        // Letterboxed: the frame as large as the window takes it, never stretched.
-        int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(sdl_, &ow, &oh);
-        const Letterbox box =
-            Letterbox::fit({static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)},
-                           {static_cast<float>(ow), static_cast<float>(oh)});
-        const SDL_Rect dst{static_cast<int>(std::lround(box.offset.x)),
-                           static_cast<int>(std::lround(box.offset.y)),
-                           static_cast<int>(std::lround(static_cast<float>(frameWidth_) * box.scale)),
-                           static_cast<int>(std::lround(static_cast<float>(frameHeight_) * box.scale))};
-        SDL_RenderCopy(sdl_, frame_, nullptr, &dst);
+        SDL_RenderCopy(sdl_, frame_, nullptr, &box);
     }
+    if (windowCapture_) captureWindow(ow, oh);
     SDL_RenderPresent(sdl_);
     bindTarget(targets_.back());
+}
+
+// The frame drawn straight to the window may skip its clear (an opaque picture covers it), and a
+// presented window keeps nothing: the bars are filled every frame.
+void SdlRenderer::fillBars(const SDL_Rect& box, int windowWidth, int windowHeight) {
+    const SDL_Rect bars[] = {{0, 0, windowWidth, box.y},
+                             {0, box.y + box.h, windowWidth, windowHeight - box.y - box.h},
+                             {0, box.y, box.x, box.h},
+                             {box.x + box.w, box.y, windowWidth - box.x - box.w, box.h}};
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(sdl_, &bar);
+}
+
+void SdlRenderer::setWindowCapture(bool capture) {
+    windowCapture_ = capture;
+    if (!capture && windowPixels_) {
+        SDL_FreeSurface(windowPixels_);
+        windowPixels_ = nullptr;
+    }
+}
+
+void SdlRenderer::captureWindow(int windowWidth, int windowHeight) {
+    if (windowPixels_ && (windowPixels_->w != windowWidth || windowPixels_->h != windowHeight)) {
+        SDL_FreeSurface(windowPixels_);
+        windowPixels_ = nullptr;
+    }
+    if (!windowPixels_)
+        windowPixels_ =
+            SDL_CreateRGBSurfaceWithFormat(0, windowWidth, windowHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (windowPixels_ && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, windowPixels_->pixels,
+                                              windowPixels_->pitch) != 0)
+        logLine(std::string("cannot read the window back: ") + SDL_GetError());
 }
 
 // --- Batching ---
@@ -689,6 +739,7 @@ SDL_Surface* SdlRenderer::readPixels(Texture* target) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (s) {
         SDL_SetRenderTarget(sdl_, source);
+        if (!source) SDL_RenderSetViewport(sdl_, &windowBox_);
         SDL_RenderSetClipRect(sdl_, nullptr);
         if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
             logLine(std::string("cannot read the picture back from the GPU: ") + SDL_GetError());

@@ -40,6 +40,10 @@ class SdlRenderer final : public Renderer {
     // See above. Off by default.
     void setKeepFrame(bool keep);
     [[nodiscard]] bool keepsFrame() const { return frame_ != nullptr; }
+    // Reads the whole window (bars and all) back before every present, for tests that look at
+    // what a resized window shows; windowPixels() is the last one (null before the first).
+    void setWindowCapture(bool capture);
+    [[nodiscard]] const SDL_Surface* windowPixels() const { return windowPixels_; }
     [[nodiscard]] SDL_Renderer* sdl() const { return sdl_; }
     // SDL's name of the backend ("opengl", "opengles2", "software", ...).
     [[nodiscard]] const char* backendName() const;
@@ -102,11 +106,19 @@ class SdlRenderer final : public Renderer {
     [[nodiscard]] bool coversFrame(const Affine& rectToPixels, const Rect& rect) const;
     // The frame's clear, put off until the first drawing shows whether anything would show of it.
     void clearFrameIfPending();
+    // Where the frame sits, letterboxed, in a window of this many pixels.
+    [[nodiscard]] SDL_Rect letterboxIn(int windowWidth, int windowHeight) const;
+    void fillBars(const SDL_Rect& box, int windowWidth, int windowHeight);
+    void captureWindow(int windowWidth, int windowHeight);
 
     SDL_Renderer* sdl_;
     SDL_Texture* frame_ = nullptr;
     int frameWidth_ = 1, frameHeight_ = 1;
     bool keepFrame_ = false;
+    // The frame's box in the window when it is drawn there straight (no kept frame).
+    SDL_Rect windowBox_{0, 0, 1, 1};
+    bool windowCapture_ = false;
+    SDL_Surface* windowPixels_ = nullptr;
     bool customBlending_ = false;
     SdlBlendModes blendModes_;
     std::unordered_set<void*> made_;

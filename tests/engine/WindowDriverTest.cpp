@@ -9,6 +9,7 @@
 #include "engine/platform/SdlWindowDriver.h"
 
 #include <SDL_image.h>
+#include <cstdlib>
 
 using namespace eng;
 using engtest::EngineTest;
@@ -249,5 +250,80 @@ TEST(WindowDriverTest, RunsFramesAndScreenshotsAtTheFrameSize) {
         EXPECT_FALSE(driver.step());
     }
     EXPECT_EQ(Director::get().getRenderer(), nullptr);
+    Director::resetForTests();
+}
+
+namespace {
+// A red frame whose left half is green: where the frame sits and which way round it is.
+class HalvesApp : public CountingApp {
+  public:
+    bool applicationDidFinishLaunching() override {
+        CountingApp::applicationDidFinishLaunching();
+        const Size design = Director::get().getWinSize();
+        auto scene = Scene::create();
+        scene->addChild(ColorLayer::create({200, 0, 0, 255}, design));
+        scene->addChild(ColorLayer::create({0, 200, 0, 255}, {design.width / 2, design.height}));
+        Director::get().runWithScene(scene);
+        return true;
+    }
+};
+} // namespace
+
+// A resized window shows the whole frame letterboxed, never stretched, with plain black bars,
+// whether the frame is kept for screenshots or drawn straight into the window; the window's own
+// pixels are read back.
+TEST(WindowDriverTest, AResizedWindowShowsTheFrameLetterboxedWithPlainBars) {
+    // The offscreen driver never resizes its drawing surface; tests/window runs this under X.
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && std::string(driver) == "offscreen")
+        GTEST_SKIP()
+            << "needs a window system that resizes (runs as engine.window_x11 on a virtual X display)";
+    struct Case {
+        bool keepFrame;
+        int width, height; // the window
+        SDL_Rect frame;    // where the frame shows in it
+    };
+    const std::vector<Case> cases = {
+        {false, 1000, 568, {340, 0, 320, 568}},
+        {true, 1000, 568, {340, 0, 320, 568}},
+        {false, 320, 1136, {0, 284, 320, 568}},
+        {true, 640, 700, {123, 0, 394, 700}},
+    };
+    for (const Case& c : cases) {
+        Director::resetForTests();
+        HalvesApp app;
+        SdlWindowDriver driver({{320, 568}, 1.0f, "test", false, true, c.keepFrame});
+        ASSERT_TRUE(driver.start(app));
+        driver.renderer()->setWindowCapture(true);
+        SDL_SetWindowSize(driver.window(), c.width, c.height);
+        driver.run(3);
+        const std::string label =
+            std::to_string(c.width) + "x" + std::to_string(c.height) + (c.keepFrame ? " kept" : " straight");
+        ASSERT_EQ(driver.windowSize(), Size(static_cast<float>(c.width), static_cast<float>(c.height)))
+            << label;
+        const SDL_Surface* seen = driver.renderer()->windowPixels();
+        ASSERT_NE(seen, nullptr) << label;
+        ASSERT_EQ(seen->w, c.width) << label;
+        ASSERT_EQ(seen->h, c.height) << label;
+        auto at = [seen](int x, int y) {
+            const auto* p =
+                static_cast<const Uint8*>(seen->pixels) + static_cast<ptrdiff_t>(y) * seen->pitch + x * 4;
+            return Color4B{p[0], p[1], p[2], 255};
+        };
+        const SDL_Rect& f = c.frame;
+        const int midY = f.y + f.h / 2;
+        EXPECT_TRUE(engtest::near(at(f.x + f.w / 4, midY), {0, 200, 0, 255})) << label;
+        EXPECT_TRUE(engtest::near(at(f.x + 3 * f.w / 4, midY), {200, 0, 0, 255})) << label;
+        // Just inside each edge of the frame, and the bars just outside it.
+        EXPECT_TRUE(engtest::near(at(f.x + 2, f.y + 2), {0, 200, 0, 255})) << label;
+        EXPECT_TRUE(engtest::near(at(f.x + f.w - 3, f.y + f.h - 3), {200, 0, 0, 255})) << label;
+        for (int x = 0; x < c.width; x += 7)
+            for (int y = 0; y < c.height; y += 7) {
+                const bool bar = x < f.x - 1 || x > f.x + f.w || y < f.y - 1 || y > f.y + f.h;
+                if (!bar) continue;
+                ASSERT_TRUE(engtest::near(at(x, y), {0, 0, 0, 255})) << label << " at " << x << "," << y;
+            }
+        Director::get().end();
+        EXPECT_FALSE(driver.step());
+    }
     Director::resetForTests();
 }

@@ -1,11 +1,13 @@
 // The desktop edition as a program: a headless run stops cleanly on SIGINT and SIGTERM, a
 // recording notes the seed, screen and ads it was played with and replays from them alone, and
-// Escape closes a test ad once its close button shows.
+// Escape closes a test ad once its close button shows; a plain launch shows no ad and says
+// nothing, and --help fits a terminal.
 
 #include "GameTestSupport.h"
 
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace gametest {
@@ -22,8 +24,10 @@ TEST(DesktopEdition, EscapeClosesAFullScreenAdOnlyOnceItsCloseButtonShows) {
     engtest::TempDir dir;
     // The interstitial covers the ad loading screen half a second in; its close button shows
     // two seconds later (and headless it would close by itself only after five).
-    const SalonRun run = runSalon(dir, "wait 3\ntap 130 548\nwait 1.7\nkey back\nwait 0.1\ndump early.json\n"
-                                       "wait 2.2\nkey back\nwait 0.1\ndump late.json\n");
+    const SalonRun run = runSalon(dir,
+                                  "wait 3\ntap 130 548\nwait 1.7\nkey back\nwait 0.1\ndump early.json\n"
+                                  "wait 2.2\nkey back\nwait 0.1\ndump late.json\n",
+                                  "--ads test");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const nlohmann::json early = readDump(dir, "early.json"), late = readDump(dir, "late.json");
     ASSERT_NE(adEntry(early, "willPresentFullScreen"), nullptr) << early["ads"].dump();
@@ -95,7 +99,38 @@ TEST(DesktopEdition, VersionAndHelpAnswerWithoutStartingTheGame) {
                             "' && '" SALON_BINARY_DIR "/salon' --help > '" + dir.file("h.txt") + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_EQ(readText(dir.file("v.txt")).rfind("salon (Glamorette) ", 0), 0u) << readText(dir.file("v.txt"));
-    EXPECT_NE(readText(dir.file("h.txt")).find("--name=value"), std::string::npos);
+    const std::string help = readText(dir.file("h.txt"));
+    EXPECT_NE(help.find("--name=value"), std::string::npos);
+    EXPECT_NE(help.find("no ads (the default)"), std::string::npos);
+    // Every line within 80 columns (the manual page is made from this text too).
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 79u) << line;
+}
+
+// Without options the game shows no ad anywhere a test ad would come (after Play, after picking
+// a bride, on entering a level, on stepping back) and writes nothing to standard error; the
+// screen adaptation figures come with --verbose only.
+TEST(DesktopEdition, APlainLaunchShowsNoAdAndIsQuietUnlessVerbose) {
+    const std::string play = "wait 3\ntap 130 548\nwait 3\ntap 317 700\nwait 3\ntap 112 243\nwait 3\n"
+                             "dump spa.json\nkey back\nwait 3\nshot seen.png\ndump played.json\n";
+    engtest::TempDir dir;
+    const SalonRun run = runSalon(dir, play);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(run.log, "");
+    EXPECT_EQ(readDump(dir, "spa.json")["scene"], "SpaView") << "the level was entered";
+    const nlohmann::json played = readDump(dir, "played.json");
+    ASSERT_TRUE(played.is_object());
+    EXPECT_EQ(adEntry(played, "willPresentFullScreen"), nullptr) << played["ads"].dump();
+    // The game still asks for its ads; nothing ever loads.
+    EXPECT_NE(adEntry(played, "show"), nullptr) << played["ads"].dump();
+    EXPECT_EQ(adEntry(played, "adReceived"), nullptr) << played["ads"].dump();
+
+    engtest::TempDir verbose;
+    const SalonRun told = runSalon(verbose, "wait 0.5\n", "--verbose");
+    ASSERT_EQ(told.exitCode, 0) << told.log;
+    for (const char* figure : {"width", "height", "iScaleX", "iScaleY", "iGapX", "iGapY"})
+        EXPECT_NE(told.log.find(std::string("SalonApp::") + figure + " : "), std::string::npos) << told.log;
 }
 
 } // namespace

@@ -87,11 +87,13 @@ std::map<int, int> expectedLook(const DemoLook& look) {
 
 class PlayThroughVisit : public ActivityTest<PhotoShootView>, public ::testing::WithParamInterface<Screen> {
   protected:
-    // Runs the demo on the screen shape; false when it did not end well.
+    // Runs the demo on the screen shape, with the test ads (their rewarded videos open two
+    // locked items); false when it did not end well.
     bool playDemo() {
         const eng::Size f = GetParam().frame;
-        const SalonRun demo = runDemo(run, "--seed 3 --screen " + std::to_string(static_cast<int>(f.width)) +
-                                               "x" + std::to_string(static_cast<int>(f.height)));
+        const SalonRun demo =
+            runDemo(run, "--ads test --seed 3 --screen " + std::to_string(static_cast<int>(f.width)) + "x" +
+                             std::to_string(static_cast<int>(f.height)));
         log = demo.log;
         if (demo.exitCode != 0) return false;
         for (const auto& entry : std::filesystem::directory_iterator(screens()))

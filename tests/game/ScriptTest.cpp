@@ -233,8 +233,9 @@ long adFrame(const nlohmann::json& dump, const std::string& what, const std::str
 
 class PlayThrough : public ::testing::Test {
   protected:
+    // A tall screen, with the test ads (their banner squeezes the scene).
     static std::string screenOption() {
-        return "--screen " + std::to_string(kTallWidth) + "x" + std::to_string(kTallHeight);
+        return "--ads test --screen " + std::to_string(kTallWidth) + "x" + std::to_string(kTallHeight);
     }
     // Home until the test ads have loaded and the play button has settled; then play, look at
     // the ad loading screen, sit out its interstitial and arrive at the bride selection.
@@ -409,12 +410,13 @@ TEST(Options, EveryOptionTakesItsValue) {
     EXPECT_EQ(j.options.seed, 7u);
     EXPECT_TRUE(j.options.version);
 
-    // Nothing given: the phone's own screen, the test ads and the user's data folder.
+    // Nothing given: the phone's own screen, no ads, no debug lines and the user's data folder.
     const char* bare[] = {"salon"};
     const SalonOptions d = ParseOptions(1, bare).options;
     EXPECT_EQ(d.screen.width, 640);
     EXPECT_EQ(d.screen.height, 1136);
-    EXPECT_TRUE(d.ads);
+    EXPECT_FALSE(d.ads);
+    EXPECT_FALSE(d.verbose);
     EXPECT_EQ(d.bannerHeight, 100);
     EXPECT_FALSE(d.headless);
     EXPECT_EQ(d.dataDir, DefaultDataDir());

@@ -28,8 +28,9 @@ class Adaptation : public ::testing::TestWithParam<AdaptationCase> {};
 TEST_P(Adaptation, GlobalsAndLogLinesFollowTheScreen) {
     const AdaptationCase& c = GetParam();
     engtest::TempDir dir;
-    const SalonRun run = runSalon(dir, "dump d.json\n",
-                                  "--screen " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    const SalonRun run =
+        runSalon(dir, "dump d.json\n",
+                 "--verbose --screen " + std::to_string(c.width) + "x" + std::to_string(c.height));
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const nlohmann::json d = readDump(dir, "d.json");
     ASSERT_TRUE(d.is_object());
@@ -42,17 +43,17 @@ TEST_P(Adaptation, GlobalsAndLogLinesFollowTheScreen) {
     // Never both scales below 1.
     EXPECT_TRUE(g["iScaleX"].get<double>() == 1.0 || g["iScaleY"].get<double>() == 1.0);
 
-    // The six lines, in order, each value printed with %f, and nothing before them.
+    // With --verbose, the six lines in order at SDL's debug priority, each value printed with %f.
     auto line = [](const char* name, double v) {
         char buf[96];
-        std::snprintf(buf, sizeof buf, "SalonApp::%s : %f\n", name, v);
+        std::snprintf(buf, sizeof buf, "DEBUG: SalonApp::%s : %f\n", name, v);
         return std::string(buf);
     };
     const std::string expected =
         line("width", c.width) + line("height", c.height) + line("iScaleX", g["iScaleX"].get<double>()) +
         line("iScaleY", g["iScaleY"].get<double>()) + line("iGapX", g["iGapX"].get<double>()) +
         line("iGapY", g["iGapY"].get<double>());
-    EXPECT_EQ(run.log.substr(0, expected.size()), expected) << run.log;
+    EXPECT_NE(run.log.find(expected), std::string::npos) << run.log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Adaptation,
