@@ -264,10 +264,15 @@ void Session::shutDownScene() {
     renderer_ = nullptr;
 }
 
-void Session::finish() {
+bool Session::finish() {
     std::string why;
-    if (input_ && !eng::FileUtils::writeFileAtomically(options_.recordPath, input_->text(), &why))
-        eng::logLine("cannot write the recording \"" + options_.recordPath + "\": " + why);
+    if (!input_ || eng::FileUtils::writeFileAtomically(options_.recordPath, input_->text(), &why)) return true;
+    eng::logLine("cannot write the recording \"" + options_.recordPath + "\": " + why);
+    return false;
+}
+
+int Session::withRecording(int status, bool recorded) {
+    return status == 0 && !recorded ? kExitFailedSteps : status;
 }
 
 int Session::scriptStatus(const ScriptRunner& runner) {
@@ -285,6 +290,12 @@ int Session::run() {
         std::fprintf(stderr, "salon: no display to open a window on; playing the demo headless instead\n");
         options_.headless = true;
         options_.demo = true;
+    }
+    // Once, before anything is stored: a relative folder would read the game's own saved
+    // pictures back as asset names, and a later change of folder would move it.
+    if (std::error_code ec; !options_.dataDir.empty()) {
+        const fs::path absolute = fs::absolute(options_.dataDir, ec);
+        if (!ec) options_.dataDir = absolute.lexically_normal().string();
     }
     if (options_.demo) prepareDemo();
     const AssetRoots assets = FindAssetRoots(options_.assetsDir, options_.installedAssets);
@@ -376,14 +387,17 @@ int Session::runHeadless() {
         status = scriptStatus(runner);
         if (status == 0 && options_.monkeyEvents > 0 && stopSignal == 0) status = runMonkey(runner);
     }
+    const bool recorded = finish();
     if (stopSignal != 0) {
-        // Every write of the store is flushed at once already; this one makes sure of it.
-        director.getSettings().flush();
-        std::fprintf(stderr, "salon: stopped by signal %d; the settings%s are written\n",
-                     static_cast<int>(stopSignal), input_ ? " and the recording" : "");
+        // Every write of the store is flushed at once already; this one makes sure of it. A store
+        // that was refused at start-up, or that cannot be written now, is never claimed written.
+        const bool stored = director.getSettings().flush();
+        std::string said = stored ? "the settings are written" : "the settings are not written (see above)";
+        if (input_) said += recorded ? "; the recording is written" : "; the recording is not written";
+        std::fprintf(stderr, "salon: stopped by signal %d; %s\n", static_cast<int>(stopSignal), said.c_str());
         status = 128 + stopSignal;
     }
-    finish();
+    status = withRecording(status, recorded);
     // The scene's textures go before the renderer that made them.
     shutDownScene();
     return status;
@@ -476,12 +490,12 @@ int Session::runWindow() {
         afterFrame();
     }
     afterFrame();
-    finish();
+    const bool recorded = finish();
     // The scene's textures go before the renderer that made them; the director goes with them,
     // so nothing here may use it any more.
     shutDownScene();
-    if (demo_) return finishDemo(*runner);
-    return runner ? scriptStatus(*runner) : 0;
+    if (demo_) return withRecording(finishDemo(*runner), recorded);
+    return withRecording(runner ? scriptStatus(*runner) : 0, recorded);
 }
 
 std::string Session::enterBackground() {
@@ -531,6 +545,7 @@ std::string Session::writeDump(const std::string& file) {
     logs.sounds = audio_->toJson();
     logs.host = host_->log();
     logs.ads = ads_->log();
+    logs.dropped = {{"sounds", audio_->droppedCalls()}, {"host", host_->dropped()}, {"ads", ads_->dropped()}};
     const std::string text = BuildDump(logs).dump(1) + "\n";
     if (file == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);

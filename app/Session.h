@@ -69,7 +69,10 @@ class Session final : private ScriptTarget {
     bool demoBeforeFrame(ScriptRunner& runner);
     // The contact sheet and where the pictures are; the exit status.
     int finishDemo(const ScriptRunner& runner);
-    void finish();
+    // Writes the --record file; false (said in the log) when it could not be written.
+    bool finish();
+    // `status`, or kExitFailedSteps when it was 0 and the --record file could not be written.
+    static int withRecording(int status, bool recorded);
     // Tears the scenes down while the renderer that drew them still exists.
     void shutDownScene();
 

@@ -87,6 +87,17 @@ std::vector<ScriptCommand> Demo::next() {
                             return shot(screen + "-" + what);
                         });
     }
+    if (nextLevel_ != timedLevel_) {
+        timedLevel_ = nextLevel_;
+        levelSeconds_ = 0;
+    }
+    if (levelSeconds_ > kLevelSeconds) {
+        eng::logLine("demo: level " + std::to_string(nextLevel_ - 1) + " did not finish within " +
+                     std::to_string(static_cast<int>(kLevelSeconds)) + " s (now on " + screen +
+                     "); the play-through ends here");
+        finished_ = true;
+        return {};
+    }
     if (onScreenSeconds_ > kStuckSeconds) {
         eng::logLine("demo: stuck on " + screen + "; the play-through ends here");
         finished_ = true;
@@ -95,6 +106,7 @@ std::vector<ScriptCommand> Demo::next() {
     if (!settled_) {
         settled_ = true;
         onScreenSeconds_ += kSettle;
+        levelSeconds_ += kSettle;
         return {wait(kSettle)};
     }
     std::vector<ScriptCommand> step;
@@ -103,7 +115,10 @@ std::vector<ScriptCommand> Demo::next() {
         step.push_back(shot(screen));
     }
     for (ScriptCommand& c : player_ ? player_->next() : onScreen(screen)) {
-        if (c.kind == ScriptCommand::Kind::Wait) onScreenSeconds_ += c.numbers[0];
+        if (c.kind == ScriptCommand::Kind::Wait) {
+            onScreenSeconds_ += c.numbers[0];
+            levelSeconds_ += c.numbers[0];
+        }
         step.push_back(std::move(c));
     }
     // Every screenshot with the dump of the same moment beside it.

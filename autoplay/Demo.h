@@ -42,6 +42,9 @@ class Demo {
 
     // Longest a step may stay on one screen before the demo gives up on the run.
     static constexpr double kStuckSeconds = 240;
+    // Longest from entering a level to entering the next (or finishing): an activity that goes
+    // round its screens without ever finishing ends the run with an error, not for ever.
+    static constexpr double kLevelSeconds = 1200;
     // The photo as the camera saved it, kept beside the screenshots.
     static constexpr const char* kPhotoCopy = "photo-file";
 
@@ -61,6 +64,9 @@ class Demo {
     bool shotTaken_ = false;
     int nextLevel_ = 1;
     double onScreenSeconds_ = 0;
+    // Game time since nextLevel_ last moved on.
+    double levelSeconds_ = 0;
+    int timedLevel_ = 0;
     bool finished_ = false;
     bool completed_ = false;
     int adWaits_ = 0;

@@ -5,11 +5,14 @@
 void AdRecorder::call(const char* what, const std::string* unit) {
     nlohmann::json entry{{"frame", eng::Director::get().getFrameCount()}, {"call", what}};
     if (unit) entry["unit"] = *unit;
-    log_.push_back(std::move(entry));
+    eng::pushRecent(log_, std::move(entry), dropped_);
 }
 
 void AdRecorder::event(const char* what, const std::string& unit) {
-    log_.push_back({{"frame", eng::Director::get().getFrameCount()}, {"event", what}, {"unit", unit}});
+    eng::pushRecent(
+        log_,
+        nlohmann::json{{"frame", eng::Director::get().getFrameCount()}, {"event", what}, {"unit", unit}},
+        dropped_);
 }
 
 void AdRecorder::init() {

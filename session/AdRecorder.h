@@ -5,13 +5,17 @@
 
 #include "platform/AdPlugin.h"
 
+#include "engine/core/RecentLog.h"
+
 #include <nlohmann/json.hpp>
 
 class AdRecorder final : public AdPlugin, private AdPluginListener {
   public:
     explicit AdRecorder(AdPlugin& inner) : inner_(inner) {}
 
+    // The most recent entries (eng::RecentLog's capacity), oldest first; and how many older ones went.
     [[nodiscard]] const nlohmann::json& log() const { return log_; }
+    [[nodiscard]] uint64_t dropped() const { return dropped_; }
 
     void init() override;
     void setListener(AdPluginListener* listener) override;
@@ -39,4 +43,5 @@ class AdRecorder final : public AdPlugin, private AdPluginListener {
     AdPlugin& inner_;
     AdPluginListener* listener_ = nullptr;
     nlohmann::json log_ = nlohmann::json::array();
+    uint64_t dropped_ = 0;
 };

@@ -52,7 +52,10 @@ nlohmann::json StoredSettingsToJson() {
     std::map<std::string, eng::Settings::Value> entries = store.entries();
     if (!store.path().empty()) {
         entries.clear();
-        if (auto text = eng::FileUtils::readFile(store.path())) eng::Settings::parse(*text, entries);
+        // Never a blocking open: a pipe or a device at the store's place must not hang the dump.
+        std::string error;
+        if (auto text = eng::FileUtils::readRegularFile(store.filePath(), error, eng::Settings::kMaxFileBytes))
+            (void)eng::Settings::read(*text, entries);
     }
     for (const char* key : {settings_key::kIsFirstTime, settings_key::kRemoveAds, settings_key::kUnlockLevel,
                             settings_key::kNewOpenLevel}) {
@@ -93,6 +96,7 @@ nlohmann::json BuildDump(const DumpLogs& logs) {
         {"sounds", logs.sounds},
         {"host", logs.host},
         {"ads", logs.ads},
+        {"dropped", logs.dropped},
         {"stats", FrameStatsToJson(director.getLastFrameStats())},
         {"progress", std::move(progress)},
         {"tree", std::move(tree)},

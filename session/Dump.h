@@ -1,7 +1,7 @@
 #pragma once
 // The dump: one JSON object with the frame, the time, the running screen, every global, the
 // stored settings, the files in the writable folder, the sound, host and ad logs and the scene
-// tree. Tests and bug reports read it, so its layout only ever grows.
+// tree, and how much of each log went before what it shows. Tests and bug reports read it, so its layout only ever grows.
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +9,8 @@ struct DumpLogs {
     nlohmann::json sounds = nlohmann::json::array();
     nlohmann::json host = nlohmann::json::array();
     nlohmann::json ads = nlohmann::json::array();
+    // How many older entries of each log are no longer kept (the logs keep the recent ones).
+    nlohmann::json dropped = {{"sounds", 0}, {"host", 0}, {"ads", 0}};
 };
 
 // The class of the running screen: the screen layer's class, or the scene's own when the scene

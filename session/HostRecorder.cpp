@@ -3,8 +3,8 @@
 #include "engine/core/Director.h"
 
 nlohmann::json& HostRecorder::record(const char* call) {
-    log_.push_back({{"frame", eng::Director::get().getFrameCount()}, {"call", call}});
-    return log_.back();
+    return eng::pushRecent(
+        log_, nlohmann::json{{"frame", eng::Director::get().getFrameCount()}, {"call", call}}, dropped_);
 }
 
 void HostRecorder::recordEnd() {

@@ -6,6 +6,8 @@
 #include "engine/platform/Platform.h"
 #include "platform/HostBridge.h"
 
+#include "engine/core/RecentLog.h"
+
 #include <nlohmann/json.hpp>
 
 class HostRecorder final : public eng::Platform, public HostBridge {
@@ -13,7 +15,9 @@ class HostRecorder final : public eng::Platform, public HostBridge {
     HostRecorder(eng::Platform* innerPlatform, HostBridge* innerHost)
         : platform_(innerPlatform), host_(innerHost) {}
 
+    // The most recent entries (eng::RecentLog's capacity), oldest first; and how many older ones went.
     [[nodiscard]] const nlohmann::json& log() const { return log_; }
+    [[nodiscard]] uint64_t dropped() const { return dropped_; }
     // The game ended itself (the platform's end call).
     void recordEnd();
 
@@ -32,5 +36,6 @@ class HostRecorder final : public eng::Platform, public HostBridge {
     eng::Platform* platform_;
     HostBridge* host_;
     nlohmann::json log_ = nlohmann::json::array();
+    uint64_t dropped_ = 0;
     int fallbackAlertId_ = 1;
 };

@@ -24,6 +24,10 @@ bool parsePositive(const std::string& s, float& out) {
 // Phones stay well inside this; a frame larger than the largest picture the game draws is a typo.
 constexpr int kLargestScreenSide = 8192;
 
+// A window of a twentieth of the phone is still a window; sixteen times it is beyond any display.
+constexpr float kSmallestZoom = 0.05f;
+constexpr float kLargestZoom = 16.0f;
+
 bool parseScreen(const std::string& s, eng::Size& out) {
     const auto x = s.find('x');
     if (x == std::string::npos) return false;
@@ -128,7 +132,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
                 r.error = "--screen takes WxH in whole pixels up to 8192 a side, e.g. 1080x2340";
         } else if (arg == "--zoom") {
             if (!value(v)) return r;
-            if (!parsePositive(v, o.zoom)) r.error = "--zoom takes a positive number";
+            if (!parsePositive(v, o.zoom) || o.zoom < kSmallestZoom || o.zoom > kLargestZoom)
+                r.error = "--zoom takes a positive number from 0.05 to 16";
         } else if (arg == "--data") {
             if (!value(v)) return r;
             o.dataDir = v;

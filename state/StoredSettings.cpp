@@ -8,18 +8,18 @@
 
 void WriteFirstRunDefaults() {
     eng::Settings& store = eng::Director::get().getSettings();
-    const bool firstRun = !store.getBool(settings_key::kIsFirstTime);
-    // A key missing from a store that has the marker (lost with a bad line, say) reads as its
-    // first-run value again, so the level screen never starts from nothing.
-    bool changed = firstRun;
+    // Only keys that are missing get their first-run value: a key that was read is never replaced,
+    // whatever became of the marker (a damaged line, a cut-off file, a wrong type), so a bad line
+    // can never reset a child's levels.
+    bool changed = false;
     auto defaultBool = [&](const char* key, bool value) {
-        if (firstRun || !store.has(key)) {
+        if (!store.has(key)) {
             store.setBool(key, value);
             changed = true;
         }
     };
     auto defaultInt = [&](const char* key, int32_t value) {
-        if (firstRun || !store.has(key)) {
+        if (!store.has(key)) {
             store.setInt(key, value);
             changed = true;
         }
@@ -27,7 +27,7 @@ void WriteFirstRunDefaults() {
     defaultBool(settings_key::kRemoveAds, false);
     defaultInt(settings_key::kUnlockLevel, 1);
     defaultInt(settings_key::kNewOpenLevel, 1);
-    store.setBool(settings_key::kIsFirstTime, true);
+    defaultBool(settings_key::kIsFirstTime, true);
     // One write for all of them: a launch killed half-way leaves either no keys or all four.
     if (changed) store.flush();
 }

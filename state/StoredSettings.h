@@ -14,8 +14,8 @@ inline constexpr const char* kNewOpenLevel = "NewOpenLevel";
 } // namespace settings_key
 
 // At launch: a store that has never been written gets "remove_ads" false, "isFirstTime" true,
-// "UnlockLevel" 1 and "NewOpenLevel" 1 in one write; a store that has keeps what it holds, and any
-// of those keys it lacks gets its first-run value.
+// "UnlockLevel" 1 and "NewOpenLevel" 1 in one write; a store that has keeps every key it holds,
+// and only those of the four it lacks get their first-run value.
 void WriteFirstRunDefaults();
 
 // Every activity scene that starts a level calls this first when it is created: entering level n

@@ -5,6 +5,15 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+// The leak checker walks every thread's dynamic TLS at exit, and with this glibc it meets a block
+// of a bogus address there and crashes ("Tracer caught signal 11" at a DTLS address), in one test
+// program or another as the code's layout shifts. Not following __tls_get_addr keeps those
+// blocks out of its walk; every other root is still scanned. Weak: a program with options of its
+// own (the JNI tests) keeps them.
+extern "C" __attribute__((weak)) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

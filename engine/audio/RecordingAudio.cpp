@@ -29,7 +29,7 @@ double shortestDecimal(float v) {
 RecordingAudio::RecordingAudio(std::unique_ptr<Audio> inner) : inner_(std::move(inner)) {}
 
 AudioCall& RecordingAudio::record(const char* op) {
-    AudioCall& call = calls_.emplace_back();
+    AudioCall& call = calls_.push({});
     call.frame = Director::get().getFrameCount();
     call.op = op;
     return call;
@@ -37,7 +37,7 @@ AudioCall& RecordingAudio::record(const char* op) {
 
 nlohmann::json RecordingAudio::toJson() const {
     auto out = nlohmann::json::array();
-    for (const AudioCall& c : calls_) {
+    for (const AudioCall& c : calls_.entries()) {
         nlohmann::json o = {{"frame", c.frame}, {"op", c.op}};
         if (c.file) o["file"] = *c.file;
         if (c.loop) o["loop"] = *c.loop;
@@ -102,6 +102,12 @@ unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float pi
     call.loop = loop;
     call.id = id;
     effects_[id] = Effect{file, loop, PlayState::Playing};
+    // Nothing here knows when a sound ends, so a long session would keep every one ever played:
+    // past kKeptEffects the earliest one that does not loop counts as over.
+    if (effects_.size() > kKeptEffects) {
+        auto oldest = std::find_if(effects_.begin(), effects_.end(), [](const auto& e) { return !e.second.loop; });
+        effects_.erase(oldest == effects_.end() ? effects_.begin() : oldest);
+    }
     return id;
 }
 

@@ -4,9 +4,11 @@
 // ask what music and which effects should be sounding.
 //
 // Without an inner backend effects get the ids 1, 2, 3...; with one, the inner's ids. The
-// recorder does not know how long a sound is, so an effect counts as playing until it is stopped.
+// recorder does not know how long a sound is, so an effect counts as playing until it is stopped,
+// or until kKeptEffects later ones have started.
 
 #include "engine/audio/Audio.h"
+#include "engine/core/RecentLog.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -41,11 +43,17 @@ class RecordingAudio final : public Audio {
         PlayState state = PlayState::Playing;
     };
 
+    // Effects kept as playing at most; far more than a screen plays at once.
+    static constexpr size_t kKeptEffects = 256;
+
     explicit RecordingAudio(std::unique_ptr<Audio> inner = nullptr);
 
     [[nodiscard]] Audio* inner() const { return inner_.get(); }
 
-    [[nodiscard]] const std::vector<AudioCall>& calls() const { return calls_; }
+    // The most recent calls (RecentLog's capacity), oldest first.
+    [[nodiscard]] const std::deque<AudioCall>& calls() const { return calls_.entries(); }
+    // How many older calls are no longer kept.
+    [[nodiscard]] uint64_t droppedCalls() const { return calls_.dropped(); }
     void clearCalls() { calls_.clear(); }
     // The calls as a JSON array of {"frame", "op", "file"?, "loop"?, "id"?, "volume"?}.
     [[nodiscard]] nlohmann::json toJson() const;
@@ -79,7 +87,7 @@ class RecordingAudio final : public Audio {
     AudioCall& record(const char* op);
 
     std::unique_ptr<Audio> inner_;
-    std::vector<AudioCall> calls_;
+    RecentLog<AudioCall> calls_;
 
     std::string musicFile_;
     PlayState musicState_ = PlayState::Stopped;

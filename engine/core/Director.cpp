@@ -1,6 +1,7 @@
 #include "engine/core/Director.h"
 
 #include "engine/core/HeapCounter.h"
+#include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -89,6 +90,7 @@ void Director::resetForTests() {
     }
     d.reset();
     d = std::make_unique<Director>();
+    forgetLoggedFileProblems();
 }
 
 Director::Director()

@@ -56,9 +56,17 @@ void setVerboseLog(bool verbose) {
         SDL_LogResetPriorities();
 }
 
-void logFileProblemOnce(const std::string& name, const std::string& problem) {
+static std::set<std::pair<std::string, std::string>>& fileProblemsSaid() {
     static std::set<std::pair<std::string, std::string>> seen;
-    if (seen.emplace(name, problem).second) logLine("cannot read \"" + name + "\": " + problem);
+    return seen;
+}
+
+void logFileProblemOnce(const std::string& name, const std::string& problem) {
+    if (fileProblemsSaid().emplace(name, problem).second) logLine("cannot read \"" + name + "\": " + problem);
+}
+
+void forgetLoggedFileProblems() {
+    fileProblemsSaid().clear();
 }
 
 } // namespace eng

@@ -15,6 +15,8 @@ void logDebug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void setVerboseLog(bool verbose);
 // Logs a missing or unreadable file once per name and reason for the life of the process.
 void logFileProblemOnce(const std::string& name, const std::string& problem);
+// Forgets what logFileProblemOnce has said: a new director starts a new game, which says it again.
+void forgetLoggedFileProblems();
 
 // Replaces the sink (nullptr restores standard error). Tests use it to assert on what was logged.
 void setLogSink(std::function<void(const std::string&)> sink);

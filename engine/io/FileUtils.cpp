@@ -158,7 +158,9 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
     return fail(std::strerror(renameError));
 }
 
-std::optional<std::string> FileUtils::readRegularFile(const std::string& path, std::string& error) {
+std::optional<std::string> FileUtils::readRegularFile(const std::string& path, std::string& error,
+                                                      size_t maxBytes, bool* cut) {
+    if (cut) *cut = false;
     // Non-blocking: opening a pipe with no writer would otherwise wait for ever.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -175,7 +177,11 @@ std::optional<std::string> FileUtils::readRegularFile(const std::string& path, s
     std::string out;
     char chunk[16384];
     while (true) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (out.size() >= maxBytes) {
+            if (cut) *cut = static_cast<uintmax_t>(st.st_size) > out.size();
+            break;
+        }
+        const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, maxBytes - out.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             error = std::strerror(errno);

@@ -5,6 +5,7 @@
 // within one folder, the roots in order (the source tree's assets before the generated
 // stand-ins). The first file found wins.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -46,8 +47,11 @@ class FileUtils {
     // on failure nothing is left there and `ec` says why (ENOSPC for a full disk).
     static bool writeNewFile(const std::string& path, const std::string& bytes, std::error_code& ec);
     // Reads `path` only when it is a regular file (never blocks on a pipe or a device); nullopt
-    // with the reason in `error` otherwise.
-    static std::optional<std::string> readRegularFile(const std::string& path, std::string& error);
+    // with the reason in `error` otherwise. Every read of a file the game or its player stored
+    // goes through here. At most `maxBytes` are read; `cut` (when given) says whether more were
+    // there.
+    static std::optional<std::string> readRegularFile(const std::string& path, std::string& error,
+                                                      size_t maxBytes = SIZE_MAX, bool* cut = nullptr);
     // Empty when `path` is free or a regular file; otherwise what stands there ("a folder").
     static std::string notRegularFile(const std::string& path);
     // Removes "<path>.tmp-<pid>" files that a killed writer left behind (never this process's own).

@@ -85,16 +85,35 @@ std::optional<PictureDimensions> tiff(std::string_view b) {
     for (size_t i = 0; i < entries; ++i) {
         const size_t e = ifd + 2 + i * 12;
         const uint32_t tag = u16(e), type = u16(e + 2);
+        if (tag != 256 && tag != 257) continue;
+        long& side = tag == 256 ? width : height;
+        // Given twice, or as a type whose value lives elsewhere or converts: no size to trust.
+        if (side >= 0 || (type != 3 && type != 4) || u32(e + 4) != 1) return std::nullopt;
         // SHORT values sit in the first two bytes of the value field, LONG values fill it.
-        const long value = type == 3 ? static_cast<long>(u16(e + 8)) : static_cast<long>(u32(e + 8));
-        if (tag == 256) width = value;
-        if (tag == 257) height = value;
+        side = type == 3 ? static_cast<long>(u16(e + 8)) : static_cast<long>(u32(e + 8));
     }
     if (width < 0 || height < 0) return std::nullopt;
     return PictureDimensions{width, height};
 }
 
 } // namespace
+
+std::optional<PictureFormat> pictureFormatOf(std::string_view b) {
+    if (b.starts_with(std::string_view("\x89PNG\r\n\x1a\n", 8))) return PictureFormat::Png;
+    if (b.starts_with("\xFF\xD8\xFF")) return PictureFormat::Jpeg;
+    if (b.starts_with(std::string_view("II*\0", 4)) || b.starts_with(std::string_view("MM\0*", 4)))
+        return PictureFormat::Tiff;
+    return std::nullopt;
+}
+
+const char* pictureFormatName(PictureFormat format) {
+    switch (format) {
+    case PictureFormat::Png: return "PNG";
+    case PictureFormat::Jpeg: return "JPEG";
+    case PictureFormat::Tiff: return "TIFF";
+    }
+    return "?";
+}
 
 std::optional<PictureDimensions> readPictureDimensions(std::string_view b) {
     if (b.size() >= 8 && b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8)) return png(b);

@@ -14,8 +14,22 @@ struct PictureDimensions {
     long height = 0;
 };
 
-// Nullopt when the format is not one of the above or the header is cut short.
+// Nullopt when the format is not one of the above or the header is cut short. A TIFF whose first
+// directory gives its width or height twice, or in any form but one SHORT or LONG, says nothing:
+// the decoder might read another value than this check.
 std::optional<PictureDimensions> readPictureDimensions(std::string_view bytes);
+
+// The formats the game decodes: its art is PNG and JPEG, the pictures its particle files carry
+// are PNG (and TIFF in files from other tools). Every other format is refused unread, because
+// each decoder allocates by its own reading of its header, and only these headers are checked.
+enum class PictureFormat { Png, Jpeg, Tiff };
+// Which of them the file's own first bytes say it is; nullopt for anything else.
+std::optional<PictureFormat> pictureFormatOf(std::string_view bytes);
+const char* pictureFormatName(PictureFormat format);
+
+// The most a decode of an allowed picture may ask for in one piece: the pixels of the largest
+// picture the game decodes, with room for row padding.
+inline constexpr unsigned long long kMaxDecodeAllocation = 4ull * 8192 * 8192 + (1ull << 20);
 
 // The largest side of a picture the game decodes, whatever the renderer takes.
 inline constexpr long kMaxPictureSide = 8192;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -68,12 +69,13 @@ Settings::ReadReport Settings::read(const std::string& text, std::map<std::strin
     std::string_view rest(text);
     int lineNo = 0;
     while (!rest.empty()) {
-        const auto nl = rest.find('\n');
-        std::string_view line = rest.substr(0, nl);
-        rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
+        // Files edited on other systems end their lines in CR LF, or in CR alone.
+        const auto end = rest.find_first_of("\r\n");
+        const std::string_view line = rest.substr(0, end);
+        size_t next = end == std::string_view::npos ? rest.size() : end + 1;
+        if (end != std::string_view::npos && rest[end] == '\r' && next < rest.size() && rest[next] == '\n') ++next;
+        rest.remove_prefix(next);
         ++lineNo;
-        // Files edited on another system end their lines in CR LF.
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (lineNo == 1 && line == kHeader) {
             report.header = true;
             continue;
@@ -126,10 +128,23 @@ bool Settings::resolveTarget() {
     return true;
 }
 
-void Settings::keepDamagedCopy(const ReadReport& report) {
-    const std::string aside = target_ + ".corrupt";
-    std::error_code ec;
-    fs::copy_file(target_, aside, fs::copy_options::overwrite_existing, ec);
+std::string Settings::damagedCopyName(int n) const {
+    return target_ + ".corrupt" + (n == 1 ? "" : "-" + std::to_string(n));
+}
+
+void Settings::keepDamagedCopy(const ReadReport& report, const std::string& text) {
+    // A new file each time: an older copy may be the only record of what was lost, and a link
+    // placed at the name must not carry the copy out of the folder.
+    std::string aside, why = "there are " + std::to_string(kMaxDamagedCopies) + " copies already";
+    for (int n = 1; n <= kMaxDamagedCopies && aside.empty(); ++n) {
+        std::error_code ec;
+        if (FileUtils::writeNewFile(damagedCopyName(n), text, ec))
+            aside = damagedCopyName(n);
+        else if (ec != std::errc::file_exists) {
+            why = ec.message();
+            break;
+        }
+    }
     std::string what;
     if (report.badLines > 0)
         what = "has " + std::to_string(report.badLines) + " bad line" + (report.badLines == 1 ? "" : "s") +
@@ -138,8 +153,31 @@ void Settings::keepDamagedCopy(const ReadReport& report) {
         what = "does not start with its header";
     logLine("settings file \"" + path_ + "\" " + what + "; kept the " + std::to_string(values_.size()) +
             " good key" + (values_.size() == 1 ? "" : "s") + " and " +
-            (ec ? "could not keep a copy of the old file (" + ec.message() + ")"
-                : "kept the old file as \"" + aside + "\""));
+            (aside.empty() ? "could not keep a copy of the old file (" + why + ")"
+                           : "kept the old file as \"" + aside + "\""));
+}
+
+void Settings::moveOversizeFileAside() {
+    const std::string kept = std::to_string(values_.size()) + " good key" + (values_.size() == 1 ? "" : "s");
+    const std::string what = "settings file \"" + path_ + "\" is larger than " +
+                             std::to_string(kMaxFileBytes / 1024) + " KB, far above any real one; read only that far (" +
+                             kept + ")";
+    // A link, not a copy: the huge file is not written again. Never over an older copy.
+    std::string why = "there are " + std::to_string(kMaxDamagedCopies) + " copies already";
+    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+        const std::string aside = damagedCopyName(n);
+        if (::link(target_.c_str(), aside.c_str()) == 0) {
+            ::unlink(target_.c_str());
+            logLine(what + " and moved it aside as \"" + aside + "\"");
+            return;
+        }
+        if (errno != EEXIST) {
+            why = std::strerror(errno);
+            break;
+        }
+    }
+    refuse("is larger than " + std::to_string(kMaxFileBytes / 1024) + " KB and cannot be moved aside (" + why +
+           "); read only that far (" + kept + ")");
 }
 
 void Settings::open(const std::string& path) {
@@ -152,13 +190,22 @@ void Settings::open(const std::string& path) {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(target_, ec))) return;
     std::string error;
-    const std::optional<std::string> text = FileUtils::readRegularFile(target_, error);
+    bool cut = false;
+    std::optional<std::string> text = FileUtils::readRegularFile(target_, error, kMaxFileBytes, &cut);
     if (!text) {
         refuse("cannot be read (" + error + ")");
         return;
     }
+    if (cut) {
+        // The last line read is likely cut short: only whole lines count.
+        const size_t end = text->find_last_of("\r\n");
+        text->resize(end == std::string::npos ? 0 : end + 1);
+        (void)read(*text, values_);
+        moveOversizeFileAside();
+        return;
+    }
     const ReadReport report = read(*text, values_);
-    if (!report.clean()) keepDamagedCopy(report);
+    if (!report.clean()) keepDamagedCopy(report, *text);
 }
 
 bool Settings::getBool(const std::string& key, bool fallback) const {

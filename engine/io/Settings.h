@@ -4,10 +4,15 @@
 // atomically, so a failed or killed write leaves the previous file whole.
 //
 // Reading never loses what can be kept: a bad line is dropped on its own (the other keys stay),
-// and the damaged file is kept aside as "<file>.corrupt" for a person to look at. A settings path
-// that cannot be read (a folder, a pipe, no permission) is never written over: the run keeps its
-// settings in memory only and says so once. A link is read and written through to its target.
+// and a copy of the damaged file is kept as "<file>.corrupt" for a person to look at: always a
+// new file (".corrupt-2", ".corrupt-3" when the name is taken, never through a link), never over
+// an older copy, at most kMaxDamagedCopies of them. A file larger than kMaxFileBytes is read only
+// that far and moved aside under the same names, so a huge file costs one launch and no copy. A
+// settings path that cannot be read (a folder, a pipe, no permission) is never written over: the
+// run keeps its settings in memory only and says so once. A link is read and written through to
+// its target.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +24,9 @@ namespace eng {
 class Settings {
   public:
     using Value = std::variant<bool, int32_t>;
+    // A real file holds four keys in under a hundred bytes.
+    static constexpr size_t kMaxFileBytes = 256 * 1024;
+    static constexpr int kMaxDamagedCopies = 3;
 
     // Binds the store to a file and reads it. An empty path keeps everything in memory.
     void open(const std::string& path);
@@ -60,7 +68,10 @@ class Settings {
   private:
     // Decides where reads and writes go; false (logged) when the path is no file of ours.
     bool resolveTarget();
-    void keepDamagedCopy(const ReadReport& report);
+    void keepDamagedCopy(const ReadReport& report, const std::string& text);
+    void moveOversizeFileAside();
+    // "<file>.corrupt", then "-2", "-3".
+    [[nodiscard]] std::string damagedCopyName(int n) const;
     void refuse(const std::string& why);
 
     std::string path_;

@@ -3,6 +3,18 @@
 #include <dlfcn.h>
 #include <filesystem>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker's own list, built into every program that pins the driver, so the program
+// exits with the same status in a leak-checked build as in any other, whether or not the caller
+// passes tests/lsan.supp. SDL is built without frame pointers: the 48 bytes its SDL_calloc keeps
+// after the first picture is drawn report no caller past SDL itself, and only the library's
+// name can match them. Our own leaks through new and malloc are still reported.
+// Weak, so a program with a list of its own (the JNI tests') keeps it.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+    return "leak:libSDL2\n";
+}
+#endif
+
 namespace eng {
 
 void pinGlDriverForLeakChecks() {

@@ -6,6 +6,7 @@
 #include "engine/io/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/LostWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,10 @@ Vec2 SdlWindowDriver::toFrame(float x, float y) const {
 
 SdlWindowDriver::~SdlWindowDriver() {
     renderer_.reset();
+    settleLostWindow();
     if (window_) SDL_DestroyWindow(window_);
+    settleLostWindow();
+    stopWatchingLostWindow();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 #ifdef __EMSCRIPTEN__
     // The game's window is gone: the page shows its end (a page cannot close its tab).
@@ -109,6 +113,7 @@ bool SdlWindowDriver::start(Application& app) {
         return false;
     }
     windowSize_ = {static_cast<float>(w), static_cast<float>(h)};
+    watchForLostWindow(window_);
     renderer_ = SdlRenderer::create(window_, settings_.vsync);
     if (!renderer_) return false;
     renderer_->setFrameSize(static_cast<int>(std::lround(settings_.frame.width)),
@@ -140,6 +145,11 @@ bool SdlWindowDriver::step() {
     while (SDL_PollEvent(&e))
         handleEvent(e);
     Director& director = Director::get();
+    keepWatching();
+    if (!quit_ && windowLostFromOutside()) {
+        logLine("the game window was closed from outside; ending as a quit does");
+        quit_ = true;
+    }
     if (quit_ || director.hasEnded()) return false;
     if (background_) return true;
     director.mainLoopStep();

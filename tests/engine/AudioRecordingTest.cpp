@@ -170,3 +170,25 @@ TEST_F(AudioRecordingTest, AsksTheInnerBackendWhetherMusicIsPlaying) {
     EXPECT_FALSE(audio.isMusicPlaying());
     EXPECT_EQ(audio.musicState(), PlayState::Playing);
 }
+
+// A long session plays sounds for hours: the log keeps the recent calls and counts the rest, so
+// its memory stays flat while the effects' own state stays exact.
+TEST_F(AudioRecordingTest, TheLogKeepsTheRecentCallsAndCountsTheOlderOnes) {
+    RecordingAudio audio;
+    const unsigned loop = audio.playEffect("loop.mp3", true);
+    const size_t kept = RecentLog<AudioCall>::kDefaultCapacity;
+    for (size_t i = 0; i < kept + 10; ++i)
+        audio.playEffect("e" + std::to_string(i) + ".mp3");
+    ASSERT_EQ(audio.calls().size(), kept);
+    EXPECT_EQ(audio.droppedCalls(), 11u);
+    EXPECT_EQ(audio.calls().front().file, "e10.mp3");
+    EXPECT_EQ(audio.calls().back().file, "e" + std::to_string(kept + 9) + ".mp3");
+    EXPECT_EQ(audio.toJson().size(), kept);
+    // Nor does the state of the effects grow: the earliest count as over, a looping one stays.
+    EXPECT_EQ(audio.effects().size(), RecordingAudio::kKeptEffects);
+    EXPECT_EQ(audio.effectState(2), PlayState::Stopped);
+    EXPECT_EQ(audio.effectState(loop), PlayState::Playing);
+    EXPECT_EQ(audio.effectState(static_cast<unsigned>(kept + 11)), PlayState::Playing);
+    audio.clearCalls();
+    EXPECT_EQ(audio.droppedCalls(), 0u);
+}

@@ -215,6 +215,61 @@ TEST_F(SettingsTest, FailedWriteKeepsThePreviousFile) {
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos);
 }
 
+TEST_F(SettingsTest, TheDamagedFilesCopyIsAlwaysANewFileNeverThroughALinkAndAtMostThree) {
+    const std::string damaged = kHead + "int UnlockLevel=5\nbool remove_ads=maybe\n";
+    const std::string outside = dir.file("outside/elsewhere.txt");
+    writeFile(outside, "not the game's");
+    // A link at the copy's name, and an older copy: neither may be written through or over.
+    std::filesystem::create_symlink(outside, dir.file("settings.txt.corrupt"));
+    writeFile(dir.file("settings.txt.corrupt-2"), "an older record");
+    writeFile(dir.file("settings.txt"), damaged);
+    Settings s;
+    s.open(dir.file("settings.txt"));
+    EXPECT_EQ(s.getInt("UnlockLevel"), 5);
+    EXPECT_EQ(readAll(outside), "not the game's");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("settings.txt.corrupt")));
+    EXPECT_EQ(readAll(dir.file("settings.txt.corrupt-2")), "an older record");
+    EXPECT_EQ(readAll(dir.file("settings.txt.corrupt-3")), damaged);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("settings.txt.corrupt-3"), std::string::npos) << logged[0];
+
+    // With three kept, a fourth damaged file is still read, and no copy is made or replaced.
+    logged.clear();
+    writeFile(dir.file("settings.txt"), kHead + "int UnlockLevel=6\nint x=y\n");
+    Settings again;
+    again.open(dir.file("settings.txt"));
+    EXPECT_EQ(again.getInt("UnlockLevel"), 6);
+    EXPECT_EQ(readAll(dir.file("settings.txt.corrupt-3")), damaged);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("settings.txt.corrupt-4")));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("could not keep a copy"), std::string::npos) << logged[0];
+}
+
+TEST_F(SettingsTest, AnOversizeFileIsReadOnlyAsFarAsTheLimitAndMovedAsideOnce) {
+    // Sparse: two gigabytes on paper, nothing on the disk, after a first few good lines.
+    const std::string path = dir.file("settings.txt");
+    writeFile(path, kHead + "int UnlockLevel=5\nbool remove_ads=true\n");
+    ASSERT_EQ(::truncate(path.c_str(), off_t{2} << 30), 0);
+    Settings s;
+    s.open(path);
+    EXPECT_EQ(s.getInt("UnlockLevel"), 5);
+    EXPECT_TRUE(s.getBool("remove_ads"));
+    EXPECT_TRUE(s.writable());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("larger than"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find("settings.txt.corrupt"), std::string::npos) << logged[0];
+    // Moved, not copied: the next write is a small file, and the next launch reads it quietly.
+    EXPECT_EQ(std::filesystem::file_size(dir.file("settings.txt.corrupt")), uintmax_t{2} << 30);
+    s.setBool("isFirstTime", true);
+    ASSERT_TRUE(s.flush());
+    EXPECT_LT(std::filesystem::file_size(path), 200u);
+    logged.clear();
+    Settings again;
+    again.open(path);
+    EXPECT_EQ(again.getInt("UnlockLevel"), 5);
+    EXPECT_TRUE(logged.empty()) << logged[0];
+}
+
 class FileUtilsTest : public EngineTest {
   protected:
     TempDir source, generated;

@@ -15,9 +15,12 @@ if(SALON_FUZZ)
 endif()
 foreach(_t ${SALON_FUZZ_TARGETS})
   set(_src ${_fuzz_dir}/${_fuzz_source_${_t}})
-  # The script reader lives with the game; the others are the engine's.
+  # The script reader lives with the game, and the settings target plays the launch's first-run
+  # defaults; the others are the engine's.
   if(_t STREQUAL "script")
     set(_lib salon_game)
+  elseif(_t STREQUAL "settings")
+    set(_lib salon_state)
   else()
     set(_lib engine)
   endif()

@@ -5,8 +5,8 @@
 #include "tests/game/GameTestSupport.h"
 
 #include "autoplay/DemoPlayer.h"
-#include "state/LookRecord.h"
 #include "makeover/Dressup.h"
+#include "state/LookRecord.h"
 
 #include <filesystem>
 
@@ -71,6 +71,28 @@ TEST(Demo, WithoutVideosTakesTheFreeItemsAndStillPlaysThrough) {
         }
     }
     EXPECT_EQ(end["settings"]["UnlockLevel"], 7);
+}
+
+} // namespace
+
+namespace {
+
+// A data folder given relative to where the game starts: the pictures the game saves there (the
+// nail design, the photo) are still read back as files, not taken for asset names, so the design
+// reaches the hand, the photo is no stand-in, and the demo plays through instead of going round
+// the nail studio for ever.
+TEST(Demo, PlaysThroughWithARelativeDataFolder) {
+    engtest::TempDir dir;
+    const std::string cmd = "cd '" + dir.str() +
+                            "' && timeout -k 10 900 '" SALON_BINARY_DIR
+                            "/salon' --headless --demo --data here > stdout.txt 2> stderr.txt";
+    const int status = std::system(cmd.c_str());
+    const std::string log = readText(dir.file("stderr.txt"));
+    ASSERT_TRUE(WIFEXITED(status)) << log;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+    EXPECT_NE(log.find("contact sheet in " + dir.file("here") + "/demo/screens"), std::string::npos) << log;
+    EXPECT_EQ(log.find("stand-in"), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("here/demo/screens/photo-file.png")));
 }
 
 } // namespace

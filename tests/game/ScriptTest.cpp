@@ -25,8 +25,10 @@ TEST(Script, ADumpHoldsEveryPartOfTheStableLayout) {
     const nlohmann::json d = readDump(dir, "d.json");
     ASSERT_TRUE(d.is_object());
     for (const char* key :
-         {"frame", "time", "scene", "globals", "settings", "files", "sounds", "host", "ads", "tree"})
+         {"frame", "time", "scene", "globals", "settings", "files", "sounds", "host", "ads", "dropped", "tree"})
         EXPECT_TRUE(d.contains(key)) << key;
+    // Nothing of a short run's logs has gone yet.
+    EXPECT_EQ(d["dropped"], nlohmann::json({{"sounds", 0}, {"host", 0}, {"ads", 0}}));
     EXPECT_EQ(d["frame"], 30);
     EXPECT_NEAR(d["time"].get<double>(), 0.5, 1e-6);
     EXPECT_EQ(d["scene"], "HomeScreen");
@@ -442,6 +444,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadOptionCase{"screen_without_x", {"--screen", "1080"}, "--screen takes WxH"},
                       BadOptionCase{"screen_of_nothing", {"--screen", "0x100"}, "--screen takes WxH"},
                       BadOptionCase{"zoom_zero", {"--zoom", "0"}, "--zoom takes a positive number"},
+                      BadOptionCase{"zoom_infinite_as_a_float", {"--zoom", "1e39"}, "--zoom takes a positive number"},
+                      BadOptionCase{"zoom_zero_as_a_float", {"--zoom", "1e-46"}, "--zoom takes a positive number"},
+                      BadOptionCase{"zoom_beyond_any_display", {"--zoom", "17"}, "from 0.05 to 16"},
                       BadOptionCase{"ads_unknown", {"--ads", "real"}, "--ads takes none or test"},
                       BadOptionCase{"banner_negative", {"--banner-height", "-5"}, "--banner-height"},
                       BadOptionCase{"seed_too_big", {"--seed", "4294967296"}, "--seed"},
@@ -455,6 +460,25 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptionCase{"record_empty", {"--record="}, "--record needs a value"},
                       BadOptionCase{"flag_with_value", {"--headless=yes"}, "--headless takes no value"}),
     CaseName{});
+
+} // namespace
+} // namespace gametest
+
+namespace gametest {
+namespace {
+
+// A run that drew a picture and failed a step exits 3 in a leak-checked build too, even when the
+// caller gives the leak checker none of the tests' suppressions.
+TEST(Script, AFailedStepExitsThreeWhateverTheLeakCheckerIsTold) {
+    engtest::TempDir dir;
+    const char* given = std::getenv("LSAN_OPTIONS");
+    const std::string kept = given ? given : "";
+    ::unsetenv("LSAN_OPTIONS");
+    const SalonRun run = runSalon(dir, "wait 0.1\nshot a.png\ndialog 1\n");
+    if (given) ::setenv("LSAN_OPTIONS", kept.c_str(), 1);
+    EXPECT_EQ(run.exitCode, 3) << run.log;
+    EXPECT_EQ(run.log.find("LeakSanitizer"), std::string::npos) << run.log;
+}
 
 } // namespace
 } // namespace gametest

@@ -6,10 +6,12 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sys/stat.h>
 #include <vector>
 
 namespace gametest {
@@ -101,15 +103,36 @@ TEST(FirstRun, WritesExactlyTheFourDefaultsAndALaterLaunchKeepsWhatIsStored) {
     EXPECT_EQ(second["globals"]["music"], true);
 }
 
-TEST(FirstRun, AStoreWithoutTheMarkerGetsTheDefaultsOverItsValues) {
-    engtest::TempDir dir;
-    eng::Settings store;
-    std::filesystem::create_directories(dir.file("data"));
-    store.open(dir.file("data/settings.txt"));
-    store.setInt("UnlockLevel", 4);
-    ASSERT_TRUE(store.flush());
-    ASSERT_EQ(runSalon(dir, "").exitCode, 0);
-    EXPECT_EQ(std::get<int32_t>(storedSettings(dir).at("UnlockLevel")), 1);
+TEST(FirstRun, ADamagedOrMissingMarkerNeverResetsWhatWasRead) {
+    // The first-run defaults fill only keys that are missing: whatever the marker's line says,
+    // a long-played install keeps its level, its last open level and its ads choice.
+    struct Case {
+        std::string name;
+        std::string text;
+        eng::Settings::Value marker; // what the marker holds afterwards
+    };
+    const std::string played = "int UnlockLevel=5\nint NewOpenLevel=4\nbool remove_ads=true\n";
+    const std::vector<Case> cases = {
+        {"no marker", "# salon settings v1\n" + played, true},
+        {"marker not a bool", "# salon settings v1\n" + played + "bool isFirstTime=yes\n", true},
+        {"marker cut off", "# salon settings v1\n" + played + "bool isFirstT", true},
+        {"marker an int", "# salon settings v1\n" + played + "int isFirstTime=0\n", int32_t{0}},
+        {"CR-only line ends", "# salon settings v1\rint UnlockLevel=5\rint NewOpenLevel=4\rbool remove_ads=true\r"
+                              "bool isFirstTime=true\r",
+         true},
+    };
+    for (const Case& c : cases) {
+        engtest::TempDir dir;
+        std::filesystem::create_directories(dir.file("data"));
+        std::ofstream(dir.file("data/settings.txt"), std::ios::binary) << c.text;
+        ASSERT_EQ(runSalon(dir, "dump d.json\n").exitCode, 0) << c.name;
+        const std::map<std::string, eng::Settings::Value> after = {
+            {"isFirstTime", c.marker}, {"remove_ads", true}, {"UnlockLevel", 5}, {"NewOpenLevel", 4}};
+        EXPECT_EQ(storedSettings(dir), after) << c.name;
+        const nlohmann::json settings = readDump(dir, "d.json")["settings"];
+        EXPECT_EQ(settings["UnlockLevel"], 5) << c.name;
+        EXPECT_EQ(settings["remove_ads"], true) << c.name;
+    }
 }
 
 TEST(FirstRun, KeysMissingBesideTheMarkerReadAsTheirFirstRunValuesAtEveryLaunch) {
@@ -138,3 +161,77 @@ TEST(FirstRun, KeysMissingBesideTheMarkerReadAsTheirFirstRunValuesAtEveryLaunch)
 
 } // namespace
 } // namespace gametest
+
+namespace gametest {
+namespace {
+
+// Runs salon in `dir` as runSalonIn does, but stopped with SIGTERM after `seconds` (killed 10 s
+// later if it does not stop), and with the data folder given as `data`, word for word.
+SalonRun runSalonStopped(const engtest::TempDir& dir, const std::string& data, const std::string& arguments,
+                         int seconds) {
+    const std::string cmd = "cd '" + dir.str() + "' && timeout --preserve-status -k 10 -s TERM " +
+                            std::to_string(seconds) + " '" SALON_BINARY_DIR "/salon' --headless --data '" +
+                            data + "' " + arguments + " > stdout.txt 2> stderr.txt";
+    SalonRun run;
+    const int status = std::system(cmd.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.log = readText(dir.file("stderr.txt"));
+    return run;
+}
+
+TEST(StoredFiles, AStoreThatIsAPipeNeitherHangsADumpNorIsClaimedWrittenAtTheEnd) {
+    engtest::TempDir dir;
+    std::filesystem::create_directories(dir.file("data"));
+    ASSERT_EQ(::mkfifo(dir.file("data/settings.txt").c_str(), 0600), 0);
+    writeText(dir.file("script.txt"), "dump d.json\nwait 86400\n");
+    const SalonRun run = runSalonStopped(dir, dir.file("data"), "--script script.txt", 8);
+    EXPECT_EQ(run.exitCode, 128 + SIGTERM) << run.log;
+    const nlohmann::json d = readDump(dir, "d.json");
+    ASSERT_TRUE(d.is_object()) << "the dump was written at once: " << run.log;
+    EXPECT_EQ(d["settings"], nlohmann::json::object()) << "nothing is stored";
+    EXPECT_NE(run.log.find("stopped by signal"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("settings are written"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("settings are not written"), std::string::npos) << run.log;
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("data/settings.txt")));
+}
+
+TEST(StoredFiles, ARecordingThatCannotBeWrittenEndsTheRunNonZero) {
+    engtest::TempDir dir;
+    std::filesystem::create_directories(dir.file("rec.txt"));
+    const SalonRun run = runSalon(dir, "wait 0.2\n", "--record rec.txt");
+    EXPECT_EQ(run.exitCode, 3) << run.log;
+    EXPECT_NE(run.log.find("cannot write the recording"), std::string::npos) << run.log;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("rec.txt")));
+}
+
+} // namespace
+} // namespace gametest
+
+#ifdef SALON_DESTROY_WINDOW
+namespace gametest {
+namespace {
+
+// The game's X window destroyed by another program (no close request): the game ends as a quit
+// does, with exit status 0 and its --record file written, not with an X error.
+TEST(StoredFiles, AWindowDestroyedFromOutsideEndsTheGameAsAQuitDoes) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "needs xvfb-run";
+    engtest::TempDir dir;
+    const std::string script =
+        "SDL_VIDEODRIVER=x11 '" SALON_BINARY_DIR "/salon' --data '" + dir.file("data") +
+        "' --record rec.txt > stdout.txt 2> stderr.txt &\n"
+        // Once it plays: a window gone while the game starts is a start that failed.
+        "sleep 5; i=0; until '" SALON_DESTROY_WINDOW "' Glamorette; do i=$((i + 1)); [ $i -gt 300 ] && break; "
+        "sleep 0.1; done\n"
+        "wait $!; echo $? > status.txt\n";
+    writeText(dir.file("run.sh"), script);
+    const std::string cmd = "cd '" + dir.str() + "' && timeout -k 5 120 xvfb-run -a sh run.sh";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string log = readText(dir.file("stderr.txt"));
+    EXPECT_EQ(readText(dir.file("status.txt")), "0\n") << log;
+    EXPECT_NE(log.find("closed from outside"), std::string::npos) << log;
+    EXPECT_EQ(readText(dir.file("rec.txt")).rfind("# recorded by salon", 0), 0u) << log;
+}
+
+} // namespace
+} // namespace gametest
+#endif

@@ -28,6 +28,13 @@ constexpr std::array<int8_t, 256> makeBase64Table() {
     return t;
 }
 
+std::string formatList(PictureFormats formats) {
+    std::string out;
+    for (PictureFormat f : {PictureFormat::Png, PictureFormat::Jpeg, PictureFormat::Tiff})
+        if (formats & formatSet(f)) out += std::string(out.empty() ? "" : " or ") + pictureFormatName(f);
+    return out;
+}
+
 bool isSpace(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
@@ -84,30 +91,55 @@ std::optional<std::string> inflateGzipOrZlib(std::string_view compressed) {
     return out;
 }
 
-SDL_Surface* loadPictureFromMemory(std::string_view bytes, std::string* error, std::string* warning) {
+SDL_Surface* loadPictureFromMemory(std::string_view bytes, std::string* error, std::string* warning,
+                                   PictureFormats formats) {
     auto fail = [error](std::string why) -> SDL_Surface* {
         if (error) *error = std::move(why);
         return nullptr;
     };
     if (bytes.empty()) return fail("empty file");
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return fail("too large a file");
-    if (const std::optional<PictureDimensions> d = readPictureDimensions(bytes)) {
-        const Renderer* r = Director::get().getRenderer();
-        const std::string_view why = pictureTooLarge(*d, r ? r->maxTextureSide() : 0);
-        if (!why.empty())
-            return fail("refused before decoding: its header claims " + std::to_string(d->width) + " x " +
-                        std::to_string(d->height) + " pixels, and " + std::string(why));
-    }
+    const std::optional<PictureFormat> format = pictureFormatOf(bytes);
+    if (!format || (formats & formatSet(*format)) == 0)
+        return fail(format ? std::string("not read: it is a ") + pictureFormatName(*format) + " file, and only " +
+                                 formatList(formats) + " is read here"
+                           : "not read: it is not a " + formatList(formats) + " file");
+    const std::optional<PictureDimensions> d = readPictureDimensions(bytes);
+    if (!d)
+        return fail(std::string("refused before decoding: its ") + pictureFormatName(*format) +
+                    " header gives no size that can be checked");
+    const Renderer* r = Director::get().getRenderer();
+    const std::string_view why = pictureTooLarge(*d, r ? r->maxTextureSide() : 0);
+    if (!why.empty())
+        return fail("refused before decoding: its header claims " + std::to_string(d->width) + " x " +
+                    std::to_string(d->height) + " pixels, and " + std::string(why));
     SDL_Surface* s = decodePictureBytes(bytes, error);
     if (!s) return nullptr;
+    if (s->w != d->width || s->h != d->height) {
+        SDL_FreeSurface(s);
+        return fail("its header says " + std::to_string(d->width) + " x " + std::to_string(d->height) +
+                    " pixels, but it decoded to another size");
+    }
     if (warning && isTruncatedJpeg(bytes)) *warning = "the JPEG data is cut short; showing what decoded";
     return s;
 }
 
 SDL_Surface* decodePictureBytes(std::string_view bytes, std::string* error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s && error) *error = std::string("not a readable picture (") + IMG_GetError() + ")";
+    const std::optional<PictureFormat> format = pictureFormatOf(bytes);
+    SDL_RWops* rw = format ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
+    SDL_Surface* s = nullptr;
+    if (rw) {
+        // Never SDL_image's own guess: only the decoder whose header was checked may run.
+        switch (*format) {
+        case PictureFormat::Png: s = IMG_LoadPNG_RW(rw); break;
+        case PictureFormat::Jpeg: s = IMG_LoadJPG_RW(rw); break;
+        case PictureFormat::Tiff: s = IMG_LoadTIF_RW(rw); break;
+        }
+        SDL_RWclose(rw);
+    }
+    if (!s && error)
+        *error = format ? std::string("not a readable picture (") + IMG_GetError() + ")"
+                        : std::string("not a picture format the game reads");
     return s;
 }
 
@@ -123,7 +155,7 @@ SDL_Surface* decodeEmbeddedPicture(std::string_view base64, std::string& error) 
         return nullptr;
     }
     std::string why;
-    SDL_Surface* s = loadPictureFromMemory(*picture, &why);
+    SDL_Surface* s = loadPictureFromMemory(*picture, &why, nullptr, kEmbeddedFormats);
     if (!s) error = "textureImageData holds no readable picture (" + why + ")";
     return s;
 }
