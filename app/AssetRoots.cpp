@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace salon {
 namespace fs = std::filesystem;
 
 namespace {
@@ -77,3 +78,5 @@ AssetRoots FindAssetRoots(const std::string& option, const std::string& installe
     found.error = "cannot find the game's pictures, sounds and font (looked in " + where + ")" + howToTell;
     return found;
 }
+
+} // namespace salon

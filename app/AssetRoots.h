@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+namespace salon {
 struct AssetRoots {
     std::vector<std::string> roots; // empty when nothing was found
     std::string error;              // then: one line saying where it looked and how to tell
@@ -16,3 +17,5 @@ struct AssetRoots {
 // `option` is the --assets value (may be empty); `installedFromProgram` the installed asset
 // folder relative to the program's own folder.
 AssetRoots FindAssetRoots(const std::string& option, const std::string& installedFromProgram);
+
+} // namespace salon

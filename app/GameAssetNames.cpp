@@ -1,6 +1,5 @@
 #include "app/GameAssetNames.h"
 
-#include "state/LookRecord.h"
 #include "common/BrideLook.h"
 #include "hair/HairLayout.h"
 #include "makeover/Dressup.h"
@@ -13,9 +12,11 @@
 #include "nails/NailStudio.h"
 #include "photo/PhotoShootView.h"
 #include "spa/SpaView.h"
+#include "state/LookRecord.h"
 
 #include <span>
 
+namespace salon {
 std::vector<NumberedNames> NumberedAssetFamilies() {
     std::vector<NumberedNames> families = {
         LevelScreen::kLevelPictures,
@@ -61,3 +62,5 @@ std::vector<std::string> WrittenFileNames() {
     // The last is the contact sheet `salon --demo` makes of its screenshots (autoplay/Demo.cpp).
     return {HomeScreen::kSharePicture, nails::kFinalNailFile, "contact-sheet.png"};
 }
+
+} // namespace salon

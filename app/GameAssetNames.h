@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace salon {
 // Every numbered family of every screen.
 std::vector<NumberedNames> NumberedAssetFamilies();
 
@@ -19,3 +20,5 @@ std::vector<std::string> BuiltAssetNames();
 // Files the game writes itself (a share's screenshot): the sources name them, no asset folder
 // holds them.
 std::vector<std::string> WrittenFileNames();
+
+} // namespace salon

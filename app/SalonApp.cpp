@@ -11,6 +11,7 @@
 #include "state/Globals.h"
 #include "state/StoredSettings.h"
 
+namespace salon {
 namespace {
 
 constexpr float kFrameInterval = 1.0f / 60.0f;
@@ -101,3 +102,5 @@ void SalonApp::applicationWillEnterForeground() {
     }
     director.resume();
 }
+
+} // namespace salon

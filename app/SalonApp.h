@@ -7,6 +7,11 @@
 
 #include <array>
 
+namespace eng {
+class FileUtils;
+}
+
+namespace salon {
 // The name of the game's view (the window title on the desktop).
 inline constexpr const char* kViewName = "Glamorette";
 // The design canvas every scene is laid out on.
@@ -34,9 +39,8 @@ struct ScreenAdaptation {
 };
 ScreenAdaptation AdaptToScreen(eng::Size frame);
 
-namespace eng {
-class FileUtils;
-}
 // Sets up `files` to find the game's files: the roots (unless already set) and kResourceFolders
 // behind the default location.
 void UseResourceFolders(eng::FileUtils& files);
+
+} // namespace salon

@@ -13,6 +13,7 @@
 #include "photo/PhotoShootView.h"
 #include "spa/SpaView.h"
 
+namespace salon {
 namespace {
 
 // One line a numbered screen.
@@ -48,3 +49,5 @@ eng::Ptr<eng::Scene> createNumbered(int number) {
 void InstallGameScreens() {
     InstallScreenTable({createNumbered, Loading::createScene});
 }
+
+} // namespace salon

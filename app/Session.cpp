@@ -1,11 +1,6 @@
 #include "app/Session.h"
 
-#include "session/AdRecorder.h"
 #include "app/AssetRoots.h"
-#include "session/Dump.h"
-#include "session/HostRecorder.h"
-#include "session/Monkey.h"
-#include "state/StoredSettings.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
@@ -24,6 +19,11 @@
 #include "platform/AdPlugin.h"
 #include "platform/HostBridge.h"
 #include "platform/HostEntryPoints.h"
+#include "session/AdRecorder.h"
+#include "session/Dump.h"
+#include "session/HostRecorder.h"
+#include "session/Monkey.h"
+#include "state/StoredSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +37,7 @@
 #include <random>
 #include <sstream>
 
+namespace salon {
 namespace fs = std::filesystem;
 
 namespace {
@@ -266,7 +267,8 @@ void Session::shutDownScene() {
 
 bool Session::finish() {
     std::string why;
-    if (!input_ || eng::FileUtils::writeFileAtomically(options_.recordPath, input_->text(), &why)) return true;
+    if (!input_ || eng::FileUtils::writeFileAtomically(options_.recordPath, input_->text(), &why))
+        return true;
     eng::logLine("cannot write the recording \"" + options_.recordPath + "\": " + why);
     return false;
 }
@@ -557,3 +559,5 @@ std::string Session::writeDump(const std::string& file) {
         return "dump " + ScriptExcerpt(file) + ": cannot write the file (" + why + ")";
     return {};
 }
+
+} // namespace salon

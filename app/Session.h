@@ -3,10 +3,10 @@
 // data folder, the test ad network and the desktop host, each behind its recorder, and either a
 // window or the headless driver, with a script played into it where one is given.
 
+#include "app/SalonApp.h"
 #include "autoplay/Demo.h"
 #include "session/InputRecorder.h"
 #include "session/Options.h"
-#include "app/SalonApp.h"
 #include "session/Script.h"
 #include "session/ScriptRunner.h"
 
@@ -20,6 +20,8 @@ class Platform;
 class RecordingAudio;
 class Renderer;
 } // namespace eng
+
+namespace salon {
 class AdRecorder;
 class DesktopHost;
 class HostRecorder;
@@ -104,3 +106,5 @@ class Session final : private ScriptTarget {
     bool endNoticed_ = false;
     std::unique_ptr<Demo> demo_;
 };
+
+} // namespace salon

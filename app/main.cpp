@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+using namespace salon;
+
 int main(int argc, char** argv) {
     eng::pinGlDriverForLeakChecks();
     const ParsedOptions parsed = ParseOptions(argc, argv);

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 
+namespace salon {
 namespace {
 
 constexpr double kSettle = 1.0;
@@ -169,3 +170,5 @@ std::string Demo::writeContactSheet() const {
     const std::string sheet = (std::filesystem::path(folder_) / "contact-sheet.png").string();
     return WriteContactSheet(shots_, sheet) ? sheet : std::string{};
 }
+
+} // namespace salon

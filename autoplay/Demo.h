@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+namespace salon {
 class Demo {
   public:
     // What the demo needs to know of the desktop around the game.
@@ -75,3 +76,5 @@ class Demo {
     static constexpr int kVideoWaits = 12;
     static constexpr int kAdWaits = 5;
 };
+
+} // namespace salon

@@ -9,6 +9,7 @@
 #include "makeover/Dressup.h"
 #include "makeover/MakeOver.h"
 
+namespace salon {
 namespace {
 
 constexpr double kAfterTap = 0.25;
@@ -112,9 +113,11 @@ class DressupPlayer final : public LookPlayer<Dressup> {
 
 namespace demo {
 std::unique_ptr<DemoPlayer> MakeupPlayer(const DemoLook& look, DemoPlayer::Shot shot) {
-    return std::make_unique<::MakeupPlayer>(look.makeup, std::move(shot));
+    return std::make_unique<salon::MakeupPlayer>(look.makeup, std::move(shot));
 }
 std::unique_ptr<DemoPlayer> DressupPlayer(const DemoLook& look, DemoPlayer::Shot shot) {
-    return std::make_unique<::DressupPlayer>(look.garments, std::move(shot));
+    return std::make_unique<salon::DressupPlayer>(look.garments, std::move(shot));
 }
 } // namespace demo
+
+} // namespace salon

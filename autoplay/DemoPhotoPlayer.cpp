@@ -6,6 +6,7 @@
 #include "common/HintAnimation.h"
 #include "photo/PhotoShootView.h"
 
+namespace salon {
 namespace {
 
 // The camera comes in 1.8 s after the scene starts; the demo has already looked for 1 s.
@@ -61,6 +62,8 @@ class PhotoPlayer final : public ScreenPlayer<PhotoShootView> {
 
 namespace demo {
 std::unique_ptr<DemoPlayer> PhotoPlayer(DemoPlayer::Shot shot, std::function<void()> photoTaken) {
-    return std::make_unique<::PhotoPlayer>(std::move(shot), std::move(photoTaken));
+    return std::make_unique<salon::PhotoPlayer>(std::move(shot), std::move(photoTaken));
 }
 } // namespace demo
+
+} // namespace salon

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace salon {
 namespace {
 
 ScriptCommand Command(ScriptCommand::Kind kind, std::vector<double> numbers) {
@@ -77,3 +78,5 @@ std::unique_ptr<DemoPlayer> DemoPlayer::For(const std::string& screen, const Dem
     if (screen == "PhotoShootView") return demo::PhotoPlayer(std::move(shot));
     return nullptr;
 }
+
+} // namespace salon

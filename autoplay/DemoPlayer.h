@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+namespace salon {
 // What the child chooses on the way. Item numbers 1 to 5; 2 and 4 are locked in the makeup and
 // the dress-up until a rewarded video has paid out, which the player then watches.
 struct DemoLook {
@@ -118,3 +119,5 @@ std::vector<eng::Vec2> ArrowLine(int kind, eng::Size arrowSize);
 
 // The overlay's next button has come and takes a tap.
 bool NextButtonShown(const eng::Node* nextButton);
+
+} // namespace salon

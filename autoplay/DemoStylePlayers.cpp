@@ -14,6 +14,7 @@
 
 #include <cmath>
 
+namespace salon {
 namespace {
 
 // Time for a button's press (0.1 s down, 0.1 s back) to end.
@@ -185,16 +186,18 @@ std::vector<eng::Vec2> ArrowLine(int kind, eng::Size arrow) {
 }
 
 std::unique_ptr<DemoPlayer> HairPickerPlayer(const DemoLook& look) {
-    return std::make_unique<::HairPickerPlayer>(look.hairStyle);
+    return std::make_unique<salon::HairPickerPlayer>(look.hairStyle);
 }
 std::unique_ptr<DemoPlayer> HairPlayer(DemoPlayer::Shot shot) {
-    return std::make_unique<::HairPlayer>(std::move(shot));
+    return std::make_unique<salon::HairPlayer>(std::move(shot));
 }
 std::unique_ptr<DemoPlayer> HandPlayer(const DemoLook& look, DemoPlayer::Shot shot) {
-    return std::make_unique<::HandPlayer>(look, std::move(shot));
+    return std::make_unique<salon::HandPlayer>(look, std::move(shot));
 }
 std::unique_ptr<DemoPlayer> NailArtPlayer(const DemoLook& look, DemoPlayer::Shot shot) {
-    return std::make_unique<::NailArtPlayer>(look, std::move(shot));
+    return std::make_unique<salon::NailArtPlayer>(look, std::move(shot));
 }
 
 } // namespace demo
+
+} // namespace salon

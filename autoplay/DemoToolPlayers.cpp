@@ -4,6 +4,7 @@
 
 #include <array>
 
+namespace salon {
 void SpaToolPlayer::work(SpaView* s, int held, Finger& f) {
     const eng::Vec2 offset = s->probeOffset(held);
     if (!s->dummyPoints().empty()) {
@@ -114,3 +115,5 @@ std::unique_ptr<DemoPlayer> BathPlayer(DemoPlayer::Shot shot) {
     return std::make_unique<BathToolPlayer>(std::move(shot));
 }
 } // namespace demo
+
+} // namespace salon

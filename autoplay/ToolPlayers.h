@@ -12,6 +12,7 @@
 
 #include <optional>
 
+namespace salon {
 // What both panels share: the finger, picking the ready tool up, lifting it when the step has
 // taken it, and the next button at the end.
 template <class View> class ToolPlayer : public ScreenPlayer<View> {
@@ -125,3 +126,5 @@ class BathToolPlayer final : public ToolPlayer<BathView> {
     void startStep(BathView* b, Finger& f) override;
     void work(BathView* b, int held, Finger& f) override;
 };
+
+} // namespace salon

@@ -14,6 +14,7 @@
 
 #include <span>
 
+namespace salon {
 using namespace eng;
 using namespace bath;
 
@@ -175,3 +176,5 @@ void BathView::rinsedOff() {
                                   nextTool();
                               })}));
 }
+
+} // namespace salon

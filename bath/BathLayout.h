@@ -8,6 +8,7 @@
 
 #include <array>
 
+namespace salon {
 namespace bath {
 
 // The panel tools, by their index in the panel.
@@ -100,7 +101,7 @@ inline constexpr std::array<StepEnd, 4> kStepEnds = {{
     {kShower, Tools({kShower}), 0, true},
 }};
 constexpr const StepEnd& StepEndOf(int tool) {
-    return ::StepEndOf(kStepEnds, tool);
+    return salon::StepEndOf(kStepEnds, tool);
 }
 
 // The eraser of the mask and the last rinse: the brush at scale 3, turned 0 to 360 degrees.
@@ -170,3 +171,5 @@ inline constexpr std::array<PhaseStart, 3> kPhaseStarts = {{
 }};
 
 } // namespace bath
+
+} // namespace salon

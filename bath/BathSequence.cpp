@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+namespace salon {
 using namespace eng;
 using namespace bath;
 
@@ -43,3 +44,5 @@ void BathView::dumpProgress(nlohmann::json& out) const {
     out["bubblesShown"] = std::move(shown);
     out["facePointsLeft"] = dummyPoints().size();
 }
+
+} // namespace salon

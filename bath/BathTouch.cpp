@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/particles/ParticleEmitter.h"
 
+namespace salon {
 using namespace eng;
 using namespace bath;
 
@@ -182,3 +183,5 @@ void BathView::pour() {
     for (Sprite* pink : {pinkBackWater, pinkFrontWater})
         pink->runAction(act::sequence({act::delay(kWaterChangeAfter), act::fadeIn(kWaterFade)}));
 }
+
+} // namespace salon

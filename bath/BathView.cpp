@@ -15,6 +15,7 @@
 
 #include <string>
 
+namespace salon {
 using namespace eng;
 using namespace bath;
 
@@ -190,3 +191,5 @@ void BathView::captureSnapshot(bool maskAfter) {
     mask->setVisible(maskAfter);
     eyeLashes->setVisible(true);
 }
+
+} // namespace salon

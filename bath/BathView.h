@@ -28,6 +28,7 @@ class ParticleEmitter;
 class RenderTexture;
 } // namespace eng
 
+namespace salon {
 // The flower basket: sliding in (taps on the water drop flowers already), waiting to be tapped,
 // armed (pulsing; taps drop flowers), done after the fifteenth flower.
 enum class Basket { Arriving, Waiting, Armed, Done };
@@ -137,3 +138,5 @@ class BathView final : public ToolActivity, private BathPictures {
 
     BathProgress state_;
 };
+
+} // namespace salon

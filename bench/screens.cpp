@@ -50,6 +50,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace salon;
+
 using namespace eng;
 
 namespace {

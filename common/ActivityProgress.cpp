@@ -3,6 +3,7 @@
 #include "common/SpriteHelpers.h"
 #include "engine/render/ProgressTimer.h"
 
+namespace salon {
 using namespace eng;
 
 void ActivityProgress::build(Node* layer, const ProgressSpec& spec) {
@@ -23,3 +24,5 @@ void ActivityProgress::setTenths(int tenths) {
     tenths_ = tenths;
     bar_->setPercentage(static_cast<float>(tenths) / 10.0f);
 }
+
+} // namespace salon

@@ -9,6 +9,7 @@ namespace eng {
 class ProgressTimer;
 }
 
+namespace salon {
 struct ProgressSpec {
     const char* backPicture;
     const char* barPicture;
@@ -33,3 +34,5 @@ class ActivityProgress {
     eng::ProgressTimer* bar_ = nullptr;
     int tenths_ = 0;
 };
+
+} // namespace salon

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+namespace salon {
 struct NumberedNames {
     // Holds "%d" once, where the number goes: "Level_%d.png".
     std::string_view pattern;
@@ -18,3 +19,5 @@ struct NumberedNames {
 // `names.pattern` with its "%d" replaced by `n`; `n` is not checked against the range, so an
 // out-of-range number asks for a file that is missing (and logged) rather than for another one.
 std::string NumberedName(const NumberedNames& names, int n);
+
+} // namespace salon

@@ -2,6 +2,7 @@
 
 #include "common/SpriteHelpers.h"
 
+namespace salon {
 BrideBust BuildBrideBust(eng::Node* parent, const char* headwearPicture, eng::Vec2 headwearAt) {
     BrideBust b;
     b.eyeWhite = createSprite(parent, "SpaWhitePart.png", kBustEyeWhiteAt);
@@ -14,3 +15,5 @@ BrideBust BuildBrideBust(eng::Node* parent, const char* headwearPicture, eng::Ve
     b.eyebrows = createSprite(parent, "SpaEyebrow.png", kBustEyebrowsAt);
     return b;
 }
+
+} // namespace salon

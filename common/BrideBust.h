@@ -7,6 +7,7 @@
 
 #include "engine/core/Sprite.h"
 
+namespace salon {
 struct BrideBust {
     eng::Sprite* eyeWhite = nullptr;
     eng::Sprite* eyeBall = nullptr;
@@ -27,3 +28,5 @@ inline constexpr eng::Vec2 kBustEyebrowsAt{310.89f, 786.61f};
 
 // Adds the bust of the selected bride (SelectedChar) to `parent`, lashes showing.
 BrideBust BuildBrideBust(eng::Node* parent, const char* headwearPicture, eng::Vec2 headwearAt);
+
+} // namespace salon

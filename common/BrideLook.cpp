@@ -4,6 +4,7 @@
 #include "common/SpriteHelpers.h"
 #include "state/Globals.h"
 
+namespace salon {
 namespace {
 
 eng::Sprite* addMakeupLayer(eng::Node* parent, MakeupFace& face, const MakeupPlace& place) {
@@ -62,3 +63,5 @@ void WearOutfit(DressedBride& bride) {
     bride.garments[LookRecord::kLowerPart]->setVisible(!isDress);
     bride.backLayer->setVisible(LookRecord::BackLayerShown());
 }
+
+} // namespace salon

@@ -3,9 +3,9 @@
 // dressed bride) and the whole dressed bride of the dress-up and the photo shoot. Each scene then
 // changes the sprites it holds here; the look record stays the one place the choices live.
 
-#include "state/Globals.h"
 #include "common/AssetNames.h"
 #include "common/BridePictures.h"
+#include "state/Globals.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+namespace salon {
 // Per bride (SelectedChar), with the bust of BridePictures.h.
 inline constexpr NumberedNames kBrideHeads{"spa_Face%d.png", 1, kBrideCount};
 inline constexpr NumberedNames kBrideBodies{"DressupBody%d.png", 1, kBrideCount};
@@ -85,3 +86,5 @@ DressedBride BuildDressedBride(eng::Node* parent, bool withCorsage);
 // Shows the outfit isDress names: the dress alone, or the two-piece with its back layer when the
 // lower part asks for it.
 void WearOutfit(DressedBride& bride);
+
+} // namespace salon

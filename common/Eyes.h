@@ -3,6 +3,7 @@
 
 #include "engine/core/Sprite.h"
 
+namespace salon {
 struct Eyes {
     eng::Sprite* closed = nullptr;
     eng::Sprite* lashes = nullptr;
@@ -16,3 +17,5 @@ struct Eyes {
         lashes->setVisible(true);
     }
 };
+
+} // namespace salon

@@ -2,6 +2,7 @@
 
 #include "state/Globals.h"
 
+namespace salon {
 namespace {
 constexpr float kKeybackDelay = 2.0f;
 } // namespace
@@ -65,3 +66,5 @@ void GameLayer::onKeyReleased(int /*keyCode*/) {}
 void ActivityLayer::onKeyReleased(int keyCode) {
     if (keyCode == static_cast<int>(eng::KeyCode::Back)) DisableKeyback();
 }
+
+} // namespace salon

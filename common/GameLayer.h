@@ -16,6 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace salon {
 class GameLayer : public eng::Layer {
   public:
     // Enabled from creation on; disabled while an animation must not be interrupted.
@@ -74,3 +75,5 @@ template <class T> eng::Ptr<eng::Scene> MakeScene() {
     if (layer->init()) scene->addChild(layer);
     return scene;
 }
+
+} // namespace salon

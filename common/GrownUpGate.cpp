@@ -10,6 +10,7 @@
 #include <numeric>
 #include <string>
 
+namespace salon {
 using namespace eng;
 
 namespace {
@@ -142,3 +143,5 @@ void GrownUpGate::Close() {
     // A touch handler may close its own gate: its caller touches nothing of the gate afterwards.
     removeFromParent();
 }
+
+} // namespace salon

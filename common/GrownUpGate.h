@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 
+namespace salon {
 class GrownUpGate final : public eng::Layer {
   public:
     static constexpr int kDigits = 4;
@@ -55,3 +56,5 @@ class GrownUpGate final : public eng::Layer {
     eng::Sprite* close_ = nullptr;
     eng::Ptr<eng::TouchListener> touchListener_;
 };
+
+} // namespace salon

@@ -3,6 +3,7 @@
 
 #include <array>
 
+namespace salon {
 namespace gate_texts {
 inline constexpr const char* kTitle = "For grown-ups";
 inline constexpr const char* kPrompt = "Tap the numbers in this order:";
@@ -12,3 +13,5 @@ inline constexpr std::array<const char*, 10> kNumberWords = {"zero", "one", "two
 inline constexpr const char* kWordSeparator = ", ";
 inline constexpr const char* kFont = "arial.ttf";
 } // namespace gate_texts
+
+} // namespace salon

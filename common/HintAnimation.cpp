@@ -1,6 +1,5 @@
 #include "common/HintAnimation.h"
 
-#include "state/Globals.h"
 #include "common/SceneFlow.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
@@ -10,9 +9,11 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "platform/AdHelper.h"
+#include "state/Globals.h"
 
 #include <array>
 
+namespace salon {
 using namespace eng;
 
 namespace {
@@ -245,3 +246,5 @@ bool HintAnimation::onTouchBegan(Touch& touch) {
 void HintAnimation::onKeyReleased(int keyCode) {
     if (keyCode == static_cast<int>(KeyCode::Back)) GoThroughLoading(screen::kLevels);
 }
+
+} // namespace salon

@@ -9,6 +9,7 @@
 
 #include <span>
 
+namespace salon {
 // A demonstration over the bride: from its start the hand waits, jumps onto the first point while
 // tilting, then moves from point to point, and starts again.
 struct HandPath {
@@ -83,3 +84,5 @@ class HintAnimation : public GameLayer {
                        float delay);
     static void PressPulse(eng::Node* button);
 };
+
+} // namespace salon

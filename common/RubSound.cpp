@@ -2,6 +2,7 @@
 
 #include "common/Sound.h"
 
+namespace salon {
 void RubSound::play(eng::Node& owner, const char* file, float gate, unsigned& soundId) {
     if (busy_) return;
     busy_ = true;
@@ -9,3 +10,5 @@ void RubSound::play(eng::Node& owner, const char* file, float gate, unsigned& so
     soundId = PlayEffect(file_);
     owner.scheduleOnce([this](float) { busy_ = false; }, gate, "RubSoundGate");
 }
+
+} // namespace salon

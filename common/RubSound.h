@@ -6,6 +6,7 @@
 
 #include <string>
 
+namespace salon {
 class RubSound {
   public:
     // Plays `file` unless one is still within its gate; stores the played id in `soundId`.
@@ -17,3 +18,5 @@ class RubSound {
     // The name, kept: a rub plays many times a minute, and a new string each time allocates.
     std::string file_;
 };
+
+} // namespace salon

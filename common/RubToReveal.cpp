@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+namespace salon {
 using namespace eng;
 
 void RubToReveal::build(Node* layer, int z, const EraserSpec& eraser) {
@@ -76,3 +77,5 @@ bool RubToReveal::takePointIn(const Rect& reach) {
     }
     return true;
 }
+
+} // namespace salon

@@ -17,6 +17,7 @@ namespace eng {
 class RenderTexture;
 }
 
+namespace salon {
 struct EraserSpec {
     const char* picture;
     float scale = 1;
@@ -63,3 +64,5 @@ class RubToReveal {
     std::function<void()> onDone_;
     long stamps_ = 0;
 };
+
+} // namespace salon

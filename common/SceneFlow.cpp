@@ -1,10 +1,11 @@
 #include "common/SceneFlow.h"
 
-#include "state/Globals.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "platform/AdHelper.h"
+#include "state/Globals.h"
 
+namespace salon {
 namespace {
 
 ScreenTable& installed() {
@@ -48,3 +49,5 @@ void GoThroughLoading(screen::Number next) {
 void ReplaceScene(const eng::Ptr<eng::Scene>& scene) {
     eng::Director::get().replaceScene(scene, 0);
 }
+
+} // namespace salon

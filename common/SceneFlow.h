@@ -7,9 +7,10 @@
 // This layer knows no screen: the application installs the table that builds them
 // (app/ScreenTable.cpp) before the first switch.
 
-#include "state/ScreenNumbers.h"
 #include "engine/core/Scene.h"
+#include "state/ScreenNumbers.h"
 
+namespace salon {
 struct ScreenTable {
     // The scene for a screen number, or nullptr for a number without one.
     eng::Ptr<eng::Scene> (*numbered)(int number) = nullptr;
@@ -30,3 +31,5 @@ void NextView();
 // Stores `next` in ReplaceNo and replaces the running scene with the ad loading screen at once.
 void GoThroughLoading(screen::Number next);
 void ReplaceScene(const eng::Ptr<eng::Scene>& scene);
+
+} // namespace salon

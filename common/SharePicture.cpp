@@ -1,13 +1,14 @@
 #include "common/SharePicture.h"
 
-#include "state/Globals.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "platform/AdHelper.h"
+#include "state/Globals.h"
 
 #include <vector>
 
+namespace salon {
 bool SaveSharePicture(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
                       std::initializer_list<eng::Node*> hidden) {
     return SaveSharePicture(layer, drawn, std::vector<eng::Node*>(hidden));
@@ -52,3 +53,5 @@ void ShareScene(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
     if (!SaveSharePicture(layer, drawn, hidden)) return;
     layer->scheduleOnce([](float) { AdHelper::OpenShare(kSharePicture); }, kShareAfterSave, "OpenShare");
 }
+
+} // namespace salon

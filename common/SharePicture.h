@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+namespace salon {
 inline constexpr const char* kSharePicture = "Lookbella.png";
 // From the save to the host call.
 inline constexpr float kShareAfterSave = 0.3f;
@@ -28,3 +29,5 @@ void ShareScene(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
                 std::initializer_list<eng::Node*> hidden = {});
 void ShareScene(eng::Node* layer, std::initializer_list<eng::Node*> drawn,
                 const std::vector<eng::Node*>& hidden);
+
+} // namespace salon

@@ -3,6 +3,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
 
+namespace salon {
 eng::Audio& GameAudio() {
     if (eng::Audio* a = eng::Director::get().getAudio()) return *a;
     static eng::RecordingAudio silent;
@@ -15,3 +16,5 @@ unsigned PlayEffect(const std::string& file) {
 unsigned PlayLoopingEffect(const std::string& file) {
     return GameAudio().playEffect(file, true, 1.0f, 0.0f, 1.0f);
 }
+
+} // namespace salon

@@ -5,7 +5,10 @@
 
 #include <string>
 
+namespace salon {
 eng::Audio& GameAudio();
 // Once, at pitch 1, pan 0, gain 1.
 unsigned PlayEffect(const std::string& file);
 unsigned PlayLoopingEffect(const std::string& file);
+
+} // namespace salon

@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "state/Globals.h"
 
+namespace salon {
 namespace {
 
 eng::Sprite* place(eng::Node* parent, const std::string& file, eng::Vec2 position, float scaleX, float scaleY,
@@ -41,3 +42,5 @@ eng::Vec2 topLeftCorner(eng::Size size) {
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, SpriteSetup setup) {
     return place(parent, file, position, setup.scale, setup.scale, setup.z);
 }
+
+} // namespace salon

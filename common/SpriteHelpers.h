@@ -6,6 +6,7 @@
 
 #include <string>
 
+namespace salon {
 // At the centre of the window, scale 1.
 eng::Sprite* createBackground(eng::Node* parent, const std::string& file);
 // A background that also reaches iGapY beyond the canvas at the top and the bottom and iGapX at
@@ -25,3 +26,5 @@ struct SpriteSetup {
 };
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
                           SpriteSetup setup = {});
+
+} // namespace salon

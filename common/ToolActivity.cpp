@@ -2,6 +2,7 @@
 
 #include "common/Sound.h"
 
+namespace salon {
 void ToolActivity::setRoles(std::vector<ToolRole> roles) {
     roles_ = std::move(roles);
     pickable_ = 0;
@@ -54,3 +55,5 @@ void ToolActivity::onTouchEnded(eng::Touch& touch) {
 void ToolActivity::rub(const ToolRole& role) {
     if (role.rubSound) rubSound_.play(*this, role.rubSound, role.rubGate, loopSoundId);
 }
+
+} // namespace salon

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+namespace salon {
 class HintAnimation;
 
 // The timings every tool activity shares.
@@ -105,3 +106,5 @@ class ToolActivity : public ActivityLayer {
     std::vector<ToolRole> roles_;
     ToolSet pickable_ = 0;
 };
+
+} // namespace salon

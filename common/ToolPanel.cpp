@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 
+namespace salon {
 using namespace eng;
 
 void ToolPanel::build(Node* layer, std::span<const ToolSpec> table, int toolZ, int heldZ, float slideTime) {
@@ -174,3 +175,5 @@ void ToolPanel::changeGroup(const GroupChange& change, Node* carrier, const std:
         }),
     }));
 }
+
+} // namespace salon

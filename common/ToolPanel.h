@@ -22,6 +22,7 @@
 #include <span>
 #include <vector>
 
+namespace salon {
 struct ToolSpec {
     const char* panelPicture;
     // Where the in-hand picture flies back to when the tool is put back.
@@ -175,3 +176,5 @@ class ToolPanel {
     std::vector<int> sliding_;
     eng::Sprite* probe_ = nullptr;
 };
+
+} // namespace salon

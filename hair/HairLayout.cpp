@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+namespace salon {
 namespace hair {
 
 namespace {
@@ -110,3 +111,5 @@ std::vector<std::string> BuiltPictureNames() {
 }
 
 } // namespace hair
+
+} // namespace salon

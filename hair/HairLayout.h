@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace salon {
 namespace hair {
 
 // Out of sight and out of reach.
@@ -96,3 +97,5 @@ std::vector<int> HairPictureNumbers(int style);
 std::vector<std::string> BuiltPictureNames();
 
 } // namespace hair
+
+} // namespace salon

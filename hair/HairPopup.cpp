@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+namespace salon {
 using namespace eng;
 
 namespace {
@@ -81,3 +82,5 @@ void HairPopup::pick(size_t choice) {
 void HairPopup::dumpProgress(nlohmann::json& out) const {
     out["pickedStyle"] = progress_.pickedStyle;
 }
+
+} // namespace salon

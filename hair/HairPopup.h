@@ -8,6 +8,7 @@
 
 #include <array>
 
+namespace salon {
 class HairPopup final : public ActivityLayer {
   public:
     struct Progress {
@@ -33,3 +34,5 @@ class HairPopup final : public ActivityLayer {
     Progress progress_;
     std::array<eng::Sprite*, 4> choices_{};
 };
+
+} // namespace salon

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+namespace salon {
 using namespace eng;
 using namespace hair;
 
@@ -159,3 +160,5 @@ void HairSetup::dumpProgress(nlohmann::json& out) const {
     out["arrowShown"] = progress_.arrowShown;
     out["tracing"] = progress_.tracing;
 }
+
+} // namespace salon

@@ -20,11 +20,12 @@
 #include <array>
 #include <memory>
 
-class HintAnimation;
-
 namespace eng {
 class RenderTexture;
 }
+
+namespace salon {
+class HintAnimation;
 
 class HairSetup final : public ActivityLayer {
   public:
@@ -99,3 +100,5 @@ class HairSetup final : public ActivityLayer {
     eng::Vec2 strokePoint_;
     std::unique_ptr<TraceBrush> brush_;
 };
+
+} // namespace salon

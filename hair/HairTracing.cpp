@@ -8,6 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "hair/HairLayout.h"
 
+namespace salon {
 using namespace eng;
 using namespace hair;
 
@@ -94,3 +95,5 @@ void HairSetup::abandonStroke() {
     pictures_.probe->setPosition(start);
     pictures_.startMarker->setPosition(start);
 }
+
+} // namespace salon

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/RenderTexture.h"
 
+namespace salon {
 TraceBrush::TraceBrush(const std::string& picture, float scale, eng::Color3B color)
     : stamp_(eng::Sprite::create(picture)) {
     stamp_->setScale(scale);
@@ -26,3 +27,5 @@ int TraceBrush::stampAlong(eng::RenderTexture* target, eng::Vec2 from, eng::Vec2
     target->flush();
     return stamps;
 }
+
+} // namespace salon

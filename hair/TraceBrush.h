@@ -12,6 +12,7 @@ namespace eng {
 class RenderTexture;
 }
 
+namespace salon {
 class TraceBrush {
   public:
     TraceBrush(const std::string& picture, float scale, eng::Color3B color);
@@ -23,3 +24,5 @@ class TraceBrush {
   private:
     eng::Ptr<eng::Sprite> stamp_;
 };
+
+} // namespace salon

@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "state/Globals.h"
 
+namespace salon {
 using namespace eng;
 
 namespace {
@@ -212,3 +213,5 @@ void Dressup::finishLook() {
     dressup_.panel->runAction(act::moveBy(0.3f, kPanelsAway));
     pictures_.itemList->runAction(act::moveBy(0.3f, kPanelsAway));
 }
+
+} // namespace salon

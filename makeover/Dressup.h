@@ -10,6 +10,7 @@
 
 #include <array>
 
+namespace salon {
 class Dressup final : public LookActivity {
   public:
     static constexpr int kTools = 9;
@@ -78,3 +79,5 @@ class Dressup final : public LookActivity {
 
     DressupPictures dressup_;
 };
+
+} // namespace salon

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+namespace salon {
 using namespace eng;
 
 namespace {
@@ -254,3 +255,5 @@ void LookActivity::celebrateLook() {
     pulseForever(pictures_.doneButton);
     celebrate();
 }
+
+} // namespace salon

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+namespace salon {
 class HintAnimation;
 
 class LookActivity : public ActivityLayer {
@@ -141,3 +142,5 @@ class LookActivity : public ActivityLayer {
     int slides_ = 0;
     bool sharing_ = false;
 };
+
+} // namespace salon

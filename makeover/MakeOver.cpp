@@ -11,6 +11,7 @@
 
 #include <vector>
 
+namespace salon {
 using namespace eng;
 
 namespace {
@@ -217,3 +218,5 @@ void MakeOver::finishLook() {
     pictures_.itemList->runAction(act::moveBy(0.5f, kPanelsAway));
     makeup_.categoryBar->runAction(act::moveBy(0.5f, kBarAway));
 }
+
+} // namespace salon

@@ -16,6 +16,7 @@ namespace eng {
 class ClipNode;
 }
 
+namespace salon {
 class MakeOver final : public LookActivity {
   public:
     static constexpr int kCategories = LookRecord::kMakeupCategories;
@@ -73,3 +74,5 @@ class MakeOver final : public LookActivity {
 
     MakeupPictures makeup_;
 };
+
+} // namespace salon

@@ -1,6 +1,5 @@
 #include "menus/HomeScreen.h"
 
-#include "state/Globals.h"
 #include "common/GrownUpGate.h"
 #include "common/SceneFlow.h"
 #include "common/SharePicture.h"
@@ -15,7 +14,9 @@
 #include "platform/AdHelper.h"
 #include "platform/Links.h"
 #include "platform/NativeAlert.h"
+#include "state/Globals.h"
 
+namespace salon {
 using namespace eng;
 
 namespace {
@@ -181,3 +182,5 @@ void HomeScreen::onKeyReleased(int /*keyCode*/) {
                                       director.end();
                                   });
 }
+
+} // namespace salon

@@ -7,6 +7,7 @@
 #include "common/GameLayer.h"
 #include "engine/core/Sprite.h"
 
+namespace salon {
 class IconAd;
 
 class HomeScreen final : public GameLayer {
@@ -46,3 +47,5 @@ class HomeScreen final : public GameLayer {
     void SharePressed();
     void ToggleSound();
 };
+
+} // namespace salon

@@ -10,6 +10,7 @@
 #include "menus/MenuEffects.h"
 #include "platform/Links.h"
 
+namespace salon {
 namespace {
 constexpr eng::Vec2 kIconInFrame{71.5f, 102};
 // The sparkle runs along the frame's edges, one second for each.
@@ -81,3 +82,5 @@ void IconAd::IconPressed() {
     eng::Node* screen = getParent() ? getParent() : this;
     GrownUpGate::Ask(screen, [page] { OpenWebPage(page); });
 }
+
+} // namespace salon

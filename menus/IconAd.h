@@ -14,6 +14,7 @@ namespace eng::ui {
 class Button;
 }
 
+namespace salon {
 class IconAd final : public eng::Layer {
   public:
     static constexpr int kGameCount = 6;
@@ -44,3 +45,5 @@ class IconAd final : public eng::Layer {
     // Every game's picture, loaded with the screen, so a change of game loads nothing.
     std::array<eng::Ptr<eng::Texture>, kGameCount> pictures_;
 };
+
+} // namespace salon

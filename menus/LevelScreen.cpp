@@ -1,7 +1,5 @@
 #include "menus/LevelScreen.h"
 
-#include "state/Globals.h"
-#include "state/StoredSettings.h"
 #include "common/SceneFlow.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
@@ -12,10 +10,13 @@
 #include "engine/ui/PageView.h"
 #include "menus/MenuEffects.h"
 #include "platform/AdHelper.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 
 #include <algorithm>
 #include <string>
 
+namespace salon {
 using namespace eng;
 
 namespace {
@@ -217,3 +218,5 @@ void LevelScreen::onKeyReleased(int keyCode) {
     ReplaceNo = screen::kSelection;
     NextView();
 }
+
+} // namespace salon

@@ -14,6 +14,7 @@ namespace eng::ui {
 class PageView;
 }
 
+namespace salon {
 class LevelScreen final : public GameLayer {
   public:
     static constexpr int kLevelCount = 7;
@@ -54,3 +55,5 @@ class LevelScreen final : public GameLayer {
     void AddPages();
     void AddLevels();
 };
+
+} // namespace salon

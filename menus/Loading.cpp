@@ -8,6 +8,7 @@
 #include "engine/render/Label.h"
 #include "platform/AdHelper.h"
 
+namespace salon {
 namespace {
 constexpr float kDotStep = 0.05f;
 constexpr float kShowAdAfter = 0.5f;
@@ -52,3 +53,5 @@ bool Loading::init() {
     }));
     return true;
 }
+
+} // namespace salon

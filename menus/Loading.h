@@ -10,6 +10,7 @@ namespace eng {
 class Label;
 }
 
+namespace salon {
 class Loading final : public eng::Layer {
   public:
     static eng::Ptr<eng::Scene> createScene();
@@ -19,3 +20,5 @@ class Loading final : public eng::Layer {
   private:
     eng::Label* caption_ = nullptr;
 };
+
+} // namespace salon

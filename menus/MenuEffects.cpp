@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/particles/ParticleEmitter.h"
 
+namespace salon {
 namespace {
 constexpr float kPulseStep = 0.2f;
 constexpr float kPulseDepth = 0.1f;
@@ -30,3 +31,5 @@ void AddToolDoneBurst(eng::Node* parent, eng::Vec2 position) {
 void OpenWebPage(const std::string& url) {
     if (eng::Platform* platform = eng::Director::get().getPlatform()) platform->openURL(url);
 }
+
+} // namespace salon

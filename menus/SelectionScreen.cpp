@@ -1,6 +1,5 @@
 #include "menus/SelectionScreen.h"
 
-#include "state/Globals.h"
 #include "common/SceneFlow.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
@@ -9,9 +8,11 @@
 #include "engine/ui/PageView.h"
 #include "menus/MenuEffects.h"
 #include "platform/AdHelper.h"
+#include "state/Globals.h"
 
 #include <string>
 
+namespace salon {
 using namespace eng;
 
 namespace {
@@ -133,3 +134,5 @@ bool SelectionScreen::onTouchBegan(Touch& touch) {
 void SelectionScreen::onKeyReleased(int /*keyCode*/) {
     ReplaceScene();
 }
+
+} // namespace salon

@@ -3,11 +3,11 @@
 // screen picks her (SelectedChar) and the level screen follows; the home button and any key go
 // back to the home screen. The first visit in a process sweeps past all brides once.
 
-#include "state/Globals.h"
 #include "common/AssetNames.h"
 #include "common/GameLayer.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Button.h"
+#include "state/Globals.h"
 
 #include <array>
 
@@ -15,9 +15,10 @@ namespace eng::ui {
 class PageView;
 }
 
+namespace salon {
 class SelectionScreen final : public GameLayer {
   public:
-    static constexpr int kBrideCount = ::kBrideCount;
+    static constexpr int kBrideCount = salon::kBrideCount;
     // Bride n in full, and her name ribbon.
     static constexpr NumberedNames kBridePictures{"Selection%d.png", 1, kBrideCount};
     static constexpr NumberedNames kNamePictures{"CharName%d.png", 1, kBrideCount};
@@ -47,3 +48,5 @@ class SelectionScreen final : public GameLayer {
     void StartOpeningMotion();
     void AddBrides();
 };
+
+} // namespace salon

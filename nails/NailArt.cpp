@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+namespace salon {
 using namespace eng;
 using namespace nails;
 
@@ -219,3 +220,5 @@ void NailArt::reshape() {
     pictures_.maskOverlay->clear({0, 0, 0, 0});
     drawCover();
 }
+
+} // namespace salon

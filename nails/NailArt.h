@@ -15,12 +15,13 @@
 
 #include <array>
 
-class HintAnimation;
-
 namespace eng {
 class ClipNode;
 class RenderTexture;
 } // namespace eng
+
+namespace salon {
+class HintAnimation;
 
 class NailArt final : public ActivityLayer {
   public:
@@ -94,3 +95,5 @@ class NailArt final : public ActivityLayer {
     bool shapePressed_ = false;
     std::array<bool, kLayerCount> layerPressed_{};
 };
+
+} // namespace salon

@@ -14,6 +14,7 @@
 
 #include <cmath>
 
+namespace salon {
 using namespace eng;
 using namespace nails;
 
@@ -136,3 +137,5 @@ Ptr<Sprite> NailArt::cutToMask(Sprite* textureSprite, Sprite* maskSprite) {
     // Our render textures are upright already: the cut shows the right way up without a flip.
     return Sprite::createWithTexture(frame->texturePtr());
 }
+
+} // namespace salon

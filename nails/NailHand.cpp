@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+namespace salon {
 using namespace eng;
 using namespace nails;
 
@@ -189,3 +190,5 @@ void NailHand::share() {
     hidden.insert(hidden.end(), pictures_.accessoryButtons.begin(), pictures_.accessoryButtons.end());
     ShareScene(this, {this}, hidden);
 }
+
+} // namespace salon

@@ -13,6 +13,7 @@
 
 #include <array>
 
+namespace salon {
 class HintAnimation;
 
 class NailHand final : public ActivityLayer {
@@ -68,3 +69,5 @@ class NailHand final : public ActivityLayer {
     bool sharing_ = false;
     std::array<bool, kAccessoryCount> accessoryPressed_{};
 };
+
+} // namespace salon

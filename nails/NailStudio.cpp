@@ -8,6 +8,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/particles/ParticleEmitter.h"
 
+namespace salon {
 namespace nails {
 
 namespace {
@@ -51,3 +52,5 @@ std::string WrittenPath(const char* file) {
 }
 
 } // namespace nails
+
+} // namespace salon

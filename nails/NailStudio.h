@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
 
+namespace salon {
 class GameLayer;
 class HintAnimation;
 
@@ -39,3 +40,5 @@ void ChoiceBurst(eng::Node* parent, eng::Vec2 at);
 [[nodiscard]] std::string WrittenPath(const char* file);
 
 } // namespace nails
+
+} // namespace salon

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+namespace salon {
 using namespace eng;
 
 namespace {
@@ -128,3 +129,5 @@ void PhotoShootView::shareFrame() {
     ++progress_.shares;
     ShareScene(this, {pictures_.photoFrame}, {pictures_.closeButton, pictures_.shareButton});
 }
+
+} // namespace salon

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+namespace salon {
 using namespace eng;
 
 namespace {
@@ -82,3 +83,5 @@ void PhotoShootView::dumpProgress(nlohmann::json& out) const {
     out["viewing"] = progress_.viewing;
     out["cameraReady"] = progress_.cameraReady;
 }
+
+} // namespace salon

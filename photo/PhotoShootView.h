@@ -16,6 +16,7 @@
 
 #include <string>
 
+namespace salon {
 class PhotoShootView final : public ActivityLayer {
   public:
     static constexpr int kBackgroundCount = 5;
@@ -79,3 +80,5 @@ class PhotoShootView final : public ActivityLayer {
     Press sharePress_;
     Press backgroundPress_;
 };
+
+} // namespace salon

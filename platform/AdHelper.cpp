@@ -1,14 +1,15 @@
 #include "platform/AdHelper.h"
 
-#include "state/Globals.h"
-#include "state/StoredSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "platform/AdListener.h"
 #include "platform/AdPlugin.h"
 #include "platform/HostBridge.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 
+namespace salon {
 namespace {
 
 void setSceneSqueeze(float scaleY) {
@@ -76,3 +77,5 @@ void AdHelper::OpenShare(const std::string& fileName) {
 void AdHelper::OpenRate() {
     if (HostBridge* host = HostBridge::current()) host->openRatePage();
 }
+
+} // namespace salon

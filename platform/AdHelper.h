@@ -4,6 +4,7 @@
 
 #include <string>
 
+namespace salon {
 inline constexpr const char* kAdBanner = "top_banner";
 inline constexpr const char* kAdInterstitial = "gameover";
 inline constexpr const char* kAdRewarded = "rewarded";
@@ -30,3 +31,5 @@ class AdHelper {
     static void OpenShare(const std::string& fileName);
     static void OpenRate();
 };
+
+} // namespace salon

@@ -1,13 +1,14 @@
 #include "platform/AdListener.h"
 
-#include "state/Globals.h"
-#include "state/StoredSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/TextureCache.h"
 #include "platform/AdHelper.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 
+namespace salon {
 namespace {
 
 // The full-screen ad may have pushed the game's textures out of memory: drop ours and let every
@@ -66,3 +67,5 @@ void AdListener::onReward(const std::string& /*name*/, const std::string& /*curr
 }
 
 void AdListener::onFailedToPresent(const std::string& /*name*/, const std::string& /*message*/) {}
+
+} // namespace salon

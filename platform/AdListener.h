@@ -3,6 +3,7 @@
 
 #include "platform/AdPlugin.h"
 
+namespace salon {
 class AdListener final : public AdPluginListener {
   public:
     static AdListener& instance();
@@ -16,3 +17,5 @@ class AdListener final : public AdPluginListener {
     void onReward(const std::string& name, const std::string& currency, double amount) override;
     void onFailedToPresent(const std::string& name, const std::string& message) override;
 };
+
+} // namespace salon

@@ -1,5 +1,6 @@
 #include "platform/AdPlugin.h"
 
+namespace salon {
 namespace {
 
 // A build without an ad network: nothing ever loads and no event ever comes.
@@ -32,3 +33,5 @@ AdPlugin& AdPlugin::current() {
 void AdPlugin::install(AdPlugin* plugin) {
     installed() = plugin;
 }
+
+} // namespace salon

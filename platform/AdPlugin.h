@@ -8,6 +8,7 @@
 
 #include <string>
 
+namespace salon {
 class AdPluginListener {
   public:
     virtual ~AdPluginListener() = default;
@@ -41,3 +42,5 @@ class AdPlugin {
     // Installs `plugin` (not owned); nullptr puts the empty one back.
     static void install(AdPlugin* plugin);
 };
+
+} // namespace salon

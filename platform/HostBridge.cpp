@@ -1,5 +1,6 @@
 #include "platform/HostBridge.h"
 
+namespace salon {
 namespace {
 HostBridge*& installed() {
     static HostBridge* h = nullptr;
@@ -13,3 +14,5 @@ HostBridge* HostBridge::current() {
 void HostBridge::install(HostBridge* host) {
     installed() = host;
 }
+
+} // namespace salon

@@ -6,6 +6,7 @@
 
 #include <string>
 
+namespace salon {
 class HostBridge {
   public:
     virtual ~HostBridge() = default;
@@ -23,3 +24,5 @@ class HostBridge {
     static HostBridge* current();
     static void install(HostBridge* host);
 };
+
+} // namespace salon

@@ -1,9 +1,10 @@
 #include "platform/HostEntryPoints.h"
 
-#include "state/Globals.h"
 #include "platform/AdHelper.h"
 #include "platform/NativeAlert.h"
+#include "state/Globals.h"
 
+namespace salon {
 void setGDPR(int value) {
     isGdpr = value;
 }
@@ -13,3 +14,5 @@ void alertDidDismiss(const std::string& alertId, int buttonIndex) {
     // The dialog hid the banner; it comes back whatever the dialog was.
     AdHelper::showAd();
 }
+
+} // namespace salon

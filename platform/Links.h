@@ -4,6 +4,7 @@
 
 #include <array>
 
+namespace salon {
 namespace links {
 inline constexpr const char* kRatePage = "https://play.google.com/store/apps/details?id=com.glamorette.salon";
 inline constexpr const char* kPrivacyPolicy = "https://glamorette.example.com/privacy-policy.html";
@@ -20,3 +21,5 @@ inline constexpr std::array<const char*, 6> kPromotedGames = {
     "https://play.google.com/store/apps/details?id=com.glamorette.icecream",
 };
 } // namespace links
+
+} // namespace salon

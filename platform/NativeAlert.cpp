@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+namespace salon {
 namespace {
 
 struct Pending {
@@ -60,3 +61,5 @@ bool NativeAlert::isPending(const std::string& alertId) {
 void NativeAlert::resetForTests() {
     pending().clear();
 }
+
+} // namespace salon

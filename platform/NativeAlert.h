@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+namespace salon {
 class NativeAlert {
   public:
     NativeAlert() = delete;
@@ -29,3 +30,5 @@ class NativeAlert {
     // Forgets every pending dialog (in-process tests start each case clean).
     static void resetForTests();
 };
+
+} // namespace salon

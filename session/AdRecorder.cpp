@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 
+namespace salon {
 void AdRecorder::call(const char* what, const std::string* unit) {
     nlohmann::json entry{{"frame", eng::Director::get().getFrameCount()}, {"call", what}};
     if (unit) entry["unit"] = *unit;
@@ -80,3 +81,5 @@ void AdRecorder::onFailedToPresent(const std::string& name, const std::string& m
     event("failedToPresent", name);
     if (listener_) listener_->onFailedToPresent(name, message);
 }
+
+} // namespace salon

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+namespace salon {
 class AdRecorder final : public AdPlugin, private AdPluginListener {
   public:
     explicit AdRecorder(AdPlugin& inner) : inner_(inner) {}
@@ -45,3 +46,5 @@ class AdRecorder final : public AdPlugin, private AdPluginListener {
     nlohmann::json log_ = nlohmann::json::array();
     uint64_t dropped_ = 0;
 };
+
+} // namespace salon

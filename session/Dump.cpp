@@ -1,17 +1,18 @@
 #include "session/Dump.h"
 
-#include "state/Globals.h"
-#include "state/StoredSettings.h"
 #include "common/GameLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 
 #include <iterator>
 #include <map>
 #include <variant>
 
+namespace salon {
 std::string RunningScreenClass() {
     const eng::Scene* scene = eng::Director::get().getRunningScene();
     if (!scene) return {};
@@ -54,7 +55,8 @@ nlohmann::json StoredSettingsToJson() {
         entries.clear();
         // Never a blocking open: a pipe or a device at the store's place must not hang the dump.
         std::string error;
-        if (auto text = eng::FileUtils::readRegularFile(store.filePath(), error, eng::Settings::kMaxFileBytes))
+        if (auto text =
+                eng::FileUtils::readRegularFile(store.filePath(), error, eng::Settings::kMaxFileBytes))
             (void)eng::Settings::read(*text, entries);
     }
     for (const char* key : {settings_key::kIsFirstTime, settings_key::kRemoveAds, settings_key::kUnlockLevel,
@@ -102,3 +104,5 @@ nlohmann::json BuildDump(const DumpLogs& logs) {
         {"tree", std::move(tree)},
     };
 }
+
+} // namespace salon

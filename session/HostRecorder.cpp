@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 
+namespace salon {
 nlohmann::json& HostRecorder::record(const char* call) {
     return eng::pushRecent(
         log_, nlohmann::json{{"frame", eng::Director::get().getFrameCount()}, {"call", call}}, dropped_);
@@ -48,3 +49,5 @@ std::string HostRecorder::showNativeAlert(const std::string& title, const std::s
     e["id"] = id;
     return id;
 }
+
+} // namespace salon

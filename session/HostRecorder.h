@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+namespace salon {
 class HostRecorder final : public eng::Platform, public HostBridge {
   public:
     HostRecorder(eng::Platform* innerPlatform, HostBridge* innerHost)
@@ -39,3 +40,5 @@ class HostRecorder final : public eng::Platform, public HostBridge {
     uint64_t dropped_ = 0;
     int fallbackAlertId_ = 1;
 };
+
+} // namespace salon

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <string_view>
 
+namespace salon {
 namespace {
 
 std::string number(double v) {
@@ -73,3 +74,5 @@ std::string InputRecorder::text() const {
     if (run > framesCovered_) out += "wait " + secondsOf(run - framesCovered_) + "\n";
     return out;
 }
+
+} // namespace salon

@@ -8,6 +8,7 @@
 
 #include <string>
 
+namespace salon {
 class InputRecorder {
   public:
     // `options` (a command-line tail: "--seed 4 --screen 640x1136 ...") is noted at the top, so a
@@ -31,3 +32,5 @@ class InputRecorder {
 // The marker of the options line, and the options a script's text notes (empty when none).
 inline constexpr const char* kRecordedOptionsMark = "# salon options:";
 std::string RecordedOptions(const std::string& scriptText);
+
+} // namespace salon

@@ -2,6 +2,7 @@
 
 #include "host/desktop/DesktopHost.h"
 
+namespace salon {
 Monkey::Monkey(uint32_t seed, eng::Size screen) : random_(seed), screen_(screen) {}
 
 ScriptCommand Monkey::command(ScriptCommand::Kind kind, std::vector<double> numbers) {
@@ -35,3 +36,5 @@ ScriptCommand Monkey::next(const Scene& scene) {
     inBackground_ = true;
     return command(K::Background);
 }
+
+} // namespace salon

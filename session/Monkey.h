@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <random>
 
+namespace salon {
 class Monkey {
   public:
     Monkey(uint32_t seed, eng::Size screen);
@@ -31,3 +32,5 @@ class Monkey {
     eng::Size screen_;
     bool inBackground_ = false;
 };
+
+} // namespace salon

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+namespace salon {
 namespace {
 
 template <class T> bool parseWhole(const std::string& s, T& out) {
@@ -197,3 +198,5 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return r;
 }
+
+} // namespace salon

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+namespace salon {
 struct SalonOptions {
     eng::Size screen{640, 1136};
     float zoom = 1;
@@ -48,3 +49,5 @@ ParsedOptions ParseOptions(int argc, const char* const* argv);
 std::string UsageText();
 // The user's data folder for the game: $XDG_DATA_HOME/glamorette, else ~/.local/share/glamorette.
 std::string DefaultDataDir();
+
+} // namespace salon

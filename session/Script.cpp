@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+namespace salon {
 namespace {
 
 struct Shape {
@@ -122,10 +123,10 @@ ParsedScript ParseScript(std::string_view text) {
         if (cmd.kind == K::Dialog &&
             (cmd.numbers[0] != std::floor(cmd.numbers[0]) || std::fabs(cmd.numbers[0]) > 1e9))
             return fail("bad number \"" + last + "\": a button index is a whole number");
-        const size_t points = cmd.kind == K::Drag ? 4 : (cmd.kind == K::Down || cmd.kind == K::Move ||
-                                                          cmd.kind == K::Up || cmd.kind == K::Tap)
-                                                             ? 2
-                                                             : 0;
+        const size_t points =
+            cmd.kind == K::Drag                                                                       ? 4
+            : (cmd.kind == K::Down || cmd.kind == K::Move || cmd.kind == K::Up || cmd.kind == K::Tap) ? 2
+                                                                                                      : 0;
         for (size_t i = 0; i < points; ++i)
             if (std::fabs(cmd.numbers[i]) > kFarthestPoint)
                 return fail("bad number \"" + ScriptExcerpt(w[used + i]) + "\": a point lies within " +
@@ -134,3 +135,5 @@ ParsedScript ParseScript(std::string_view text) {
     }
     return result;
 }
+
+} // namespace salon

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+namespace salon {
 struct ScriptCommand {
     enum class Kind {
         Wait,
@@ -52,3 +53,5 @@ struct ParsedScript {
 ParsedScript ParseScript(std::string_view text);
 // A word of a script as an error message may quote it: at most a short start of it, printable.
 std::string ScriptExcerpt(std::string_view word);
+
+} // namespace salon

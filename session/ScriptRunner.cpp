@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace salon {
 long FramesFor(double seconds) {
     return std::lround(seconds / static_cast<double>(eng::Director::get().getAnimationInterval()));
 }
@@ -108,3 +109,5 @@ bool ScriptRunner::beforeFrame() {
     }
     return false;
 }
+
+} // namespace salon

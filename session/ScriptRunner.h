@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace salon {
 // What the commands other than input act on. Each answers an empty string when it did what the
 // command says, else what went wrong (the runner reports it with the script's line number).
 class ScriptTarget {
@@ -54,3 +55,5 @@ class ScriptRunner {
 
 // The number of frames a duration of `seconds` runs.
 long FramesFor(double seconds);
+
+} // namespace salon

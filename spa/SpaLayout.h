@@ -10,6 +10,7 @@
 
 #include <array>
 
+namespace salon {
 namespace spa {
 
 // The sixteen panel tools, by their index in SpaView::tools. The soap dish never goes into the
@@ -130,7 +131,7 @@ inline constexpr std::array<StepEnd, 8> kStepEnds = {{
     {kPowderPuff, Tools({kPowderPuff}), Tools({kPimpleRemover}), false},
 }};
 constexpr const StepEnd& StepEndOf(int tool) {
-    return ::StepEndOf(kStepEnds, tool);
+    return salon::StepEndOf(kStepEnds, tool);
 }
 
 // The rubbing steps: what the snapshot of the face holds over the bust when the tool is first
@@ -238,3 +239,5 @@ inline constexpr int kProgressPerFrame = 3;    // 0.3 %
 inline constexpr int kProgressDoneAbove = 780; // 78 %
 
 } // namespace spa
+
+} // namespace salon

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+namespace salon {
 using namespace eng;
 using namespace spa;
 
@@ -103,3 +104,5 @@ void SpaView::completeRubbing() {
     }
     returnHeld();
 }
+
+} // namespace salon

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+namespace salon {
 using namespace eng;
 using namespace spa;
 
@@ -41,3 +42,5 @@ void SpaView::dumpProgress(nlohmann::json& out) const {
     out["facePointsLeft"] = dummyPoints().size();
     out["progressTenths"] = progressTenths();
 }
+
+} // namespace salon

@@ -11,6 +11,7 @@
 #include "engine/render/particles/ParticleEmitter.h"
 #include "state/Globals.h"
 
+namespace salon {
 using namespace eng;
 using namespace spa;
 
@@ -198,3 +199,5 @@ void SpaView::layClock() {
         act::moveBy(kClockSlide, {-kClockSlideBy, 0}),
     }));
 }
+
+} // namespace salon

@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/particles/ParticleEmitter.h"
 
+namespace salon {
 using namespace eng;
 using namespace spa;
 
@@ -99,3 +100,5 @@ std::vector<ToolRole> SpaView::toolTable() {
     }
     return table;
 }
+
+} // namespace salon

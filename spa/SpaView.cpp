@@ -17,6 +17,7 @@
 
 #include <string>
 
+namespace salon {
 using namespace eng;
 using namespace spa;
 
@@ -228,3 +229,5 @@ void SpaView::buildProgressAndClock() {
     hourHand->setAnchorPoint({0.5f, 1});
     clockCentre = createSprite(clockLayer, "CommonCenter.png", Vec2{1011, 652}, {.z = 100});
 }
+
+} // namespace salon

@@ -23,14 +23,15 @@
 #include <array>
 #include <vector>
 
-class HintAnimation;
-
 namespace eng {
 class ClipNode;
 class ParticleEmitter;
 class ProgressTimer;
 class RenderTexture;
 } // namespace eng
+
+namespace salon {
+class HintAnimation;
 
 // How far the visit has come, as plain values: what the dump writes and tests read.
 struct SpaProgress {
@@ -101,8 +102,8 @@ class SpaView final : public ToolActivity, private SpaPictures {
     bool init() override;
 
     // Per bride (SelectedChar): the bust with see-through eye openings, and her closed eyelids.
-    static constexpr NumberedNames kBustPictures = ::kBustPictures;
-    static constexpr NumberedNames kClosedEyesPictures = ::kClosedEyesPictures;
+    static constexpr NumberedNames kBustPictures = salon::kBustPictures;
+    static constexpr NumberedNames kClosedEyesPictures = salon::kClosedEyesPictures;
     // Stray brow hair n, standing at kHairPictures[n - 1].
     static constexpr NumberedNames kBrowHairPictures{"spa_eyebrow%d.png", 1,
                                                      static_cast<int>(spa::kHairPictures.size())};
@@ -164,3 +165,5 @@ class SpaView final : public ToolActivity, private SpaPictures {
     ActivityProgress bar_;
     SpaProgress state_;
 };
+
+} // namespace salon

@@ -1,5 +1,6 @@
 #include "state/Globals.h"
 
+namespace salon {
 bool isFirst = true;
 bool isFirstSelection = true;
 int32_t isGdpr = 3;
@@ -34,3 +35,5 @@ void ResetGlobalsForTests() {
     Screen_Size = {0, 0};
     LookRecord::ResetForTests();
 }
+
+} // namespace salon

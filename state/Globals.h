@@ -3,12 +3,13 @@
 // not through parameters (the look record, with its own globals, is in LookRecord.h); they are touched only
 // from the main thread and never saved, so every process starts from the values in Globals.cpp.
 
+#include "engine/core/Geometry.h"
 #include "state/LookRecord.h"
 #include "state/ScreenNumbers.h"
-#include "engine/core/Geometry.h"
 
 #include <cstdint>
 
+namespace salon {
 // The level screen and the bride selection have not been shown yet in this process.
 extern bool isFirst;
 extern bool isFirstSelection;
@@ -41,3 +42,5 @@ extern eng::Size Screen_Size;
 // Puts every global back to its process-start value. Only in-process tests need this: a real
 // process starts once.
 void ResetGlobalsForTests();
+
+} // namespace salon

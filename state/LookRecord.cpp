@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+namespace salon {
 int32_t MaintainedItem[kMaintainedItemCount] = {};
 int32_t ItemNo[kItemNoCount] = {};
 int32_t SelectedNail = 1;
@@ -72,3 +73,5 @@ void LookRecord::ResetForTests() {
     isDress = true;
     isFromNailArt = false;
 }
+
+} // namespace salon

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+namespace salon {
 inline constexpr int kMaintainedItemCount = 50;
 inline constexpr int kItemNoCount = 20;
 // Makeup (slots 11..19) and garments (slots 21..27).
@@ -120,3 +121,5 @@ class LookRecord {
     // Everything back to its process-start value (tests that run several launches in one process).
     static void ResetForTests();
 };
+
+} // namespace salon

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+namespace salon {
 namespace screen {
 enum Number : int32_t {
     kHome = 0,
@@ -25,3 +26,5 @@ constexpr Number ActivityOfLevel(int level) {
     return static_cast<Number>(level + 1);
 }
 } // namespace screen
+
+} // namespace salon

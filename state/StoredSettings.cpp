@@ -1,11 +1,12 @@
 #include "state/StoredSettings.h"
 
-#include "state/Globals.h"
 #include "engine/core/Director.h"
 #include "engine/io/Settings.h"
+#include "state/Globals.h"
 
 #include <cstdint>
 
+namespace salon {
 void WriteFirstRunDefaults() {
     eng::Settings& store = eng::Director::get().getSettings();
     // Only keys that are missing get their first-run value: a key that was read is never replaced,
@@ -43,3 +44,5 @@ void UnlockNextLevel() {
 bool AdsRemoved() {
     return eng::Director::get().getSettings().getBool(settings_key::kRemoveAds);
 }
+
+} // namespace salon

@@ -1,4 +1,6 @@
 #pragma once
+
+namespace salon {
 // The four keys the game keeps in the settings store across restarts, and the two rules that
 // write them: the first-run defaults and the level unlock done by the activity scenes.
 
@@ -24,3 +26,5 @@ void UnlockNextLevel();
 
 // "remove_ads" as stored.
 bool AdsRemoved();
+
+} // namespace salon

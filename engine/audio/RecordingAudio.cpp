@@ -105,7 +105,8 @@ unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float pi
     // Nothing here knows when a sound ends, so a long session would keep every one ever played:
     // past kKeptEffects the earliest one that does not loop counts as over.
     if (effects_.size() > kKeptEffects) {
-        auto oldest = std::find_if(effects_.begin(), effects_.end(), [](const auto& e) { return !e.second.loop; });
+        auto oldest =
+            std::find_if(effects_.begin(), effects_.end(), [](const auto& e) { return !e.second.loop; });
         effects_.erase(oldest == effects_.end() ? effects_.begin() : oldest);
     }
     return id;

@@ -65,7 +65,8 @@ std::optional<PictureDimensions> gif(std::string_view b) {
 std::optional<PictureDimensions> bmp(std::string_view b) {
     if (b.size() < 26) return std::nullopt;
     const uint32_t header = le32(b, 14);
-    if (header == 12) return PictureDimensions{static_cast<long>(le16(b, 18)), static_cast<long>(le16(b, 20))};
+    if (header == 12)
+        return PictureDimensions{static_cast<long>(le16(b, 18)), static_cast<long>(le16(b, 20))};
     // Height is negative for a top-down picture.
     const auto w = static_cast<int32_t>(le32(b, 18));
     const auto h = static_cast<int32_t>(le32(b, 22));
@@ -108,9 +109,12 @@ std::optional<PictureFormat> pictureFormatOf(std::string_view b) {
 
 const char* pictureFormatName(PictureFormat format) {
     switch (format) {
-    case PictureFormat::Png: return "PNG";
-    case PictureFormat::Jpeg: return "JPEG";
-    case PictureFormat::Tiff: return "TIFF";
+    case PictureFormat::Png:
+        return "PNG";
+    case PictureFormat::Jpeg:
+        return "JPEG";
+    case PictureFormat::Tiff:
+        return "TIFF";
     }
     return "?";
 }
@@ -120,14 +124,16 @@ std::optional<PictureDimensions> readPictureDimensions(std::string_view b) {
     if (b.size() >= 3 && b.substr(0, 2) == "\xFF\xD8") return jpeg(b);
     if (b.size() >= 6 && (b.substr(0, 6) == "GIF87a" || b.substr(0, 6) == "GIF89a")) return gif(b);
     if (b.size() >= 2 && b.substr(0, 2) == "BM") return bmp(b);
-    if (b.size() >= 4 && (b.substr(0, 4) == std::string_view("II*\0", 4) || b.substr(0, 4) == std::string_view("MM\0*", 4)))
+    if (b.size() >= 4 &&
+        (b.substr(0, 4) == std::string_view("II*\0", 4) || b.substr(0, 4) == std::string_view("MM\0*", 4)))
         return tiff(b);
     return std::nullopt;
 }
 
 std::string_view pictureTooLarge(const PictureDimensions& d, long rendererLimit) {
     if (d.width <= 0 || d.height <= 0) return "its header gives it no size";
-    if (d.width > kMaxPictureSide || d.height > kMaxPictureSide) return "it is larger than 8192 pixels on a side";
+    if (d.width > kMaxPictureSide || d.height > kMaxPictureSide)
+        return "it is larger than 8192 pixels on a side";
     if (rendererLimit > 0 && (d.width > rendererLimit || d.height > rendererLimit))
         return "it is larger than the largest texture the renderer takes";
     return {};

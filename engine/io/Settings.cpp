@@ -73,7 +73,8 @@ Settings::ReadReport Settings::read(const std::string& text, std::map<std::strin
         const auto end = rest.find_first_of("\r\n");
         const std::string_view line = rest.substr(0, end);
         size_t next = end == std::string_view::npos ? rest.size() : end + 1;
-        if (end != std::string_view::npos && rest[end] == '\r' && next < rest.size() && rest[next] == '\n') ++next;
+        if (end != std::string_view::npos && rest[end] == '\r' && next < rest.size() && rest[next] == '\n')
+            ++next;
         rest.remove_prefix(next);
         ++lineNo;
         if (lineNo == 1 && line == kHeader) {
@@ -118,7 +119,8 @@ bool Settings::resolveTarget() {
             refuse("is a link that cannot be followed (it leads round in a loop)");
             return false;
         }
-        logLine("settings file \"" + path_ + "\" is a link; reading and writing its target \"" + target_ + "\"");
+        logLine("settings file \"" + path_ + "\" is a link; reading and writing its target \"" + target_ +
+                "\"");
         if (!targetExists) return true;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -160,8 +162,8 @@ void Settings::keepDamagedCopy(const ReadReport& report, const std::string& text
 void Settings::moveOversizeFileAside() {
     const std::string kept = std::to_string(values_.size()) + " good key" + (values_.size() == 1 ? "" : "s");
     const std::string what = "settings file \"" + path_ + "\" is larger than " +
-                             std::to_string(kMaxFileBytes / 1024) + " KB, far above any real one; read only that far (" +
-                             kept + ")";
+                             std::to_string(kMaxFileBytes / 1024) +
+                             " KB, far above any real one; read only that far (" + kept + ")";
     // A link, not a copy: the huge file is not written again. Never over an older copy.
     std::string why = "there are " + std::to_string(kMaxDamagedCopies) + " copies already";
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
@@ -176,8 +178,8 @@ void Settings::moveOversizeFileAside() {
             break;
         }
     }
-    refuse("is larger than " + std::to_string(kMaxFileBytes / 1024) + " KB and cannot be moved aside (" + why +
-           "); read only that far (" + kept + ")");
+    refuse("is larger than " + std::to_string(kMaxFileBytes / 1024) + " KB and cannot be moved aside (" +
+           why + "); read only that far (" + kept + ")");
 }
 
 void Settings::open(const std::string& path) {

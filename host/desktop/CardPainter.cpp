@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+namespace salon {
 namespace {
 constexpr const char* kCardFont = "arial.ttf";
 }
@@ -31,3 +32,5 @@ float PixelsToDesignHeight(float pixels) {
     const eng::Director& d = eng::Director::get();
     return pixels * d.getWinSize().height / d.getFrameSize().height;
 }
+
+} // namespace salon

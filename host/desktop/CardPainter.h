@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+namespace salon {
 class CardPainter {
   public:
     void box(eng::Renderer& r, const eng::Rect& rect, eng::Color4B color);
@@ -23,3 +24,5 @@ class CardPainter {
 // The window in design points, and a physical-pixel height in design points.
 eng::Size DesignWindow();
 float PixelsToDesignHeight(float pixels);
+
+} // namespace salon

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+namespace salon {
 bool WriteContactSheet(const std::vector<std::string>& pictures, const std::string& out, int columns,
                        int cellWidth) {
     if (pictures.empty() || columns < 1 || cellWidth < 1) return false;
@@ -50,3 +51,5 @@ bool WriteContactSheet(const std::vector<std::string>& pictures, const std::stri
     }
     return true;
 }
+
+} // namespace salon

@@ -10,10 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <unistd.h>
 #include <filesystem>
 #include <sstream>
+#include <unistd.h>
 
+namespace salon {
 namespace fs = std::filesystem;
 
 DesktopHost::DesktopHost(Options options) : options_(std::move(options)) {}
@@ -116,7 +117,8 @@ void DesktopHost::saveImage(const std::string& fileName) {
     lastShared_ = target.string();
     eng::logLine("shared picture saved as \"" + lastShared_ + "\"");
     // The host's own word on where it went, as a phone's share sheet would give.
-    showNote("Picture saved in " + target.parent_path().filename().string() + "/" + target.filename().string());
+    showNote("Picture saved in " + target.parent_path().filename().string() + "/" +
+             target.filename().string());
 }
 
 void DesktopHost::shareFailed(const fs::path& source, const fs::path& target, const std::error_code& why) {
@@ -231,3 +233,5 @@ bool DesktopHost::filterTouch(eng::TouchPhase phase, eng::Vec2 view) {
 bool DesktopHost::filterKey(int /*keyCode*/) {
     return !dialogs_.empty();
 }
+
+} // namespace salon

@@ -11,14 +11,15 @@
 
 #include <filesystem>
 #include <functional>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace eng {
 class Platform;
 }
 
+namespace salon {
 class DesktopHost final : public HostBridge {
   public:
     struct Options {
@@ -95,3 +96,5 @@ class DesktopHost final : public HostBridge {
     bool diskFullSaid_ = false;
     CardPainter painter_;
 };
+
+} // namespace salon

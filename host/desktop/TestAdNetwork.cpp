@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+namespace salon {
 namespace {
 constexpr const char* kBanner = "top_banner";
 constexpr const char* kInterstitial = "gameover";
@@ -204,3 +205,5 @@ bool TestAdNetwork::filterKey(int keyCode) {
     if (keyCode == static_cast<int>(eng::KeyCode::Back) && closeButtonShown()) closeFullScreen();
     return true;
 }
+
+} // namespace salon

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+namespace salon {
 class TestAdNetwork final : public AdPlugin {
   public:
     struct Options {
@@ -99,3 +100,5 @@ class TestAdNetwork final : public AdPlugin {
     bool touchOnCard_ = false;
     CardPainter painter_;
 };
+
+} // namespace salon

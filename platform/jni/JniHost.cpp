@@ -7,6 +7,7 @@
 
 #include <utility>
 
+namespace salon {
 namespace {
 
 constexpr const char* kShareMethod = "SaveImageAndroidJNI";
@@ -219,3 +220,5 @@ std::string JniHost::showNativeAlert(const std::string& title, const std::string
     }
     return FromJavaString(e, id);
 }
+
+} // namespace salon

@@ -18,6 +18,7 @@
 
 #include <string>
 
+namespace salon {
 struct JniHostClasses {
     // Binary names with slashes, as FindClass takes them.
     std::string activity = "com/glamorette/salon/SalonActivity";
@@ -66,3 +67,5 @@ class JniHost final : public HostBridge {
 jstring NewJavaString(JNIEnv* env, const std::string& utf8);
 // The UTF-8 form of a Java string; null gives "".
 std::string FromJavaString(JNIEnv* env, jstring s);
+
+} // namespace salon

@@ -4,6 +4,7 @@
 
 #include "platform/jni/JniHost.h"
 
+namespace salon {
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     void* env = nullptr;
     if (vm->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
@@ -14,3 +15,5 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     HostBridge::install(host);
     return JNI_VERSION_1_6;
 }
+
+} // namespace salon

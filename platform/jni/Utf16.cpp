@@ -1,5 +1,6 @@
 #include "platform/jni/Utf16.h"
 
+namespace salon {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -101,3 +102,5 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
     }
     return out;
 }
+
+} // namespace salon

@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
+namespace salon {
 // Bytes that are not valid UTF-8 (a stray continuation byte, a cut-off or overlong sequence, an
 // encoded surrogate, anything past U+10FFFF) each become U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 // A surrogate without its partner becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
+
+} // namespace salon

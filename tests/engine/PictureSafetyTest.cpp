@@ -9,7 +9,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/particles/EmbeddedPicture.h"
 
-
 using namespace eng;
 using engtest::ParticleTest;
 
@@ -91,7 +90,8 @@ TEST_F(PictureSafetyTest, AHugeClaimedSizeIsRefusedBeforeDecodingAsArtAndInsideA
     logged.clear();
     const std::string path = writeFile("huge.plist", std::string(R"(<plist><dict>
         <key>maxParticles</key><integer>5</integer>
-        <key>textureImageData</key><string>)") + kHugePngEmbedded + R"(</string>
+        <key>textureImageData</key><string>)") + kHugePngEmbedded +
+                                                         R"(</string>
     </dict></plist>)");
     auto emitter = ParticleEmitter::create(path);
     EXPECT_FALSE(emitter->isLoaded());
@@ -133,8 +133,8 @@ TEST_F(PictureSafetyTest, AParticleFilesTextureNameNeverLeavesTheResourceFolders
     const std::filesystem::path outside = std::filesystem::path(dir_).parent_path() /
                                           (std::filesystem::path(dir_).filename().string() + "-outside.png");
     std::filesystem::copy_file(dir_ + "/particle.png", outside);
-    for (const std::string& name :
-         {"../" + outside.filename().string(), outside.string(), "sub/../../" + outside.filename().string()}) {
+    for (const std::string& name : {"../" + outside.filename().string(), outside.string(),
+                                    "sub/../../" + outside.filename().string()}) {
         logged.clear();
         director().getTextureCache().removeAllTextures();
         const std::string path = writeFile("reach.plist", R"(<plist><dict>

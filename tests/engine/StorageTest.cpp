@@ -105,22 +105,28 @@ const std::map<std::string, Settings::Value> kLevelFive = {{"UnlockLevel", 5}, {
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSettings,
     ::testing::Values(
-        DamagedFileCase{"crlf_line_ends", "# salon settings v1\r\nint UnlockLevel=5\r\nbool isFirstTime=true\r\n",
-                        kLevelFive, false},
-        DamagedFileCase{"comment_and_blank_lines", kHead + "\n# a note\nint UnlockLevel=5\nbool isFirstTime=true\n",
-                        kLevelFive, false},
-        DamagedFileCase{"integer_out_of_range", kHead + "int UnlockLevel=5\nint NewOpenLevel=99999999999\nbool isFirstTime=true\n",
+        DamagedFileCase{"crlf_line_ends",
+                        "# salon settings v1\r\nint UnlockLevel=5\r\nbool isFirstTime=true\r\n", kLevelFive,
+                        false},
+        DamagedFileCase{"comment_and_blank_lines",
+                        kHead + "\n# a note\nint UnlockLevel=5\nbool isFirstTime=true\n", kLevelFive, false},
+        DamagedFileCase{"integer_out_of_range",
+                        kHead + "int UnlockLevel=5\nint NewOpenLevel=99999999999\nbool isFirstTime=true\n",
                         kLevelFive},
-        DamagedFileCase{"nul_byte", kHead + "int UnlockLevel=5\nbool remove_ads=fa" + std::string(1, '\0') +
-                                        "lse\nbool isFirstTime=true\n",
+        DamagedFileCase{"nul_byte",
+                        kHead + "int UnlockLevel=5\nbool remove_ads=fa" + std::string(1, '\0') +
+                            "lse\nbool isFirstTime=true\n",
                         kLevelFive},
-        DamagedFileCase{"cut_off_last_line", kHead + "bool isFirstTime=true\nint UnlockLevel=5\nint NewOpenLev",
+        DamagedFileCase{"cut_off_last_line",
+                        kHead + "bool isFirstTime=true\nint UnlockLevel=5\nint NewOpenLev", kLevelFive},
+        DamagedFileCase{"bool_maybe",
+                        kHead + "int UnlockLevel=5\nbool isFirstTime=true\nbool remove_ads=maybe\n",
                         kLevelFive},
-        DamagedFileCase{"bool_maybe", kHead + "int UnlockLevel=5\nbool isFirstTime=true\nbool remove_ads=maybe\n",
+        DamagedFileCase{"trailing_letters",
+                        kHead + "int UnlockLevel=12abc\nint UnlockLevel=5\nbool isFirstTime=true\n",
                         kLevelFive},
-        DamagedFileCase{"trailing_letters", kHead + "int UnlockLevel=12abc\nint UnlockLevel=5\nbool isFirstTime=true\n",
+        DamagedFileCase{"unknown_type", kHead + "float x=1\nint UnlockLevel=5\nbool isFirstTime=true\n",
                         kLevelFive},
-        DamagedFileCase{"unknown_type", kHead + "float x=1\nint UnlockLevel=5\nbool isFirstTime=true\n", kLevelFive},
         DamagedFileCase{"garbage", "garbage\x01\x02", {}},
         DamagedFileCase{"no_header", "int UnlockLevel=5\nbool isFirstTime=true\n", kLevelFive},
         DamagedFileCase{"empty", "", {}}),
@@ -133,9 +139,11 @@ TEST_F(SettingsTest, APathThatCannotBeReadIsNeverWrittenOverAndTheLogSaysSo) {
         std::string said;
     };
     const std::vector<Case> cases = {
-        {"folder", [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); }, "is a folder"},
+        {"folder", [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); },
+         "is a folder"},
         {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a pipe"},
-        {"link_loop", [](const std::string& p) { std::filesystem::create_symlink(p, p); }, "cannot be followed"},
+        {"link_loop", [](const std::string& p) { std::filesystem::create_symlink(p, p); },
+         "cannot be followed"},
     };
     for (const Case& c : cases) {
         logged.clear();

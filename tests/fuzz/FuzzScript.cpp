@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+using namespace salon;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ParsedScript parsed = ParseScript(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!parsed.ok()) {

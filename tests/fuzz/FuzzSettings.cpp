@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+using namespace salon;
+
 namespace {
 
 using Values = std::map<std::string, eng::Settings::Value>;

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace salon;
+
 namespace gametest {
 
 // Where a test writes its screenshots (kept as artefacts of the build, never committed).

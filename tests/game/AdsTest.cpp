@@ -8,6 +8,8 @@
 #include "platform/AdHelper.h"
 #include "platform/AdListener.h"
 
+using namespace salon;
+
 namespace gametest {
 namespace {
 

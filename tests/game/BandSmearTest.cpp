@@ -25,6 +25,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace salon;
+
 using namespace gametest;
 
 namespace {

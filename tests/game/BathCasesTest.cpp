@@ -4,10 +4,12 @@
 
 #include "tests/game/BathTestSupport.h"
 
-#include "state/StoredSettings.h"
 #include "engine/io/Settings.h"
+#include "state/StoredSettings.h"
 
 #include <gmock/gmock.h>
+
+using namespace salon;
 
 using namespace bathtest;
 using namespace bath;

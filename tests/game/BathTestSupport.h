@@ -11,6 +11,8 @@
 #include <span>
 #include <vector>
 
+using namespace salon;
+
 namespace bathtest {
 
 class BathTest : public gametest::ActivityTest<BathView> {

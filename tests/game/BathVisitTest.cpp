@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+using namespace salon;
+
 using namespace bathtest;
 using namespace bath;
 using ::testing::ElementsAre;

@@ -3,16 +3,18 @@
 // is drawn, and it costs fewer pixels.
 #include "tests/game/ActivityTestSupport.h"
 
-#include "state/ScreenNumbers.h"
 #include "engine/core/ClipNode.h"
 #include "engine/render/SdlRenderer.h"
 #include "spa/SpaView.h"
+#include "state/ScreenNumbers.h"
 
 #include <SDL.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+using namespace salon;
 
 namespace {
 

@@ -10,6 +10,8 @@
 
 #include <filesystem>
 
+using namespace salon;
+
 using namespace gametest;
 
 namespace {

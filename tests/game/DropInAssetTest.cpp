@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace salon;
+
 namespace fs = std::filesystem;
 
 namespace {

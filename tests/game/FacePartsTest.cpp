@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+using namespace salon;
+
 using picturetest::kOpaque;
 using picturetest::Part;
 

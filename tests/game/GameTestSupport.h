@@ -3,10 +3,6 @@
 // `salon` command wires them (headless driver, recording audio, test ad network and desktop host
 // behind their recorders); and as the built `salon` process, by script, reading back its dumps.
 
-#include "session/AdRecorder.h"
-#include "session/Dump.h"
-#include "state/Globals.h"
-#include "session/HostRecorder.h"
 #include "app/SalonApp.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
@@ -20,6 +16,10 @@
 #include "platform/HostBridge.h"
 #include "platform/HostEntryPoints.h"
 #include "platform/NativeAlert.h"
+#include "session/AdRecorder.h"
+#include "session/Dump.h"
+#include "session/HostRecorder.h"
+#include "state/Globals.h"
 #include "tests/engine/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +36,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+using namespace salon;
 
 namespace gametest {
 

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+using namespace salon;
+
 namespace gametest {
 
 // Taps the keys of the gate open over `screen` in the asked order; false when no gate is open.

@@ -15,6 +15,8 @@
 
 #include <random>
 
+using namespace salon;
+
 namespace gametest {
 namespace {
 

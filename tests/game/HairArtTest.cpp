@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace salon;
+
 namespace {
 
 // A picture's alpha in design points of its own space (origin bottom left, y up).

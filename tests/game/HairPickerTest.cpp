@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+using namespace salon;
+
 using namespace hairtest;
 using ::testing::ElementsAre;
 

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+using namespace salon;
+
 using namespace hairtest;
 
 namespace {

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+using namespace salon;
+
 using namespace hairtest;
 
 namespace {

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+using namespace salon;
+
 namespace hairtest {
 
 // Where the tests write their screenshots (build artefacts, never committed).

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+using namespace salon;
+
 using namespace hairtest;
 
 namespace {

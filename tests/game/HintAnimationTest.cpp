@@ -1,15 +1,17 @@
 // The overlay every activity shares, exercised on a small activity-like layer: its buttons, the
 // back key, hands, bursts and praise, by touches in view pixels and frames of game time.
 #include "common/HintAnimation.h"
-#include "state/Globals.h"
 #include "app/SalonApp.h"
 #include "common/GameLayer.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "state/Globals.h"
 
 #include <gtest/gtest.h>
+
+using namespace salon;
 
 using namespace eng;
 

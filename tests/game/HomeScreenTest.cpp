@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+using namespace salon;
+
 namespace gametest {
 namespace {
 

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <sys/mount.h>
 
+using namespace salon;
+
 namespace gametest {
 namespace {
 
@@ -185,7 +187,8 @@ TEST_F(Host, SharingOnAFullDiskLeavesNoCutOffPictureAndSaysSoOnce) {
         ~Unmount() { ::umount(at.c_str()); }
     } unmount{small};
     eng::Director::get().getFileUtils().setWritablePath(dir.file("files"));
-    ASSERT_TRUE(eng::FileUtils::writeFileAtomically(dir.file("files/Lookbella.png"), std::string(20000, 'p')));
+    ASSERT_TRUE(
+        eng::FileUtils::writeFileAtomically(dir.file("files/Lookbella.png"), std::string(20000, 'p')));
     std::vector<std::string> logged;
     eng::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
     DesktopHost shares(DesktopHost::Options{small, nullptr});

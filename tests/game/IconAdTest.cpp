@@ -12,6 +12,8 @@
 
 #include <set>
 
+using namespace salon;
+
 namespace gametest {
 namespace {
 

@@ -3,11 +3,13 @@
 
 #include "MenuTestSupport.h"
 
-#include "state/StoredSettings.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/PageView.h"
 #include "menus/LevelScreen.h"
 #include "platform/AdHelper.h"
+#include "state/StoredSettings.h"
+
+using namespace salon;
 
 namespace gametest {
 namespace {

@@ -7,6 +7,8 @@
 
 #include <array>
 
+using namespace salon;
+
 namespace gametest {
 namespace {
 

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+using namespace salon;
+
 namespace gametest {
 
 // Where the tests write screenshots (build artefacts, never committed).

@@ -28,16 +28,16 @@ TEST(MakeOverByScript, AVideoOpensALockedItemAndTheMadeUpFaceIsShared) {
     // Levels 1 to 7 open, as after a long play.
     writeText(dir.file("data/settings.txt"), "# salon settings v1\nint NewOpenLevel=1\nint UnlockLevel=7\n"
                                              "bool isFirstTime=true\nbool remove_ads=false\n");
-    const std::string script =
-        "wait 3\ntap 130 548\nwait 10\n" // play, past the interstitial
-        "tap 320 766\nwait 10\n"         // the first bride
-        "tap 166 803\nwait 10\n"         // level 3
-        "dump entered.json\nwait 8\n" +  // the item list slides in
-        tapItem(3) +
-        "wait 0.5\ndump on.json\nwait 2.5\n" + tapItem(3) + "wait 0.5\ndump off.json\n" + tapItem(2) +
-        // The video closes by itself once it has paid out.
-        "wait 1\nad reward\nwait 3\n" + tapItem(2) + "wait 0.5\ndump unlocked.json\n" +
-        tapAt(60, 976) + "wait 1.5\n" + tapAt(60, 1076) + "wait 1\ndump shared.json\n";
+    const std::string script = "wait 3\ntap 130 548\nwait 10\n" // play, past the interstitial
+                               "tap 320 766\nwait 10\n"         // the first bride
+                               "tap 166 803\nwait 10\n"         // level 3
+                               "dump entered.json\nwait 8\n" +  // the item list slides in
+                               tapItem(3) +
+                               "wait 0.5\ndump on.json\nwait 2.5\n" + tapItem(3) +
+                               "wait 0.5\ndump off.json\n" + tapItem(2) +
+                               // The video closes by itself once it has paid out.
+                               "wait 1\nad reward\nwait 3\n" + tapItem(2) + "wait 0.5\ndump unlocked.json\n" +
+                               tapAt(60, 976) + "wait 1.5\n" + tapAt(60, 1076) + "wait 1\ndump shared.json\n";
     const SalonRun run = runSalon(dir, script, "--ads test");
     ASSERT_EQ(run.exitCode, 0) << run.log;
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace salon;
+
 namespace gametest {
 
 class MenuTest : public FrameTest {

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <unistd.h>
 
+using namespace salon;
+
 using namespace nailtest;
 using gametest::PlayedBy;
 

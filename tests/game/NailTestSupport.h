@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+using namespace salon;
+
 namespace nailtest {
 
 // Where the tests write their screenshots (build artefacts, never committed).

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+using namespace salon;
+
 using namespace nailtest;
 
 namespace {

@@ -12,6 +12,8 @@
 
 #include <SDL_image.h>
 
+using namespace salon;
+
 using namespace gametest;
 using eng::Vec2;
 

@@ -21,6 +21,8 @@
 
 #include <map>
 
+using namespace salon;
+
 using namespace gametest;
 using eng::Vec2;
 

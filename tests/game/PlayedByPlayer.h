@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+using namespace salon;
+
 namespace gametest {
 
 class PlayedBy {

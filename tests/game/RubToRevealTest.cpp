@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 
+using namespace salon;
+
 using namespace eng;
 using engtest::near;
 

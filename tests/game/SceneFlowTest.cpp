@@ -8,6 +8,8 @@
 #include "menus/Loading.h"
 #include "platform/AdHelper.h"
 
+using namespace salon;
+
 namespace gametest {
 namespace {
 

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+using namespace salon;
+
 namespace gametest {
 namespace {
 
@@ -24,8 +26,8 @@ TEST(Script, ADumpHoldsEveryPartOfTheStableLayout) {
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const nlohmann::json d = readDump(dir, "d.json");
     ASSERT_TRUE(d.is_object());
-    for (const char* key :
-         {"frame", "time", "scene", "globals", "settings", "files", "sounds", "host", "ads", "dropped", "tree"})
+    for (const char* key : {"frame", "time", "scene", "globals", "settings", "files", "sounds", "host", "ads",
+                            "dropped", "tree"})
         EXPECT_TRUE(d.contains(key)) << key;
     // Nothing of a short run's logs has gone yet.
     EXPECT_EQ(d["dropped"], nlohmann::json({{"sounds", 0}, {"host", 0}, {"ads", 0}}));
@@ -67,23 +69,22 @@ TEST_P(BadScript, StopsWithTheLineNumberAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("data"))) << "not even the settings";
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, BadScript,
-                         ::testing::Values(BadLineCase{"unknown_command", "jump 3", "unknown command"},
-                                           BadLineCase{"bad_number", "tap 10 abc", "bad number \"abc\""},
-                                           BadLineCase{"negative_wait", "wait -1", "bad number"},
-                                           BadLineCase{"missing_number", "drag 1 2 3 4", "takes 5 numbers"},
-                                           BadLineCase{"fractional_button", "dialog 1.5", "bad number"},
-                                           BadLineCase{"unknown_key", "key home", "unknown command"},
-                                           BadLineCase{"wait_past_a_day", "wait 1e18", "at most 86400 s"},
-                                           BadLineCase{"wait_just_past_a_day", "wait 86400.5", "at most"},
-                                           BadLineCase{"endless_drag", "drag 0 0 1 1 1e8", "at most 86400 s"},
-                                           BadLineCase{"point_far_away", "tap 1e300 5", "a million pixels"},
-                                           BadLineCase{"long_word_cut_short",
-                                                       "tap 10 " + std::string(5000, '7') + "x",
-                                                       "bad number \"777777777777777777777777...\""},
-                                           BadLineCase{"unprintable_word", "wa\x01\x1b[2Jit 3",
-                                                       "unknown command \"wa??[2Jit\""}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadScript,
+    ::testing::Values(BadLineCase{"unknown_command", "jump 3", "unknown command"},
+                      BadLineCase{"bad_number", "tap 10 abc", "bad number \"abc\""},
+                      BadLineCase{"negative_wait", "wait -1", "bad number"},
+                      BadLineCase{"missing_number", "drag 1 2 3 4", "takes 5 numbers"},
+                      BadLineCase{"fractional_button", "dialog 1.5", "bad number"},
+                      BadLineCase{"unknown_key", "key home", "unknown command"},
+                      BadLineCase{"wait_past_a_day", "wait 1e18", "at most 86400 s"},
+                      BadLineCase{"wait_just_past_a_day", "wait 86400.5", "at most"},
+                      BadLineCase{"endless_drag", "drag 0 0 1 1 1e8", "at most 86400 s"},
+                      BadLineCase{"point_far_away", "tap 1e300 5", "a million pixels"},
+                      BadLineCase{"long_word_cut_short", "tap 10 " + std::string(5000, '7') + "x",
+                                  "bad number \"777777777777777777777777...\""},
+                      BadLineCase{"unprintable_word", "wa\x01\x1b[2Jit 3", "unknown command \"wa??[2Jit\""}),
+    CaseName{});
 
 TEST(Script, AWaitOrDragOfADayIsAcceptedAndPlayedAFrameAtATime) {
     // A day of drag is five million frames: laid out ahead, it would be gigabytes.
@@ -117,8 +118,8 @@ TEST(Script, DumpAndShotWriteOnlyNewOrRegularFilesAndAFailedStepEndsTheRunNonZer
     const SalonRun run = runSalon(dir, "wait 0.1\ndump link.json\nshot link.png\ndump pipe.json\n"
                                        "dump old.json\ndump new.json\n");
     EXPECT_EQ(run.exitCode, 3) << run.log;
-    for (const char* line : {"script line 2: dump link.json", "script line 3: shot link.png",
-                             "script line 4: dump pipe.json"})
+    for (const char* line :
+         {"script line 2: dump link.json", "script line 3: shot link.png", "script line 4: dump pipe.json"})
         EXPECT_NE(run.log.find(line), std::string::npos) << line << "\n" << run.log;
     EXPECT_NE(run.log.find("is a symbolic link"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("is a pipe"), std::string::npos) << run.log;
@@ -137,8 +138,9 @@ TEST(Script, StepsThatCannotDoWhatTheySayAreReportedByLineAndTheRestPlays) {
     const SalonRun run =
         runSalon(dir, "wait 0.1\ndialog -2\nad close\nad reward\ndump d.json\nshot no/such/folder/x.png\n");
     EXPECT_EQ(run.exitCode, 3) << run.log;
-    for (const char* line : {"script line 2: dialog -2: no dialog is open", "script line 3: ad close: no test ad",
-                             "script line 4: ad reward: no test ad", "script line 6: shot no/such/folder/x.png"})
+    for (const char* line :
+         {"script line 2: dialog -2: no dialog is open", "script line 3: ad close: no test ad",
+          "script line 4: ad reward: no test ad", "script line 6: shot no/such/folder/x.png"})
         EXPECT_NE(run.log.find(line), std::string::npos) << line << "\n" << run.log;
     EXPECT_TRUE(readDump(dir, "d.json").is_object());
 }
@@ -441,24 +443,25 @@ TEST_P(BadOption, IsRefusedWithWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, BadOption,
-    ::testing::Values(BadOptionCase{"screen_without_x", {"--screen", "1080"}, "--screen takes WxH"},
-                      BadOptionCase{"screen_of_nothing", {"--screen", "0x100"}, "--screen takes WxH"},
-                      BadOptionCase{"zoom_zero", {"--zoom", "0"}, "--zoom takes a positive number"},
-                      BadOptionCase{"zoom_infinite_as_a_float", {"--zoom", "1e39"}, "--zoom takes a positive number"},
-                      BadOptionCase{"zoom_zero_as_a_float", {"--zoom", "1e-46"}, "--zoom takes a positive number"},
-                      BadOptionCase{"zoom_beyond_any_display", {"--zoom", "17"}, "from 0.05 to 16"},
-                      BadOptionCase{"ads_unknown", {"--ads", "real"}, "--ads takes none or test"},
-                      BadOptionCase{"banner_negative", {"--banner-height", "-5"}, "--banner-height"},
-                      BadOptionCase{"seed_too_big", {"--seed", "4294967296"}, "--seed"},
-                      BadOptionCase{"value_missing", {"--data"}, "--data needs a value"},
-                      BadOptionCase{"unknown", {"--fullscreen"}, "unknown option --fullscreen"},
-                      BadOptionCase{"screen_enormous", {"--screen", "2147483647x2147483647"}, "up to 8192"},
-                      BadOptionCase{"screen_just_too_wide", {"--screen", "8193x100"}, "--screen takes WxH"},
-                      BadOptionCase{"data_empty", {"--data", ""}, "--data needs a value, not an empty one"},
-                      BadOptionCase{"script_empty", {"--script", ""}, "--script needs a value"},
-                      BadOptionCase{"script_folder", {"--script", "/"}, "is a folder"},
-                      BadOptionCase{"record_empty", {"--record="}, "--record needs a value"},
-                      BadOptionCase{"flag_with_value", {"--headless=yes"}, "--headless takes no value"}),
+    ::testing::Values(
+        BadOptionCase{"screen_without_x", {"--screen", "1080"}, "--screen takes WxH"},
+        BadOptionCase{"screen_of_nothing", {"--screen", "0x100"}, "--screen takes WxH"},
+        BadOptionCase{"zoom_zero", {"--zoom", "0"}, "--zoom takes a positive number"},
+        BadOptionCase{"zoom_infinite_as_a_float", {"--zoom", "1e39"}, "--zoom takes a positive number"},
+        BadOptionCase{"zoom_zero_as_a_float", {"--zoom", "1e-46"}, "--zoom takes a positive number"},
+        BadOptionCase{"zoom_beyond_any_display", {"--zoom", "17"}, "from 0.05 to 16"},
+        BadOptionCase{"ads_unknown", {"--ads", "real"}, "--ads takes none or test"},
+        BadOptionCase{"banner_negative", {"--banner-height", "-5"}, "--banner-height"},
+        BadOptionCase{"seed_too_big", {"--seed", "4294967296"}, "--seed"},
+        BadOptionCase{"value_missing", {"--data"}, "--data needs a value"},
+        BadOptionCase{"unknown", {"--fullscreen"}, "unknown option --fullscreen"},
+        BadOptionCase{"screen_enormous", {"--screen", "2147483647x2147483647"}, "up to 8192"},
+        BadOptionCase{"screen_just_too_wide", {"--screen", "8193x100"}, "--screen takes WxH"},
+        BadOptionCase{"data_empty", {"--data", ""}, "--data needs a value, not an empty one"},
+        BadOptionCase{"script_empty", {"--script", ""}, "--script needs a value"},
+        BadOptionCase{"script_folder", {"--script", "/"}, "is a folder"},
+        BadOptionCase{"record_empty", {"--record="}, "--record needs a value"},
+        BadOptionCase{"flag_with_value", {"--headless=yes"}, "--headless takes no value"}),
     CaseName{});
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <set>
 
+using namespace salon;
+
 namespace gametest {
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "GameTestSupport.h"
 
-#include "state/Globals.h"
-#include "state/StoredSettings.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
+#include "state/Globals.h"
+#include "state/StoredSettings.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +18,8 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+using namespace salon;
 
 namespace gametest {
 namespace {

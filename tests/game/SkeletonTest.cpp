@@ -3,10 +3,12 @@
 
 #include "GameTestSupport.h"
 
-#include "state/StoredSettings.h"
 #include "common/GameLayer.h"
 #include "common/SceneFlow.h"
 #include "engine/io/Settings.h"
+#include "state/StoredSettings.h"
+
+using namespace salon;
 
 namespace gametest {
 namespace {

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace salon;
+
 namespace spatest {
 
 class SpaTest : public gametest::ActivityTest<SpaView> {

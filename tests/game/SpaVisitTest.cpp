@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+using namespace salon;
+
 using namespace spatest;
 using namespace spa;
 using ::testing::ElementsAre;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+using namespace salon;
+
 namespace gametest {
 
 template <class Player> class PlayedBy {

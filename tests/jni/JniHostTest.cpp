@@ -13,6 +13,8 @@
 
 #include <thread>
 
+using namespace salon;
+
 extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
 
 namespace {

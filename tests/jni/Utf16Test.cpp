@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace salon;
+
 namespace {
 
 // A text in UTF-8 and the UTF-16 it becomes.

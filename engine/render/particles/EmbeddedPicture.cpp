@@ -101,8 +101,8 @@ SDL_Surface* loadPictureFromMemory(std::string_view bytes, std::string* error, s
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return fail("too large a file");
     const std::optional<PictureFormat> format = pictureFormatOf(bytes);
     if (!format || (formats & formatSet(*format)) == 0)
-        return fail(format ? std::string("not read: it is a ") + pictureFormatName(*format) + " file, and only " +
-                                 formatList(formats) + " is read here"
+        return fail(format ? std::string("not read: it is a ") + pictureFormatName(*format) +
+                                 " file, and only " + formatList(formats) + " is read here"
                            : "not read: it is not a " + formatList(formats) + " file");
     const std::optional<PictureDimensions> d = readPictureDimensions(bytes);
     if (!d)
@@ -131,9 +131,15 @@ SDL_Surface* decodePictureBytes(std::string_view bytes, std::string* error) {
     if (rw) {
         // Never SDL_image's own guess: only the decoder whose header was checked may run.
         switch (*format) {
-        case PictureFormat::Png: s = IMG_LoadPNG_RW(rw); break;
-        case PictureFormat::Jpeg: s = IMG_LoadJPG_RW(rw); break;
-        case PictureFormat::Tiff: s = IMG_LoadTIF_RW(rw); break;
+        case PictureFormat::Png:
+            s = IMG_LoadPNG_RW(rw);
+            break;
+        case PictureFormat::Jpeg:
+            s = IMG_LoadJPG_RW(rw);
+            break;
+        case PictureFormat::Tiff:
+            s = IMG_LoadTIF_RW(rw);
+            break;
         }
         SDL_RWclose(rw);
     }

@@ -24,7 +24,8 @@ constexpr PictureFormats formatSet(PictureFormat f) {
 // Picture files among the art: PNG and JPEG.
 inline constexpr PictureFormats kArtFormats = formatSet(PictureFormat::Png) | formatSet(PictureFormat::Jpeg);
 // Pictures inside particle files: PNG and TIFF.
-inline constexpr PictureFormats kEmbeddedFormats = formatSet(PictureFormat::Png) | formatSet(PictureFormat::Tiff);
+inline constexpr PictureFormats kEmbeddedFormats =
+    formatSet(PictureFormat::Png) | formatSet(PictureFormat::Tiff);
 
 // A picture file held in memory, in one of `formats`, told by its own first bytes; the caller
 // frees the surface. Any other format, a header whose size cannot be read, and a header claiming
