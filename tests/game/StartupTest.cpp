@@ -117,8 +117,9 @@ TEST(FirstRun, ADamagedOrMissingMarkerNeverResetsWhatWasRead) {
         {"marker not a bool", "# salon settings v1\n" + played + "bool isFirstTime=yes\n", true},
         {"marker cut off", "# salon settings v1\n" + played + "bool isFirstT", true},
         {"marker an int", "# salon settings v1\n" + played + "int isFirstTime=0\n", int32_t{0}},
-        {"CR-only line ends", "# salon settings v1\rint UnlockLevel=5\rint NewOpenLevel=4\rbool remove_ads=true\r"
-                              "bool isFirstTime=true\r",
+        {"CR-only line ends",
+         "# salon settings v1\rint UnlockLevel=5\rint NewOpenLevel=4\rbool remove_ads=true\r"
+         "bool isFirstTime=true\r",
          true},
     };
     for (const Case& c : cases) {
@@ -216,15 +217,19 @@ namespace {
 TEST(StoredFiles, AWindowDestroyedFromOutsideEndsTheGameAsAQuitDoes) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "needs xvfb-run";
     engtest::TempDir dir;
-    const std::string script =
-        "SDL_VIDEODRIVER=x11 '" SALON_BINARY_DIR "/salon' --data '" + dir.file("data") +
-        "' --record rec.txt > stdout.txt 2> stderr.txt &\n"
-        // Once it plays: a window gone while the game starts is a start that failed.
-        "sleep 5; i=0; until '" SALON_DESTROY_WINDOW "' Glamorette; do i=$((i + 1)); [ $i -gt 300 ] && break; "
-        "sleep 0.1; done\n"
-        "wait $!; echo $? > status.txt\n";
+    const std::string script = "SDL_VIDEODRIVER=x11 '" SALON_BINARY_DIR "/salon' --data '" +
+                               dir.file("data") +
+                               "' --record rec.txt > stdout.txt 2> stderr.txt &\n"
+                               // Once it plays: a window gone while the game starts is a start that failed.
+                               "sleep 5; i=0; until '" SALON_DESTROY_WINDOW
+                               "' Glamorette; do i=$((i + 1)); [ $i -gt 300 ] && break; "
+                               "sleep 0.1; done\n"
+                               "wait $!; echo $? > status.txt\n";
     writeText(dir.file("run.sh"), script);
-    const std::string cmd = "cd '" + dir.str() + "' && timeout -k 5 120 xvfb-run -a sh run.sh";
+    // A display of its own (as the window tests take), never one another test's windows are on.
+    const std::string cmd = "cd '" + dir.str() +
+                            "' && timeout -k 5 120 sh '" SALON_SOURCE_DIR
+                            "/tests/window/with-xvfb.sh' sh run.sh";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::string log = readText(dir.file("stderr.txt"));
     EXPECT_EQ(readText(dir.file("status.txt")), "0\n") << log;

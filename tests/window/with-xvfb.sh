@@ -6,10 +6,20 @@
 set -eu
 fifo=$(mktemp -u /tmp/salon-xvfb-XXXXXX)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$fifo" > /dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null; rm -f "$fifo"' EXIT
-display=$(head -n 1 < "$fifo")
+server=
+trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -f "$fifo"' EXIT
+# Servers starting side by side can reach for the same free number at once, and the loser gives
+# up: it tries again.
+display=
+for attempt in 1 2 3 4 5; do
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$fifo" > /dev/null 2>&1 &
+  server=$!
+  display=$(head -n 1 < "$fifo")
+  [ -n "$display" ] && break
+  wait "$server" 2>/dev/null || true
+  server=
+  sleep "0.$attempt"
+done
 [ -n "$display" ] || { echo "the virtual X server did not start"; exit 1; }
 export DISPLAY=":$display"
 status=0
