@@ -95,6 +95,11 @@ key_text="$(compute_key)"
 key="$(echo "$key_text" | sha256sum | cut -c1-16)"
 dir="$cache_root/$key"
 if [ "$print_dir" = 1 ]; then echo "$dir"; exit 0; fi
+# One build at a time per machine: a second run (the test command beside web.sh, say) waits for
+# the first and then reuses what it built, instead of deleting it half-way.
+mkdir -p "$cache_root"
+exec 9>"$cache_root/.lock"
+flock 9
 if [ -f "$dir/done" ]; then
   echo "web dependencies: reusing $dir"
   echo "$dir"
