@@ -49,8 +49,32 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     storageRefused = true;
     console.warn('glamorette: the browser refused to store the progress (' + error + '); playing on without it');
   }
+  // IndexedDB writes land a moment later, so a reload right after a level opened could lose it:
+  // the settings file is also mirrored into localStorage, which writes before it returns, and the
+  // newer of the two copies is the one the game starts from.
+  var MIRROR = 'glamorette-settings';
+  function mirrorSettings() {
+    try {
+      var path = DATA + '/settings.txt';
+      var text = FS.readFile(path, { encoding: 'utf8' });
+      localStorage.setItem(MIRROR, JSON.stringify({ mtime: FS.stat(path).mtime.getTime(), text: text }));
+    } catch (e) { /* no file yet, or no localStorage: IndexedDB alone */ }
+  }
+  function restoreMirror() {
+    var saved = null;
+    try { saved = JSON.parse(localStorage.getItem(MIRROR) || 'null'); } catch (e) { saved = null; }
+    if (!saved || typeof saved.text !== 'string') return;
+    var path = DATA + '/settings.txt';
+    var stored = -1;
+    try { stored = FS.stat(path).mtime.getTime(); } catch (e) { stored = -1; }
+    if (saved.mtime <= stored) return;
+    FS.writeFile(path, saved.text);
+    persist();
+  }
+
   // One write to IndexedDB at a time; a change during one is sent right after it.
   function persist() {
+    mirrorSettings();
     if (storageRefused) return;
     if (syncing) { syncAgain = true; return; }
     syncing = true;
@@ -117,6 +141,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     addRunDependency('glamorette-storage');
     FS.syncfs(true, function (error) {
       if (error) refused(error);
+      restoreMirror();
       removeRunDependency('glamorette-storage');
     });
   });

@@ -219,10 +219,8 @@ def case_reload(a, site):
         print("UnlockLevel before the spa %s, in it %s" % (before, after), flush=True)
         if after != "2":
             fail("entering the spa did not open the bath (UnlockLevel %s)" % after)
-        # Written through: IndexedDB holds it within moments of the change, not at some later save.
-        if not b.wait_for('(async () => (await %s) === "2")()' % IDB_UNLOCK_LEVEL, timeout=3):
-            fail("IndexedDB did not get the opened bath within 3 s (it holds %s)" % b.evaluate(IDB_UNLOCK_LEVEL))
-        # In the middle of the spa: the page goes away and comes back.
+        # In the middle of the spa, at once, before IndexedDB's write can have landed: the page
+        # goes away and comes back.
         b.page("Page.reload")
         time.sleep(1)
         if not started(b):
@@ -233,6 +231,9 @@ def case_reload(a, site):
         print("UnlockLevel after the reload %s" % kept, flush=True)
         if kept != "2":
             fail("the reload lost the opened bath (UnlockLevel %s)" % kept)
+        # Written through: IndexedDB holds it within moments, not at some later save.
+        if not b.wait_for('(async () => (await %s) === "2")()' % IDB_UNLOCK_LEVEL, timeout=3):
+            fail("IndexedDB did not get the opened bath within 3 s (it holds %s)" % b.evaluate(IDB_UNLOCK_LEVEL))
         b.tap(*PLAY)
         b.wait_game(3)
         b.tap(*BRIDE)
