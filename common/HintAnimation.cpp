@@ -1,5 +1,6 @@
 #include "common/HintAnimation.h"
 
+#include "common/PressPulse.h"
 #include "common/SceneFlow.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
@@ -221,17 +222,11 @@ void HintAnimation::ShowUI() {
     menuButton->setVisible(true);
 }
 
-void HintAnimation::PressPulse(Node* button) {
-    const float sx = button->getScaleX(), sy = button->getScaleY();
-    button->runAction(act::sequence({act::scaleTo(0.2f, sx - 0.1f, sy - 0.1f), act::scaleTo(0.2f, sx, sy)}));
-}
-
 bool HintAnimation::onTouchBegan(Touch& touch) {
     touchPoint = toLayer(touch);
-    if (menuButton->getBoundingBox().containsPoint(touchPoint) &&
-        menuButton->getNumberOfRunningActions() == 0) {
+    if (menuButton->getBoundingBox().containsPoint(touchPoint) && !menuPressed_) {
         PlayEffect(kButtonSound);
-        PressPulse(menuButton);
+        PressPulse(menuButton, kPressStep, &menuPressed_);
         GoThroughLoading(screen::kLevels);
     } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
         DisableTouch();

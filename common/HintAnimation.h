@@ -82,7 +82,8 @@ class HintAnimation : public GameLayer {
   private:
     void StartHandLoop(bool backAgain, eng::Vec2 from, eng::Vec2 to, float rotation, float moveTime,
                        float delay);
-    static void PressPulse(eng::Node* button);
+    // The menu button takes no tap while its press pulses.
+    bool menuPressed_ = false;
 };
 
 } // namespace salon

@@ -1,6 +1,7 @@
 #include "makeover/LookActivity.h"
 
 #include "common/HintAnimation.h"
+#include "common/PressPulse.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
 #include "engine/actions/Actions.h"
@@ -81,7 +82,7 @@ void LookActivity::selectItem(ui::Button* button, int item, ui::TouchEventType e
     bool& pressed = itemPressed_[static_cast<size_t>(item)];
     if (event != ui::TouchEventType::Ended || !progress_.itemsReady || pressed) return;
     if (isUnlocked(progress_.list, item)) {
-        pressPulse(button, kItemPress, &pressed);
+        PressPulse(button, kItemPress, &pressed);
         const int shown = LookRecord::Toggle(progress_.slot, item);
         showItem(shown);
         if (shown != 0) {
@@ -205,18 +206,6 @@ void LookActivity::slideListAround(std::function<void()> reload) {
 
 bool LookActivity::hits(const Node* node, const Touch& touch) {
     return ui::insideContentRect(*node, touch.getLocation());
-}
-
-void LookActivity::pressPulse(Node* node, float seconds, bool* pressed) {
-    const float sx = node->getScaleX(), sy = node->getScaleY();
-    if (!pressed) {
-        node->runAction(
-            act::sequence({act::scaleTo(seconds, sx - 0.1f, sy - 0.1f), act::scaleTo(seconds, sx, sy)}));
-        return;
-    }
-    *pressed = true;
-    node->runAction(act::sequence({act::scaleTo(seconds, sx - 0.1f, sy - 0.1f), act::scaleTo(seconds, sx, sy),
-                                   act::call([pressed] { *pressed = false; })}));
 }
 
 void LookActivity::pulseForever(Node* node) {

@@ -108,8 +108,6 @@ class LookActivity : public ActivityLayer {
     void slideListAround(std::function<void()> reload);
     // Where a touch in this layer's coordinates hits `node` as drawn (a node at scale 0 is never hit).
     [[nodiscard]] static bool hits(const eng::Node* node, const eng::Touch& touch);
-    // The press of a button: down by 0.1 and back, `seconds` each way; `pressed` is on meanwhile.
-    static void pressPulse(eng::Node* node, float seconds, bool* pressed = nullptr);
     // Pulses for ever: down by 0.1 and back in 0.5 s each.
     static void pulseForever(eng::Node* node);
     // Share: the click, the press, a 2.5 s guard on the button, then the picture `capture` draws.

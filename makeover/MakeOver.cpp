@@ -1,6 +1,7 @@
 #include "makeover/MakeOver.h"
 
 #include "common/HintAnimation.h"
+#include "common/PressPulse.h"
 #include "common/SharePicture.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
@@ -156,7 +157,7 @@ void MakeOver::selectCategory(ui::Button* button, int category, ui::TouchEventTy
     PlayEffect("Tap Button New.mp3");
     progress_.list = category;
     progress_.slot = LookRecord::MakeupSlot(progress_.list);
-    pressPulse(button, kItemPress);
+    PressPulse(button, kItemPress);
     slideListAround([this] { reloadItems(); });
 }
 

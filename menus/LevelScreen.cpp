@@ -198,13 +198,13 @@ bool LevelScreen::onTouchBegan(Touch& touch) {
                 NextView();
             },
             kLeaveAfterHome, "Home");
-    } else if (hit(leftArrow) && leftArrow->getNumberOfRunningActions() == 0) {
+    } else if (hit(leftArrow) && !leftPressed_) {
         PlayEffect(kClick);
-        PressPulse(leftArrow);
+        PressPulse(leftArrow, kPressStep, &leftPressed_);
         pageView->scrollToPage(0, kArrowScrollTime);
-    } else if (hit(rightArrow) && rightArrow->getNumberOfRunningActions() == 0) {
+    } else if (hit(rightArrow) && !rightPressed_) {
         PlayEffect(kClick);
-        PressPulse(rightArrow);
+        PressPulse(rightArrow, kPressStep, &rightPressed_);
         pageView->scrollToPage(1, kArrowScrollTime);
     }
     return true;

@@ -54,6 +54,10 @@ class LevelScreen final : public GameLayer {
     void StartOpeningMotion();
     void AddPages();
     void AddLevels();
+
+    // An arrow takes no tap while its press pulses.
+    bool leftPressed_ = false;
+    bool rightPressed_ = false;
 };
 
 } // namespace salon

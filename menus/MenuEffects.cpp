@@ -7,19 +7,8 @@
 
 namespace salon {
 namespace {
-constexpr float kPulseStep = 0.2f;
-constexpr float kPulseDepth = 0.1f;
 constexpr int kBurstZ = 100000;
 } // namespace
-
-void PressPulse(eng::Node* button) {
-    const float sx = button->getScaleX();
-    const float sy = button->getScaleY();
-    button->runAction(eng::act::sequence({
-        eng::act::scaleTo(kPulseStep, sx - kPulseDepth, sy - kPulseDepth),
-        eng::act::scaleTo(kPulseStep, sx, sy),
-    }));
-}
 
 void AddToolDoneBurst(eng::Node* parent, eng::Vec2 position) {
     eng::Ptr<eng::ParticleEmitter> burst = eng::ParticleEmitter::create("ToolDone.plist");

@@ -1,7 +1,8 @@
 #pragma once
-// The small touches the menu screens share: the press pulse of a tapped button, the sparkle burst
-// of a choice, and web pages opened through the system.
+// The small touches the menu screens share: the sparkle burst of a choice and web pages opened
+// through the system (a tapped button's pulse is the kit's, common/PressPulse.h).
 
+#include "common/PressPulse.h"
 #include "engine/core/Geometry.h"
 
 #include <string>
@@ -11,8 +12,6 @@ class Node;
 }
 
 namespace salon {
-// Scales `button` to its scale minus 0.1 over 0.2 s and back over 0.2 s.
-void PressPulse(eng::Node* button);
 // A "ToolDone.plist" burst on `parent` above everything else there, gone once its last particle dies.
 void AddToolDoneBurst(eng::Node* parent, eng::Vec2 position);
 // Fire and forget; does nothing where the system offers no browser.

@@ -3,6 +3,7 @@
 #include "nails/NailArt.h"
 
 #include "common/HintAnimation.h"
+#include "common/PressPulse.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
 #include "engine/core/ClipNode.h"
@@ -179,7 +180,7 @@ bool NailArt::onTouchBegan(Touch& touch) {
     if (hit(pictures_.shapeButton, touchPoint)) {
         if (!shapePressed_) {
             PlayEffect(kClick);
-            ShortPressPulse(pictures_.shapeButton, &shapePressed_);
+            PressPulse(pictures_.shapeButton, kShortPressStep, &shapePressed_);
             reshape();
         }
         return true;
@@ -194,7 +195,7 @@ bool NailArt::onTouchBegan(Touch& touch) {
 
 void NailArt::nextLayerItem(size_t f) {
     PlayEffect(kClick);
-    ShortPressPulse(pictures_.toolButtons[f], &layerPressed_[f]);
+    PressPulse(pictures_.toolButtons[f], kShortPressStep, &layerPressed_[f]);
     const int slot = LookRecord::NailArtSlot(static_cast<int>(f) + 1);
     const int item = LookRecord::CycleItemNo(slot);
     Sprite* layer = pictures_.nailLayers[f];

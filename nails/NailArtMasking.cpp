@@ -3,6 +3,7 @@
 
 #include "nails/NailArt.h"
 
+#include "common/PressPulse.h"
 #include "common/SceneFlow.h"
 #include "common/Sound.h"
 #include "engine/core/Director.h"
@@ -47,7 +48,7 @@ void NailArt::finish() {
     // Nothing may change the nail between the snapshot and the cut, nor finish it twice.
     DisableTouch();
     PlayEffect(kClick);
-    ShortPressPulse(pictures_.finishButton);
+    PressPulse(pictures_.finishButton, kShortPressStep);
     snapshotNail();
     scheduleOnce(
         [this](float) {

@@ -3,6 +3,7 @@
 #include "nails/NailHand.h"
 
 #include "common/HintAnimation.h"
+#include "common/PressPulse.h"
 #include "common/SceneFlow.h"
 #include "common/SharePicture.h"
 #include "common/Sound.h"
@@ -140,7 +141,7 @@ bool NailHand::onTouchBegan(Touch& touch) {
         // The scene is on its way out: no second way out meanwhile.
         DisableTouch();
         PlayEffect(kClick);
-        ShortPressPulse(pictures_.fingerButton);
+        PressPulse(pictures_.fingerButton, kShortPressStep);
         scheduleOnce([](float) { ReplaceScene(NailArt::createScene()); }, kOpenAfterFingerButton,
                      "OpenNailArt");
         return true;
@@ -169,7 +170,7 @@ void NailHand::openNailArt() {
 void NailHand::nextAccessory(size_t k) {
     const AccessoryLook& look = kAccessories[k];
     PlayEffect(kClick);
-    ShortPressPulse(pictures_.accessoryButtons[k], &accessoryPressed_[k]);
+    PressPulse(pictures_.accessoryButtons[k], kShortPressStep, &accessoryPressed_[k]);
     const int item = LookRecord::CycleItemNo(look.slot);
     progress_.accessoryItems[k] = item;
     Sprite* worn = pictures_.accessories[k];

@@ -30,15 +30,6 @@ Backdrop BuildBackdrop(GameLayer* layer, eng::Node* under) {
     return made;
 }
 
-void ShortPressPulse(eng::Node* button, bool* pressed) {
-    const float sx = button->getScaleX(), sy = button->getScaleY();
-    if (pressed) *pressed = true;
-    button->runAction(eng::act::sequence({eng::act::scaleTo(0.1f, sx - 0.1f, sy - 0.1f),
-                                          eng::act::scaleTo(0.1f, sx, sy), eng::act::call([pressed] {
-                                              if (pressed) *pressed = false;
-                                          })}));
-}
-
 void ChoiceBurst(eng::Node* parent, eng::Vec2 at) {
     PlayEffect("ToolDone.mp3");
     eng::Ptr<eng::ParticleEmitter> burst = eng::ParticleEmitter::create("ToolDone.plist");

@@ -31,8 +31,6 @@ struct Backdrop {
 // the overlay on the layer; an empty overlay when its pictures cannot be made.
 Backdrop BuildBackdrop(GameLayer* layer, eng::Node* under = nullptr);
 
-// Scale down by 0.1 in 0.1 s and back in 0.1 s; `pressed` (where given) is on meanwhile.
-void ShortPressPulse(eng::Node* button, bool* pressed = nullptr);
 // "ToolDone.mp3" and a sparkle burst on `parent` at `at`, gone once it has played out.
 void ChoiceBurst(eng::Node* parent, eng::Vec2 at);
 

@@ -4,6 +4,7 @@
 
 #include "photo/PhotoShootView.h"
 
+#include "common/PressPulse.h"
 #include "common/SharePicture.h"
 #include "common/Sound.h"
 #include "common/SpriteHelpers.h"
@@ -25,17 +26,8 @@ constexpr float kCameraRest = 2.5f;
 constexpr float kPhotoScale = 0.48f;
 // The camera shows a touch dimmer while it rests after a photo.
 constexpr uint8_t kResting = 254;
-constexpr float kPressStep = 0.2f;
 
 } // namespace
-
-void PhotoShootView::pressPulse(Sprite* button, Press& press) {
-    const float sx = button->getScaleX(), sy = button->getScaleY();
-    press.running = true;
-    button->runAction(
-        act::sequence({act::scaleTo(kPressStep, sx - 0.1f, sy - 0.1f), act::scaleTo(kPressStep, sx, sy),
-                       act::call([&press] { press.running = false; })}));
-}
 
 bool PhotoShootView::onTouchBegan(Touch& touch) {
     GameLayer::onTouchBegan(touch);
@@ -46,17 +38,17 @@ bool PhotoShootView::onTouchBegan(Touch& touch) {
 
     if (progress_.viewing && !closePress_.running && p.closeButton->getBoundingBox().containsPoint(inFrame)) {
         PlayEffect(kButtonSound);
-        pressPulse(p.closeButton, closePress_);
+        PressPulse(p.closeButton, kPressStep, &closePress_.running);
         showFrame(false);
     } else if (progress_.viewing && !sharePress_.running &&
                p.shareButton->getBoundingBox().containsPoint(inFrame)) {
         PlayEffect(kButtonSound);
-        pressPulse(p.shareButton, sharePress_);
+        PressPulse(p.shareButton, kPressStep, &sharePress_.running);
         shareFrame();
     } else if (!progress_.viewing && !backgroundPress_.running &&
                p.bgButton->getBoundingBox().containsPoint(inLayer)) {
         PlayEffect(kButtonSound);
-        pressPulse(p.bgButton, backgroundPress_);
+        PressPulse(p.bgButton, kPressStep, &backgroundPress_.running);
         changeBackground();
     } else if (!progress_.viewing && progress_.cameraReady &&
                p.camera->getBoundingBox().containsPoint(inLayer)) {

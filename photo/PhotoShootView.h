@@ -72,7 +72,6 @@ class PhotoShootView final : public ActivityLayer {
     void shareFrame();
     // Viewing: the frame up, the camera and the background button away; shooting the other way.
     void showFrame(bool viewing);
-    void pressPulse(eng::Sprite* button, Press& press);
 
     Progress progress_;
     Pictures pictures_;
