@@ -5,20 +5,8 @@
 // stretched past its edge looks like.
 
 #include "tests/game/ActivityTestSupport.h"
+#include "tests/game/EveryScreen.h"
 
-#include "bath/BathView.h"
-#include "hair/HairPopup.h"
-#include "hair/HairSetup.h"
-#include "makeover/Dressup.h"
-#include "makeover/MakeOver.h"
-#include "menus/HomeScreen.h"
-#include "menus/LevelScreen.h"
-#include "menus/Loading.h"
-#include "menus/SelectionScreen.h"
-#include "nails/NailArt.h"
-#include "nails/NailHand.h"
-#include "photo/PhotoShootView.h"
-#include "spa/SpaView.h"
 #include "state/Globals.h"
 
 #include <algorithm>
@@ -30,35 +18,6 @@ using namespace salon;
 using namespace gametest;
 
 namespace {
-
-struct Shape {
-    std::string name;
-    eng::Size size;
-};
-
-struct Screen {
-    std::string name;
-    std::function<eng::Ptr<eng::Scene>()> create;
-};
-
-const std::vector<Screen>& screens() {
-    static const std::vector<Screen> all = {
-        {"HomeScreen", [] { return HomeScreen::createScene(); }},
-        {"SelectionScreen", [] { return SelectionScreen::createScene(); }},
-        {"LevelScreen", [] { return LevelScreen::createScene(); }},
-        {"Loading", [] { return Loading::createScene(); }},
-        {"SpaView", [] { return SpaView::createScene(); }},
-        {"BathView", [] { return BathView::createScene(); }},
-        {"MakeOver", [] { return MakeOver::createScene(); }},
-        {"HairPopup", [] { return HairPopup::createScene(); }},
-        {"HairSetup", [] { return HairSetup::createScene(); }},
-        {"NailHand", [] { return NailHand::createScene(); }},
-        {"NailArt", [] { return NailArt::createScene(); }},
-        {"Dressup", [] { return Dressup::createScene(); }},
-        {"PhotoShootView", [] { return PhotoShootView::createScene(); }},
-    };
-    return all;
-}
 
 // A band of the frame: `lines` lines (rows of a top or bottom band, columns of a side band), each
 // `length` pixels long, numbered from the frame's edge inwards.
@@ -133,7 +92,7 @@ TEST_P(BandSmear, EveryScreensFirstFrameShowsPictureInItsBands) {
     const int rowsBand = static_cast<int>(std::floor(shape.size.height * (1 - iScaleY) * 0.5f));
     const int columnsBand = static_cast<int>(std::floor(shape.size.width * (1 - iScaleX) * 0.5f));
     const std::string dir = shotDir("band_smear/" + shape.name);
-    for (const Screen& s : screens()) {
+    for (const Screen& s : EveryScreen()) {
         SCOPED_TRACE(s.name);
         SelectedLevel = 1;
         ReplaceScene(s.create());
@@ -154,9 +113,6 @@ TEST_P(BandSmear, EveryScreensFirstFrameShowsPictureInItsBands) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BandSmear,
-                         ::testing::Values(Shape{"phone", {640, 1136}}, Shape{"tall", {1080, 2340}},
-                                           Shape{"wide", {1536, 2048}}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(Shapes, BandSmear, ::testing::ValuesIn(kEveryShape), CaseName{});
 
 } // namespace

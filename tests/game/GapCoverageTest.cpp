@@ -2,20 +2,7 @@
 // drawn frame has no band of the clear colour (black) along any edge.
 
 #include "tests/game/ActivityTestSupport.h"
-
-#include "bath/BathView.h"
-#include "hair/HairPopup.h"
-#include "hair/HairSetup.h"
-#include "makeover/Dressup.h"
-#include "makeover/MakeOver.h"
-#include "menus/HomeScreen.h"
-#include "menus/LevelScreen.h"
-#include "menus/Loading.h"
-#include "menus/SelectionScreen.h"
-#include "nails/NailArt.h"
-#include "nails/NailHand.h"
-#include "photo/PhotoShootView.h"
-#include "spa/SpaView.h"
+#include "tests/game/EveryScreen.h"
 
 #include <functional>
 
@@ -24,35 +11,6 @@ using namespace salon;
 using namespace gametest;
 
 namespace {
-
-struct Shape {
-    std::string name;
-    eng::Size size;
-};
-
-struct Screen {
-    std::string name;
-    std::function<eng::Ptr<eng::Scene>()> create;
-};
-
-const std::vector<Screen>& screens() {
-    static const std::vector<Screen> all = {
-        {"HomeScreen", [] { return HomeScreen::createScene(); }},
-        {"SelectionScreen", [] { return SelectionScreen::createScene(); }},
-        {"LevelScreen", [] { return LevelScreen::createScene(); }},
-        {"Loading", [] { return Loading::createScene(); }},
-        {"SpaView", [] { return SpaView::createScene(); }},
-        {"BathView", [] { return BathView::createScene(); }},
-        {"MakeOver", [] { return MakeOver::createScene(); }},
-        {"HairPopup", [] { return HairPopup::createScene(); }},
-        {"HairSetup", [] { return HairSetup::createScene(); }},
-        {"NailHand", [] { return NailHand::createScene(); }},
-        {"NailArt", [] { return NailArt::createScene(); }},
-        {"Dressup", [] { return Dressup::createScene(); }},
-        {"PhotoShootView", [] { return PhotoShootView::createScene(); }},
-    };
-    return all;
-}
 
 // The longest run of clear-colour pixels along each edge line (top, bottom, left, right), as a
 // share of the edge's length.
@@ -86,7 +44,7 @@ TEST_P(GapCoverage, EveryScreensFirstFrameReachesEveryEdge) {
     SelectedChar = 1;
     const std::string dir = shotDir("gap_coverage/" + shape.name);
     constexpr std::array<const char*, 4> kEdges = {"top", "bottom", "left", "right"};
-    for (const Screen& s : screens()) {
+    for (const Screen& s : EveryScreen()) {
         SCOPED_TRACE(s.name);
         SelectedLevel = 1;
         ReplaceScene(s.create());
@@ -102,9 +60,6 @@ TEST_P(GapCoverage, EveryScreensFirstFrameReachesEveryEdge) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GapCoverage,
-                         ::testing::Values(Shape{"phone", {640, 1136}}, Shape{"tall", {1080, 2340}},
-                                           Shape{"wide", {1536, 2048}}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(Shapes, GapCoverage, ::testing::ValuesIn(kEveryShape), CaseName{});
 
 } // namespace
