@@ -96,7 +96,9 @@ void HomeScreen::SlideIn() {
     soundButton->runAction(elasticSlide(0.6f, {W, 0}));
     rateButton->runAction(elasticSlide(0.9f, {W, 0}));
     moreButton->runAction(elasticSlide(1.2f, {W, 0}));
-    shareButton->runAction(elasticSlide(1.5f, {W, 0}));
+    // The share button takes its first tap once it has slid in.
+    shareButton->runAction(
+        act::sequence({elasticSlide(1.5f, {W, 0}), act::call([this] { shareBlocked_ = false; })}));
     title->runAction(elasticSlide(0.3f, {0, -Director::get().getWinSize().height}));
 }
 
@@ -136,7 +138,7 @@ bool HomeScreen::onTouchBegan(Touch& touch) {
         PressPulse(moreButton);
         GrownUpGate::Ask(this, [] { OpenWebPage(links::kDeveloperPage); });
     } else if (hit(shareButton)) {
-        if (shareButton->getNumberOfRunningActions() == 0) SharePressed();
+        if (!shareBlocked_) SharePressed();
     } else if (hit(soundButton)) {
         PlayEffect(kClick);
         PressPulse(soundButton);
@@ -157,8 +159,10 @@ void HomeScreen::PlayPressed() {
 }
 
 void HomeScreen::SharePressed() {
-    // A plain wait on the button: while it runs, the button takes no second share.
-    shareButton->runAction(act::delay(kShareBlock));
+    // While the wait runs, the button takes no second share.
+    shareBlocked_ = true;
+    shareButton->runAction(
+        act::sequence({act::delay(kShareBlock), act::call([this] { shareBlocked_ = false; })}));
     PlayEffect(kClick);
     PressPulse(shareButton);
     // The picture shows the plain canvas, without the button column.

@@ -46,6 +46,9 @@ class HomeScreen final : public GameLayer {
     void PlayPressed();
     void SharePressed();
     void ToggleSound();
+
+    // True while the share button slides in and for a while after a share.
+    bool shareBlocked_ = true;
 };
 
 } // namespace salon
