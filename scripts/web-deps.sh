@@ -85,7 +85,8 @@ compute_key() {
   emver="$(dpkg-query -W -f='${Version}' emscripten)"
   parts="emscripten=$emver"
   for s in "${sources[@]}"; do parts+=" $s=$(source_version "$s")"; done
-  parts+=" script=$(sha256sum "$here/web-deps.sh" "$here/web-env.sh" | sha256sum | cut -c1-12)"
+  # The scripts by their contents, not where the checkout is: every clone shares one build.
+  parts+=" script=$(cat "$here/web-deps.sh" "$here/web-env.sh" | sha256sum | cut -c1-12)"
   echo "$parts"
 }
 
