@@ -134,27 +134,12 @@ void Dressup::reloadItems() {
 }
 
 Sprite* Dressup::changedBy(int tool) const {
+    if (tool < 1 || tool > kTools) return nullptr;
+    const Tool& row = kToolTable[static_cast<size_t>(tool)];
     const DressedBride& bride = dressup_.bride;
-    switch (tool) {
-    case 1:
-        return bride.face.layers[1];
-    case 2:
-        return bride.face.layers[9];
-    case 3:
-        return bride.garments[1];
-    case 4:
-        return bride.garments[2];
-    case 5:
-        return bride.garments[3];
-    case 6:
-        return bride.garments[7];
-    case 7:
-        return bride.garments[4];
-    case 8:
-        return bride.garments[5];
-    default:
-        return nullptr;
-    }
+    if (row.faceLayer > 0) return bride.face.layers[static_cast<size_t>(row.faceLayer)];
+    if (row.garment > 0) return bride.garments[static_cast<size_t>(row.garment)];
+    return nullptr;
 }
 
 void Dressup::showItem(int item) {

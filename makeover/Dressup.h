@@ -24,18 +24,21 @@ class Dressup final : public LookActivity {
         // Scale of the item pictures inside the item buttons.
         float thumbScale;
         eng::Vec2 burst;
+        // The bride's picture its items go on: a face layer or a garment (0: neither).
+        int faceLayer = 0;
+        int garment = 0;
     };
     static constexpr std::array<Tool, kTools + 1> kToolTable{{
-        {0, 0, {0, 0}},
-        {LookRecord::MakeupSlot(1), 0.1f, {315, 1005}},
-        {LookRecord::MakeupSlot(9), 0.35f, {315, 855}},
-        {LookRecord::GarmentSlot(1), 0.17f, {322, 619}},
-        {LookRecord::GarmentSlot(2), 0.25f, {317, 730}},
-        {LookRecord::GarmentSlot(3), 0.15f, {323, 491}},
-        {LookRecord::GarmentSlot(7), 0.7f, {312, 946}},
-        {LookRecord::GarmentSlot(4), 0.45f, {168, 524}},
-        {LookRecord::GarmentSlot(5), 0.45f, {328, 154}},
-        {LookRecord::GarmentSlot(6), 0.4f, {0, 0}},
+        {0, 0, {0, 0}, 0, 0},
+        {LookRecord::MakeupSlot(1), 0.1f, {315, 1005}, 1, 0},
+        {LookRecord::MakeupSlot(9), 0.35f, {315, 855}, 9, 0},
+        {LookRecord::GarmentSlot(1), 0.17f, {322, 619}, 0, 1},
+        {LookRecord::GarmentSlot(2), 0.25f, {317, 730}, 0, 2},
+        {LookRecord::GarmentSlot(3), 0.15f, {323, 491}, 0, 3},
+        {LookRecord::GarmentSlot(7), 0.7f, {312, 946}, 0, 7},
+        {LookRecord::GarmentSlot(4), 0.45f, {168, 524}, 0, 4},
+        {LookRecord::GarmentSlot(5), 0.45f, {328, 154}, 0, 5},
+        {LookRecord::GarmentSlot(6), 0.4f, {0, 0}, 0, 0},
     }};
 
     struct DressupPictures {

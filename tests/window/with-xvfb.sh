@@ -9,10 +9,11 @@ mkfifo "$fifo"
 server=
 trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -f "$fifo"' EXIT
 # Servers starting side by side can reach for the same free number at once, and the loser gives
-# up: it tries again.
+# up: it tries again. -noreset: a server that resets when its last client leaves refuses the next
+# one for a moment, which a test opening one window after another would meet.
 display=
 for attempt in 1 2 3 4 5; do
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$fifo" > /dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3> "$fifo" > /dev/null 2>&1 &
   server=$!
   display=$(head -n 1 < "$fifo")
   [ -n "$display" ] && break
