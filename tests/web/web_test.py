@@ -11,6 +11,9 @@ sees and what is kept. One case a run:
   quit    Escape asks the quit question on the home screen; No plays on, Yes ends the game and
           the page says so
   demo    ?demo plays the whole demo to its end with no console error
+  loading over a 10 Mbit/s link the first home frame comes after at most 4 MB; a screen whose
+          files are still on their way waits on the loading screen, its progress shown, and
+          comes when they are there; no stand-in anywhere
 
 web_test.py CASE --site DIR --salon PATH --work DIR
 """
@@ -81,10 +84,19 @@ def started(b, timeout=120):
     return b.wait_for('document.getElementById("status").style.display === "none"', timeout)
 
 
+def all_arrived(b, timeout=120):
+    """The asset packages that follow the first in the background are all there."""
+    return b.wait_for("Module.glamoretteAllArrived === true", timeout)
+
+
 def open_game(b, site, query="?seed=%d" % SEED):
     b.goto(site.url + query)
     if not started(b):
         fail("the game did not start in the page within 120 s (" + "; ".join(b.errors()[:3]) + ")")
+        return False
+    # The touches below go to screens whose files must be there, as the desktop's are.
+    if not all_arrived(b):
+        fail("the asset packages did not all arrive within 120 s")
         return False
     return True
 
@@ -223,7 +235,7 @@ def case_reload(a, site):
         # goes away and comes back.
         b.page("Page.reload")
         time.sleep(1)
-        if not started(b):
+        if not started(b) or not all_arrived(b):
             fail("the game did not start again after the reload")
             return
         b.wait_game(4)
@@ -355,6 +367,72 @@ def case_quit(a, site):
         b.close()
 
 
+def colour_share(b, shot, rgb, tolerance=12):
+    """The share of a screenshot's pixels within `tolerance` of `rgb` in every channel."""
+    return b.evaluate("""(async () => {
+      const i = new Image(); i.src = %s; await i.decode();
+      const c = document.createElement('canvas'); c.width = i.width; c.height = i.height;
+      const g = c.getContext('2d'); g.drawImage(i, 0, 0);
+      const d = g.getImageData(0, 0, i.width, i.height).data; const want = %s; let n = 0;
+      for (let k = 0; k < d.length; k += 4)
+        if (Math.abs(d[k] - want[0]) <= %d && Math.abs(d[k + 1] - want[1]) <= %d && Math.abs(d[k + 2] - want[2]) <= %d) ++n;
+      return n / (d.length / 4);
+    })()""" % (json.dumps("data:image/png;base64," + base64.b64encode(open(shot, "rb").read()).decode()),
+               json.dumps(list(rgb)), tolerance, tolerance, tolerance))
+
+
+FIRST_FRAME_BUDGET = 4_000_000  # bytes over the wire before the first home frame
+LOADING_PINK = (254, 181, 196)  # the loading screen's backdrop
+
+
+def case_loading(a, site):
+    b = cdp.Browser(W, H, 1.0)
+    try:
+        b.page("Network.enable")
+        b.page("Network.setCacheDisabled", cacheDisabled=True)
+        b.page("Network.emulateNetworkConditions", offline=False, latency=40,
+               downloadThroughput=10e6 / 8, uploadThroughput=10e6 / 8)
+        # The bride selection's package does not get through at first (a phone's link drops),
+        # so its files are still on their way when PLAY is tapped.
+        b.page("Network.setBlockedURLs", urls=["*/menus.*.pack"])
+        b.goto(site.url + "?seed=%d" % SEED)
+        if not b.wait_for("(Module.glamoretteFrames || 0) >= 1", timeout=120):
+            fail("no home frame within 120 s over 10 Mbit/s")
+            return
+        received = sum(e["params"].get("encodedDataLength", 0) for e in list(b._events)
+                       if e.get("method") == "Network.dataReceived")
+        print("bytes received by the first home frame: %d" % received, flush=True)
+        if received > FIRST_FRAME_BUDGET:
+            fail("the first home frame came after %d bytes, over %d" % (received, FIRST_FRAME_BUDGET))
+        b.wait_game(4)
+        b.screenshot(a.work + "/browser-loading-home.png")
+        b.tap(*PLAY)
+        b.wait_game(3)
+        shot = b.screenshot(a.work + "/browser-loading-waits.png")
+        pink = colour_share(b, shot, LOADING_PINK)
+        print("waiting: the loading screen's pink covers %.2f" % pink, flush=True)
+        if pink < 0.7:
+            fail("PLAY with the selection's files on their way did not wait on the loading screen")
+        if not any("menus" in t and "trying again" in t for _lvl, t in b.console):
+            fail("the page did not say the package failed and is tried again")
+        b.page("Network.setBlockedURLs", urls=[])
+        if not all_arrived(b):
+            fail("the packages did not all arrive once the link was back")
+            return
+        b.wait_game(2)
+        shot = b.screenshot(a.work + "/browser-loading-arrived.png")
+        pink = colour_share(b, shot, LOADING_PINK)
+        print("arrived: the loading screen's pink covers %.2f" % pink, flush=True)
+        if pink > 0.4:
+            fail("the bride selection did not come once its files had arrived")
+        stand_ins = [t for _lvl, t in b.console if "stand-in" in t or "no such" in t]
+        if stand_ins:
+            fail("stand-ins shown: " + " | ".join(stand_ins[:3]))
+        check_console(b)
+    finally:
+        b.close()
+
+
 def case_demo(a, site):
     b = cdp.Browser(W, H, 1.0)
     try:
@@ -375,7 +453,8 @@ def case_demo(a, site):
         b.close()
 
 
-CASES = {"quit": case_quit, "play": case_play, "reload": case_reload, "share": case_share, "phone": case_phone, "demo": case_demo}
+CASES = {"quit": case_quit, "play": case_play, "reload": case_reload, "share": case_share, "phone": case_phone, "demo": case_demo,
+         "loading": case_loading}
 
 
 def main():
