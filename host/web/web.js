@@ -30,6 +30,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     return args;
   }
 
+  // Frames one after another as fast as the page draws them, not at the display's pace (the
+  // tests' demo): the game plays the same, as its time is counted in frames.
+  Module.glamoretteUnpaced = query.has('unpaced');
+
   Module.canvas = document.getElementById('canvas');
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) {
@@ -270,7 +274,30 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     }, 400);
   });
 
+  // The browser's back gesture (or button) is the phone's back key. The page keeps an entry of
+  // its own in the history to catch it; browsers let back skip an entry made without a touch, so
+  // it is made (again) at the next touch, click or key.
+  var backArmed = false;
+  function armBack() {
+    if (backArmed) return;
+    backArmed = true;
+    history.pushState({ glamorette: 'back' }, '');
+  }
+  function catchBack() {
+    ['touchend', 'mouseup', 'keyup'].forEach(function (kind) {
+      document.addEventListener(kind, armBack, true);
+    });
+    window.addEventListener('popstate', function () {
+      backArmed = false;
+      // As the key itself comes: SDL reads the window's key events.
+      ['keydown', 'keyup'].forEach(function (type) {
+        window.dispatchEvent(new KeyboardEvent(type, { key: 'Escape', code: 'Escape', keyCode: 27, which: 27 }));
+      });
+    });
+  }
+
   Module.onRuntimeInitialized = function () {
+    catchBack();
     startedShape = screenSize();
     setInterval(function () { watchSettings(); offerShared(); }, 250);
     if (page.started) page.started();

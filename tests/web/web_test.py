@@ -8,8 +8,8 @@ sees and what is kept. One case a run:
   share   the home screen's share button downloads a PNG of the look
   phone   a phone-shaped (1080 x 2340 at device pixel ratio 3) and a tablet-shaped viewport
           show the game filling them, no black bands
-  quit    Escape asks the quit question on the home screen; No plays on, Yes ends the game and
-          the page says so
+  quit    Escape asks the quit question on the home screen; No plays on; the browser's back
+          asks it again; Yes ends the game and the page says so
   demo    ?demo plays the whole demo to its end with no console error
   loading over a 10 Mbit/s link the first home frame comes after at most 4 MB; a screen whose
           files are still on their way waits on the loading screen, its progress shown, and
@@ -355,8 +355,15 @@ def case_quit(a, site):
         b.wait_game(1.5)
         if b.evaluate('document.getElementById("ended").style.display') == "block":
             fail("answering No ended the game")
-        b.key()
+        # The browser's back (gesture or button) is the back key too, and leaves nothing.
+        page_before = b.evaluate("location.href")
+        b.evaluate("history.back()")
         b.wait_game(1.5)
+        b.screenshot(a.work + "/browser-quit-question-by-back.png")
+        if b.evaluate("location.href") != page_before:
+            fail("the browser's back left the game's page")
+        compare(b, a.work + "/browser-quit-question-by-back.png", a.work + "/browser-quit-question.png",
+                "the quit question asked by the browser's back")
         b.tap(*QUIT_YES)
         # A page cannot close its tab: the game ends and the page says so, offering a new game.
         if not b.wait_for('document.getElementById("ended").style.display === "block"', timeout=20):
@@ -434,9 +441,12 @@ def case_loading(a, site):
 
 
 def case_demo(a, site):
-    b = cdp.Browser(W, H, 1.0)
+    # Unpaced, the game's frames follow one another as fast as the page draws them: the same
+    # demo, frame for frame, in less than its 9 minutes of game time; a smaller phone gives
+    # the software rasteriser fewer pixels a frame.
+    b = cdp.Browser(360, 780, 1.0)
     try:
-        if not open_game(b, site, "?demo&seed=%d" % SEED):
+        if not open_game(b, site, "?demo&unpaced&seed=%d" % SEED):
             return
         ended = b.wait_for('document.getElementById("ended").style.display === "block"', timeout=1500, poll=1)
         if not ended:
