@@ -7,7 +7,7 @@ sees and what is kept. One case a run:
   reload  entering the spa opens the bath; a reload of the page keeps it open
   share   the home screen's share button downloads a PNG of the look
   phone   a phone-shaped (1080 x 2340 at device pixel ratio 3) and a tablet-shaped viewport
-          show the game filling them, no black bands
+          show the game filling them, no black bands; so does the phone turned on its side
   quit    Escape asks the quit question on the home screen; No plays on; the browser's back
           asks it again; Yes ends the game and the page says so
   demo    ?demo plays the whole demo to its end with no console error
@@ -115,7 +115,7 @@ def desktop_frames(salon, work, steps):
         fail("the desktop run failed (%d): %s" % (r.returncode, r.stderr[-500:]))
 
 
-def compare(b, browser_png, desktop_png, name):
+def difference(b, browser_png, desktop_png):
     """Mean difference and share of far-off pixels, computed in the page's own canvas."""
     def data_url(path):
         with open(path, "rb") as f:
@@ -137,7 +137,11 @@ def compare(b, browser_png, desktop_png, name):
       const n = p.length / 4;
       return {mean: sum / (n * 3), far: far / n};
     })()""" % (json.dumps(data_url(browser_png)), json.dumps(data_url(desktop_png)))
-    r = b.evaluate(js)
+    return b.evaluate(js)
+
+
+def compare(b, browser_png, desktop_png, name):
+    r = difference(b, browser_png, desktop_png)
     if "size" in r:
         fail("%s: the browser's frame is %dx%d, the desktop's %dx%d" % (name, *r["size"]))
         return
@@ -311,6 +315,28 @@ def case_share(a, site):
         b.close()
 
 
+def check_fills(b, a, name, w, h, scale):
+    """The canvas is the viewport in device pixels and its edges are the game's, no black bands."""
+    shot = b.screenshot("%s/browser-%s.png" % (a.work, name))
+    size = b.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
+    print("%s: canvas %s, screenshot %s" % (name, size, png_size(shot)), flush=True)
+    if size != [round(w * scale), round(h * scale)]:
+        fail("%s: the canvas is %s, not the viewport in device pixels" % (name, size))
+    # No black bands: the first and last rows and columns of the page are the game's.
+    bands = b.evaluate("""(async () => {
+      const i = new Image(); i.src = %s; await i.decode();
+      const c = document.createElement('canvas'); c.width = i.width; c.height = i.height;
+      const g = c.getContext('2d'); g.drawImage(i, 0, 0);
+      const dark = (x, y, w, h) => { const d = g.getImageData(x, y, w, h).data; let n = 0;
+        for (let k = 0; k < d.length; k += 4) if (d[k] + d[k + 1] + d[k + 2] < 30) ++n; return n / (d.length / 4); };
+      return [dark(0, 0, i.width, 4), dark(0, i.height - 4, i.width, 4), dark(0, 0, 4, i.height),
+              dark(i.width - 4, 0, 4, i.height)];
+    })()""" % json.dumps("data:image/png;base64," + base64.b64encode(open(shot, "rb").read()).decode()))
+    print("%s: dark share of the edges %s" % (name, bands), flush=True)
+    if max(bands) > 0.5:
+        fail("%s: black bands at the edges (%s)" % (name, bands))
+
+
 def case_phone(a, site):
     for name, w, h, scale in (("phone", 360, 780, 3.0), ("tablet", 800, 1280, 2.0)):
         b = cdp.Browser(w, h, scale)
@@ -318,24 +344,27 @@ def case_phone(a, site):
             if not open_game(b, site):
                 continue
             b.wait_game(4)
-            shot = b.screenshot("%s/browser-%s.png" % (a.work, name))
-            size = b.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
-            print("%s: canvas %s, screenshot %s" % (name, size, png_size(shot)), flush=True)
-            if size != [round(w * scale), round(h * scale)]:
-                fail("%s: the canvas is %s, not the viewport in device pixels" % (name, size))
-            # No black bands: the first and last rows and columns of the page are the game's.
-            bands = b.evaluate("""(async () => {
-              const i = new Image(); i.src = %s; await i.decode();
-              const c = document.createElement('canvas'); c.width = i.width; c.height = i.height;
-              const g = c.getContext('2d'); g.drawImage(i, 0, 0);
-              const dark = (x, y, w, h) => { const d = g.getImageData(x, y, w, h).data; let n = 0;
-                for (let k = 0; k < d.length; k += 4) if (d[k] + d[k + 1] + d[k + 2] < 30) ++n; return n / (d.length / 4); };
-              return [dark(0, 0, i.width, 4), dark(0, i.height - 4, i.width, 4), dark(0, 0, 4, i.height),
-                      dark(i.width - 4, 0, 4, i.height)];
-            })()""" % json.dumps("data:image/png;base64," + base64.b64encode(open(shot, "rb").read()).decode()))
-            print("%s: dark share of the edges %s" % (name, bands), flush=True)
-            if max(bands) > 0.5:
-                fail("%s: black bands at the edges (%s)" % (name, bands))
+            check_fills(b, a, name, w, h, scale)
+            if name == "phone":
+                # Turned on its side: the game lays itself out for the new shape, its progress
+                # kept (the level the home screen's PLAY leads to is stored, not shown here).
+                b.evaluate("window.glamoretteBeforeTurn = true")
+                b.page("Emulation.setDeviceMetricsOverride", width=h, height=w, deviceScaleFactor=scale, mobile=True)
+                if not b.wait_for("window.glamoretteBeforeTurn === undefined", timeout=30) or not started(b):
+                    fail("turning the phone did not lay the game out again")
+                    continue
+                b.wait_game(4)
+                # The game stands upright: at its widest shape (3:4) in the middle, the page's
+                # backdrop beside it, never its pictures stretched sideways nor black.
+                check_fills(b, a, "phone-turned", w * 3 / 4, w, scale)
+                # Touches land where the game is drawn: PLAY in the middle of the turned phone.
+                b.tap(330, 173)
+                b.wait_game(3)
+                after = b.screenshot(a.work + "/browser-phone-turned-play.png")
+                changed = difference(b, after, a.work + "/browser-phone-turned.png")
+                print("phone-turned: PLAY changed %.1f %% of the pixels" % (100 * changed.get("far", 0)), flush=True)
+                if changed.get("far", 0) < 0.02:
+                    fail("PLAY on the turned phone did nothing: see %s" % after)
             check_console(b)
         finally:
             b.close()
