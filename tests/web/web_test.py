@@ -11,6 +11,8 @@ sees and what is kept. One case a run:
   quit    Escape asks the quit question on the home screen; No plays on; the browser's back
           asks it again; Yes ends the game and the page says so
   demo    ?demo plays the whole demo to its end with no console error
+  extras  sound waits for the first touch; the mouse plays as a finger does; ?ads=test shows
+          the test network's banner, and the default shows none
   loading over a 10 Mbit/s link the first home frame comes after at most 4 MB; a screen whose
           files are still on their way waits on the loading screen, its progress shown, and
           comes when they are there; no stand-in anywhere
@@ -469,6 +471,75 @@ def case_loading(a, site):
         b.close()
 
 
+AUDIO_STATE = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+
+
+def click(b, x, y):
+    for kind in ("mousePressed", "mouseReleased"):
+        b.page("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", buttons=1 if kind == "mousePressed" else 0,
+               clickCount=1)
+        time.sleep(0.08)
+
+
+def case_extras(a, site):
+    # A computer's browser: a mouse and no touch screen.
+    b = cdp.Browser(W, H, 1.0, mobile=False, extra_args=["--autoplay-policy=document-user-activation-required"])
+    try:
+        if not open_game(b, site):
+            return
+        b.wait_game(4)
+        before_touch = b.evaluate(AUDIO_STATE)
+        home = b.screenshot(a.work + "/browser-extras-home.png")
+        click(b, *PLAY)
+        b.wait_game(3)
+        after_touch = b.evaluate(AUDIO_STATE)
+        print("sound before the first click: %s, after it: %s" % (before_touch, after_touch), flush=True)
+        if before_touch != "suspended":
+            fail("the sound was %s before any touch (browsers hold it until then)" % before_touch)
+        if after_touch != "running":
+            fail("the sound did not start at the first click (%s)" % after_touch)
+        clicked = b.screenshot(a.work + "/browser-extras-clicked.png")
+        changed = difference(b, clicked, home)
+        print("a click on PLAY changed %.1f %% of the pixels" % (100 * changed.get("far", 0)), flush=True)
+        if changed.get("far", 0) < 0.05:
+            fail("a mouse click on PLAY did nothing: see %s" % clicked)
+        check_console(b)
+    finally:
+        b.close()
+    # The banner of the test ad network along the top with ?ads=test, nothing there without.
+    bottoms = {}
+    for query in ("?seed=%d" % SEED, "?ads=test&seed=%d" % SEED):
+        b = cdp.Browser(W, H, 1.0)
+        try:
+            if not open_game(b, site, query):
+                return
+            b.wait_game(4)
+            bottoms[query] = b.screenshot(a.work + "/browser-extras-ads-%s.png" % ("test" if "ads" in query else "none"))
+            check_console(b)
+        finally:
+            b.close()
+    b = cdp.Browser(W, H, 1.0)
+    try:
+        b.goto("about:blank")
+        none_png, test_png = bottoms["?seed=%d" % SEED], bottoms["?ads=test&seed=%d" % SEED]
+        banner = b.evaluate("""(async () => {
+          const load = (src) => new Promise((ok) => { const i = new Image(); i.onload = () => ok(i); i.src = src; });
+          const [n, t] = [await load(%s), await load(%s)];
+          const rows = (img, y0, y1) => { const c = document.createElement('canvas'); c.width = img.width; c.height = img.height;
+            const g = c.getContext('2d'); g.drawImage(img, 0, 0); return g.getImageData(0, y0, img.width, y1 - y0).data; };
+          const far = (y0, y1) => { const p = rows(n, y0, y1), q = rows(t, y0, y1); let k = 0;
+            for (let i = 0; i < p.length; i += 4) if (Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]) > 96) ++k;
+            return k / (p.length / 4); };
+          return [far(0, 60), far(n.height / 3, n.height / 2)];
+        })()""" % (json.dumps("data:image/png;base64," + base64.b64encode(open(none_png, "rb").read()).decode()),
+                   json.dumps("data:image/png;base64," + base64.b64encode(open(test_png, "rb").read()).decode())))
+        print("?ads=test against no ads: top rows %.2f far off, the middle %.2f" % tuple(banner), flush=True)
+        if banner[0] < 0.3:
+            fail("?ads=test showed no banner along the top: see %s" % test_png)
+    finally:
+        b.close()
+
+
 def case_demo(a, site):
     # Unpaced, the game's frames follow one another as fast as the page draws them: the same
     # demo, frame for frame, in less than its 9 minutes of game time; a smaller phone gives
@@ -493,7 +564,7 @@ def case_demo(a, site):
 
 
 CASES = {"quit": case_quit, "play": case_play, "reload": case_reload, "share": case_share, "phone": case_phone, "demo": case_demo,
-         "loading": case_loading}
+         "loading": case_loading, "extras": case_extras}
 
 
 def main():
