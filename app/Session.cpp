@@ -266,9 +266,14 @@ void Session::shutDownScene() {
 }
 
 bool Session::finish() {
+    bool logged = true;
+    if (assetLog_) {
+        logged = assetLog_->write(options_.assetLogPath);
+        assetLog_.reset();
+    }
     std::string why;
     if (!input_ || eng::FileUtils::writeFileAtomically(options_.recordPath, input_->text(), &why))
-        return true;
+        return logged;
     eng::logLine("cannot write the recording \"" + options_.recordPath + "\": " + why);
     return false;
 }
@@ -306,6 +311,7 @@ int Session::run() {
         return kExitCannotStart;
     }
     eng::Director::get().getFileUtils().setRoots(assets.roots);
+    if (!options_.assetLogPath.empty()) assetLog_ = std::make_unique<AssetLog>(assets.roots);
     return options_.headless ? runHeadless() : runWindow();
 }
 

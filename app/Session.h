@@ -5,6 +5,7 @@
 
 #include "app/SalonApp.h"
 #include "autoplay/Demo.h"
+#include "session/AssetLog.h"
 #include "session/InputRecorder.h"
 #include "session/Options.h"
 #include "session/Script.h"
@@ -105,6 +106,7 @@ class Session final : private ScriptTarget {
     std::unique_ptr<InputRecorder> input_;
     bool endNoticed_ = false;
     std::unique_ptr<Demo> demo_;
+    std::unique_ptr<AssetLog> assetLog_;
 };
 
 } // namespace salon

@@ -40,7 +40,7 @@ emcmake cmake -S . -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TE
   -DSALON_WEB_DEPS="$deps" -DSALON_WEB_ASSETS="$out/native/assets" -DSALON_WEB_SITE="$out/site" >/dev/null
 cmake --build "$out/game" -j "$jobs"
 # Compressed copies beside the files, served to browsers that take gzip (host/web/serve.py).
-for f in "$out"/site/*.wasm "$out"/site/*.js "$out"/site/*.data; do
+for f in "$out"/site/*.wasm "$out"/site/*.js "$out"/site/*.json "$out"/site/*.pack; do
   [ "$f" -nt "$f.gz" ] && gzip -9 -k -f "$f"
 done
 echo "web.sh: the site is in $out/site ($(du -sh "$out/site" | cut -f1))"

@@ -72,6 +72,7 @@ std::string UsageText() {
            "  --seed N            seed every random draw, so a run repeats\n"
            "  --script FILE       play the commands in FILE ('-': standard input)\n"
            "  --record FILE       write the player's input as a script\n"
+           "  --asset-log FILE    write which asset files each screen looked up\n"
            "  --monkey N          with --headless: play N random taps, drags, back keys,\n"
            "                      app switches and ad events (after the script, if any);\n"
            "                      --seed repeats a run, and the seed is printed\n"
@@ -180,6 +181,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         } else if (arg == "--record") {
             if (!value(v)) return r;
             o.recordPath = v;
+        } else if (arg == "--asset-log") {
+            if (!value(v)) return r;
+            o.assetLogPath = v;
         } else {
             r.error = "unknown option " + arg;
         }

@@ -24,6 +24,8 @@ struct SalonOptions {
     // "-" reads standard input.
     std::string scriptPath;
     std::string recordPath;
+    // Where to write which asset files each screen looked up (session/AssetLog.h).
+    std::string assetLogPath;
     // Headless only: this many random commands (the monkey) after the script, if any.
     long monkeyEvents = 0;
     // The game plays itself from launch to a shared photo (autoplay/Demo.h), then ends.

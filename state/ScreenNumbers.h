@@ -21,6 +21,34 @@ enum Number : int32_t {
     kSelection = 100,
 };
 
+// The name of a screen's files, as the browser edition's page knows them (host/web/packages.json):
+// the sibling scenes (hair styling, nail art) are in their screen's.
+constexpr const char* FilesOf(Number number) {
+    switch (number) {
+    case kHome:
+        return "home";
+    case kLevels:
+        return "levels";
+    case kSpa:
+        return "spa";
+    case kBath:
+        return "bath";
+    case kMakeover:
+        return "makeover";
+    case kHair:
+        return "hair";
+    case kNails:
+        return "nails";
+    case kDressup:
+        return "dressup";
+    case kPhotoShoot:
+        return "photo";
+    case kSelection:
+        return "selection";
+    }
+    return "home";
+}
+
 // The activity screen of level 1 to 7.
 constexpr Number ActivityOfLevel(int level) {
     return static_cast<Number>(level + 1);

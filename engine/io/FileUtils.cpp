@@ -36,7 +36,10 @@ std::string FileUtils::fullPathFor(const std::string& name) const {
     // A resource name never climbs out of the folders it is looked up in.
     for (const auto& part : fs::path(name))
         if (part == "..") return {};
-    if (auto it = found_.find(name); it != found_.end()) return it->second;
+    if (auto it = found_.find(name); it != found_.end()) {
+        if (observer_) observer_(name, it->second);
+        return it->second;
+    }
     for (const auto& folder : folders_) {
         for (const auto& root : roots_) {
             fs::path p = fs::path(root);
@@ -46,6 +49,7 @@ std::string FileUtils::fullPathFor(const std::string& name) const {
             if (fs::is_regular_file(p, ec)) {
                 std::string s = p.string();
                 found_.emplace(name, s);
+                if (observer_) observer_(name, s);
                 return s;
             }
         }

@@ -6,6 +6,7 @@
 // stand-ins). The first file found wins.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -27,6 +28,10 @@ class FileUtils {
     // nothing, so lookups stay inside the folders.
     [[nodiscard]] std::string fullPathFor(const std::string& name) const;
     [[nodiscard]] bool exists(const std::string& name) const { return !fullPathFor(name).empty(); }
+    // Told of every resource a lookup found, with its full path: the browser edition's packages
+    // are checked against what each screen really opens (`salon --asset-log`).
+    using LookupObserver = std::function<void(const std::string& name, const std::string& path)>;
+    void setLookupObserver(LookupObserver observer) { observer_ = std::move(observer); }
 
     void setWritablePath(const std::string& dir);
     // Ends with '/'. Created on first use.
@@ -62,6 +67,7 @@ class FileUtils {
     std::vector<std::string> folders_{""};
     std::string writable_;
     mutable std::unordered_map<std::string, std::string> found_;
+    LookupObserver observer_;
 };
 
 } // namespace eng

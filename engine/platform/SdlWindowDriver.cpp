@@ -15,10 +15,16 @@
 #include <emscripten.h>
 
 // Hands the page back to the browser until its next display frame (or a tenth of a second,
-// when a hidden tab has none), so it draws, takes input and composes between game frames.
+// when a hidden tab has none), so it draws, takes input and composes between game frames. An
+// unpaced page (`?unpaced`, for the tests' demo) only lets the browser take its turn: game time
+// is frames, so the game plays the same, only sooner.
 EM_ASYNC_JS(void, salonWaitForDisplayFrame, (), {
     // Game frames so far, for the page's tests to wait in game time.
     Module.glamoretteFrames = (Module.glamoretteFrames || 0) + 1;
+    if (Module.glamoretteUnpaced) {
+        await new Promise(function(done) { setTimeout(done, 0); });
+        return;
+    }
     await new Promise(function(done) {
         var timer = setTimeout(done, 100);
         requestAnimationFrame(function() {

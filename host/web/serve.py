@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Serves the browser edition's site: the files as they are, or their .gz beside them to a
-browser that takes gzip, with the right types and caching (the page itself is always checked
-again; the rest is named by content and may be kept)."""
+browser that takes gzip, with the right types and caching (the page and the asset index are
+always checked again; the asset packages are named by their content and kept for good; the
+program may be kept an hour)."""
 import argparse
 import functools
 import http.server
@@ -13,7 +14,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
         ".js": "text/javascript",
-        ".data": "application/octet-stream",
+        ".pack": "application/octet-stream",
         ".json": "application/json",
     }
 
@@ -38,8 +39,11 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 
     def end_headers(self):
         name = self.path.split("?")[0]
-        if name.endswith("/") or name.endswith(".html"):
+        if name.endswith("/") or name.endswith(".html") or name.endswith("packages.json"):
             self.send_header("Cache-Control", "no-cache")
+        elif name.endswith(".pack"):
+            # Named by their content: a new build makes new names.
+            self.send_header("Cache-Control", "public, max-age=31536000, immutable")
         else:
             self.send_header("Cache-Control", "public, max-age=3600")
         super().end_headers()

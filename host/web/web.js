@@ -13,12 +13,26 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var SHARED = '/shared';
 
   // The game's screen is the viewport in device pixels, so it lays itself out for this very
-  // shape, as it does for a phone's screen.
-  function screenSize() {
+  // shape, as it does for a phone's screen. The game stands upright: a viewport wider than the
+  // widest screen it is drawn for (a tablet's 3:4) gets the game at that shape in its middle,
+  // the page's own backdrop beside it, rather than its pictures stretched sideways.
+  var WIDEST = 3 / 4;
+  function canvasBox() {
     var ratio = window.devicePixelRatio || 1;
-    var w = Math.max(1, Math.round(window.innerWidth * ratio));
-    var h = Math.max(1, Math.round(window.innerHeight * ratio));
-    return w + 'x' + h;
+    var cssW = window.innerWidth, cssH = window.innerHeight;
+    var w = Math.min(cssW, cssH * WIDEST);
+    return { left: (cssW - w) / 2, width: w, height: cssH,
+             pixelsW: Math.max(1, Math.round(w * ratio)), pixelsH: Math.max(1, Math.round(cssH * ratio)) };
+  }
+  function screenSize() {
+    var box = canvasBox();
+    return box.pixelsW + 'x' + box.pixelsH;
+  }
+  function placeCanvas() {
+    var box = canvasBox();
+    var root = document.documentElement.style;
+    root.setProperty('--game-left', box.left + 'px');
+    root.setProperty('--game-width', box.width + 'px');
   }
 
   function gameArguments() {
@@ -29,6 +43,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (seed !== null && /^[0-9]+$/.test(seed)) args.push('--seed', seed);
     return args;
   }
+
+  // Frames one after another as fast as the page draws them, not at the display's pace (the
+  // tests' demo): the game plays the same, as its time is counted in frames.
+  Module.glamoretteUnpaced = query.has('unpaced');
 
   Module.canvas = document.getElementById('canvas');
   Module.print = function (text) { console.log(text); };
@@ -129,7 +147,116 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     setTimeout(function () { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
   }
 
+  // The assets come in packages (host/web/pack_assets.py): the first before the game starts, the
+  // others one after another in the background. The game asks how far a screen's packages are
+  // (engine/platform/Arrivals.h) and waits on its loading screen until they are all there.
+  var ASSETS = '/assets';
+  var packages = [];
+  var packagesByName = {};
+  var screens = {};
+  function received(p) { return p.written ? p.bytes : Math.min(p.received, p.bytes - 1); }
+  Module.glamoretteArrived = function (group) {
+    var needs = screens[group];
+    if (!needs) return 1;
+    var have = 0, total = 0;
+    needs.forEach(function (name) {
+      var p = packagesByName[name];
+      if (!p) return;
+      have += received(p);
+      total += p.bytes;
+    });
+    return total > 0 ? have / total : 1;
+  };
+  Module.glamoretteAllArrived = false;
+
+  function writePackage(p, bytes) {
+    p.files.forEach(function (entry) {
+      var path = ASSETS + '/' + entry[0];
+      FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+      FS.writeFile(path, bytes.subarray(entry[1], entry[1] + entry[2]));
+    });
+    p.written = true;
+  }
+
+  // Fetches one package, counting its bytes as they come; a failed fetch is tried again a little
+  // later (a phone's link comes and goes), with one console line the first time.
+  function fetchPackage(p, onProgress) {
+    return fetch(p.url).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      if (!response.body || !response.body.getReader) {
+        return response.arrayBuffer().then(function (buffer) { return new Uint8Array(buffer); });
+      }
+      var reader = response.body.getReader();
+      var bytes = new Uint8Array(p.bytes);
+      var at = 0;
+      function more() {
+        return reader.read().then(function (chunk) {
+          if (chunk.done) return bytes.subarray(0, at);
+          if (at + chunk.value.length > bytes.length) {
+            var bigger = new Uint8Array(at + chunk.value.length);
+            bigger.set(bytes.subarray(0, at));
+            bytes = bigger;
+          }
+          bytes.set(chunk.value, at);
+          at += chunk.value.length;
+          p.received = at;
+          if (onProgress) onProgress(at, p.bytes);
+          return more();
+        });
+      }
+      return more();
+    }).then(function (bytes) {
+      if (bytes.length !== p.bytes) throw new Error('got ' + bytes.length + ' of ' + p.bytes + ' bytes');
+      writePackage(p, bytes);
+    }).catch(function (error) {
+      p.received = 0;
+      if (!p.warned) {
+        p.warned = true;
+        console.warn('glamorette: the package ' + p.url + ' did not arrive (' + error + '); trying again');
+      }
+      return new Promise(function (done) { setTimeout(done, 2000); }).then(function () {
+        return fetchPackage(p, onProgress);
+      });
+    });
+  }
+
+  function fetchTheRest() {
+    var next = packages.filter(function (p) { return !p.written; })[0];
+    if (!next) {
+      Module.glamoretteAllArrived = true;
+      return;
+    }
+    fetchPackage(next).then(fetchTheRest);
+  }
+
+  function fetchFirstPackage() {
+    addRunDependency('glamorette-assets');
+    function index() {
+      return fetch('packages.json', { cache: 'no-cache' }).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.json();
+      }).catch(function (error) {
+        console.warn('glamorette: the asset index did not arrive (' + error + '); trying again');
+        return new Promise(function (done) { setTimeout(done, 2000); }).then(index);
+      });
+    }
+    index().then(function (site) {
+      screens = site.screens || {};
+      packages = site.packages.map(function (p) {
+        var entry = { name: p.name, url: p.url, bytes: p.bytes, files: p.files, received: 0, written: false };
+        packagesByName[p.name] = entry;
+        return entry;
+      });
+      return fetchPackage(packages[0], function (done, total) {
+        if (page.progress) page.progress(done, total);
+      });
+    }).then(function () {
+      removeRunDependency('glamorette-assets');
+    });
+  }
+
   Module.preRun = Module.preRun || [];
+  Module.preRun.push(fetchFirstPackage);
   Module.preRun.push(function () {
     ENV.SDL_VIDEODRIVER = 'emscripten';
     ENV.DISPLAY = 'browser';
@@ -161,10 +288,36 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     }, 400);
   });
 
+  // The browser's back gesture (or button) is the phone's back key. The page keeps an entry of
+  // its own in the history to catch it; browsers let back skip an entry made without a touch, so
+  // it is made (again) at the next touch, click or key.
+  var backArmed = false;
+  function armBack() {
+    if (backArmed) return;
+    backArmed = true;
+    history.pushState({ glamorette: 'back' }, '');
+  }
+  function catchBack() {
+    ['touchend', 'mouseup', 'keyup'].forEach(function (kind) {
+      document.addEventListener(kind, armBack, true);
+    });
+    window.addEventListener('popstate', function () {
+      backArmed = false;
+      // As the key itself comes: SDL reads the window's key events.
+      ['keydown', 'keyup'].forEach(function (type) {
+        window.dispatchEvent(new KeyboardEvent(type, { key: 'Escape', code: 'Escape', keyCode: 27, which: 27 }));
+      });
+    });
+  }
+
   Module.onRuntimeInitialized = function () {
+    catchBack();
     startedShape = screenSize();
+    placeCanvas();
     setInterval(function () { watchSettings(); offerShared(); }, 250);
     if (page.started) page.started();
+    // The rest comes while the home screen plays.
+    setTimeout(fetchTheRest, 0);
     callMain(gameArguments());
   };
 

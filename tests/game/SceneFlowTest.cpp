@@ -1,12 +1,17 @@
-// Switching screens by number, NextView's detour through the ad loading screen, and the ad
-// loading screen's own timing, all in game time.
+// Switching screens by number, NextView's detour through the ad loading screen, the ad loading
+// screen's own timing, all in game time, and its wait for a screen's files still on their way.
 
 #include "GameTestSupport.h"
 
 #include "common/SceneFlow.h"
+#include "engine/platform/Arrivals.h"
 #include "engine/render/Label.h"
 #include "menus/Loading.h"
 #include "platform/AdHelper.h"
+
+#include <functional>
+#include <limits>
+#include <map>
 
 using namespace salon;
 
@@ -147,6 +152,79 @@ TEST_F(SceneFlow, LoadingCaptionCyclesItsDotsEveryThreeFramesAndHoldsStillInTheB
     // Runs out its 1.0 s and stays: 9 has no screen.
     frames(120);
     EXPECT_EQ(screen(), "Loading");
+}
+
+// Files on their way, as the browser edition's page reports them: a figure per group of files.
+class FilesOnTheirWay : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        eng::arrivals::setSource([this](const std::string& group) {
+            const auto it = arrived.find(group);
+            return it == arrived.end() ? 1.0f : it->second;
+        });
+    }
+    void TearDown() override {
+        eng::arrivals::setSource(nullptr);
+        FrameTest::TearDown();
+    }
+    // The loading screen's figure ("40%"), or empty where it shows none.
+    std::string shownProgress() {
+        nlohmann::json tree;
+        scene()->dump(tree);
+        std::string found;
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+            const std::string text = node.value("text", std::string());
+            if (node.value("class", "") == "Label" && !text.empty() && text.back() == '%') found = text;
+            for (const auto& c : node["children"])
+                walk(c);
+        };
+        walk(tree);
+        return found;
+    }
+    std::map<std::string, float> arrived;
+};
+
+TEST_F(FilesOnTheirWay, AScreenWaitsOnTheLoadingScreenShowingHowFarItsFilesAreThenComes) {
+    launch({640, 1136}, /*ads=*/false);
+    frames(1);
+    arrived["spa"] = 0.25f;
+    ReplaceNo = screen::kSpa;
+    ChangeView();
+    frames(1);
+    ASSERT_EQ(screen(), "Loading") << "no spa with stand-ins for files still on their way";
+    EXPECT_EQ(shownProgress(), "") << "its first second is the ad loading screen's as ever";
+    frames(70);
+    EXPECT_EQ(screen(), "Loading");
+    EXPECT_EQ(shownProgress(), "25%");
+    arrived["spa"] = 0.999f;
+    frames(7);
+    EXPECT_EQ(shownProgress(), "99%") << "never 100 % before everything is there";
+    EXPECT_EQ(screen(), "Loading");
+    arrived["spa"] = 1.0f;
+    frames(7);
+    EXPECT_EQ(screen(), "SpaView");
+}
+
+TEST_F(FilesOnTheirWay, OnlyTheNextScreensOwnFilesAreWaitedFor) {
+    launch({640, 1136}, /*ads=*/false);
+    frames(1);
+    arrived["bath"] = 0.0f;
+    ReplaceNo = screen::kLevels;
+    NextView();
+    frames(1);
+    EXPECT_EQ(screen(), "LevelScreen") << "the bath's files do not hold up the level map";
+
+    // A figure that is not a number (a broken page) counts as nothing arrived, never as all.
+    arrived["selection"] = std::numeric_limits<float>::quiet_NaN();
+    ReplaceNo = screen::kSelection;
+    NextView();
+    frames(90);
+    EXPECT_EQ(screen(), "Loading");
+    EXPECT_EQ(shownProgress(), "0%");
+    arrived["selection"] = 1.0f;
+    frames(7);
+    EXPECT_EQ(screen(), "SelectionScreen");
 }
 
 } // namespace

@@ -7,10 +7,15 @@ sees and what is kept. One case a run:
   reload  entering the spa opens the bath; a reload of the page keeps it open
   share   the home screen's share button downloads a PNG of the look
   phone   a phone-shaped (1080 x 2340 at device pixel ratio 3) and a tablet-shaped viewport
-          show the game filling them, no black bands
-  quit    Escape asks the quit question on the home screen; No plays on, Yes ends the game and
-          the page says so
+          show the game filling them, no black bands; so does the phone turned on its side
+  quit    Escape asks the quit question on the home screen; No plays on; the browser's back
+          asks it again; Yes ends the game and the page says so
   demo    ?demo plays the whole demo to its end with no console error
+  extras  sound waits for the first touch; the mouse plays as a finger does; ?ads=test shows
+          the test network's banner, and the default shows none
+  loading over a 10 Mbit/s link the first home frame comes after at most 4 MB; a screen whose
+          files are still on their way waits on the loading screen, its progress shown, and
+          comes when they are there; no stand-in anywhere
 
 web_test.py CASE --site DIR --salon PATH --work DIR
 """
@@ -81,10 +86,19 @@ def started(b, timeout=120):
     return b.wait_for('document.getElementById("status").style.display === "none"', timeout)
 
 
+def all_arrived(b, timeout=120):
+    """The asset packages that follow the first in the background are all there."""
+    return b.wait_for("Module.glamoretteAllArrived === true", timeout)
+
+
 def open_game(b, site, query="?seed=%d" % SEED):
     b.goto(site.url + query)
     if not started(b):
         fail("the game did not start in the page within 120 s (" + "; ".join(b.errors()[:3]) + ")")
+        return False
+    # The touches below go to screens whose files must be there, as the desktop's are.
+    if not all_arrived(b):
+        fail("the asset packages did not all arrive within 120 s")
         return False
     return True
 
@@ -103,7 +117,7 @@ def desktop_frames(salon, work, steps):
         fail("the desktop run failed (%d): %s" % (r.returncode, r.stderr[-500:]))
 
 
-def compare(b, browser_png, desktop_png, name):
+def difference(b, browser_png, desktop_png):
     """Mean difference and share of far-off pixels, computed in the page's own canvas."""
     def data_url(path):
         with open(path, "rb") as f:
@@ -125,7 +139,11 @@ def compare(b, browser_png, desktop_png, name):
       const n = p.length / 4;
       return {mean: sum / (n * 3), far: far / n};
     })()""" % (json.dumps(data_url(browser_png)), json.dumps(data_url(desktop_png)))
-    r = b.evaluate(js)
+    return b.evaluate(js)
+
+
+def compare(b, browser_png, desktop_png, name):
+    r = difference(b, browser_png, desktop_png)
     if "size" in r:
         fail("%s: the browser's frame is %dx%d, the desktop's %dx%d" % (name, *r["size"]))
         return
@@ -223,7 +241,7 @@ def case_reload(a, site):
         # goes away and comes back.
         b.page("Page.reload")
         time.sleep(1)
-        if not started(b):
+        if not started(b) or not all_arrived(b):
             fail("the game did not start again after the reload")
             return
         b.wait_game(4)
@@ -299,6 +317,28 @@ def case_share(a, site):
         b.close()
 
 
+def check_fills(b, a, name, w, h, scale):
+    """The canvas is the viewport in device pixels and its edges are the game's, no black bands."""
+    shot = b.screenshot("%s/browser-%s.png" % (a.work, name))
+    size = b.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
+    print("%s: canvas %s, screenshot %s" % (name, size, png_size(shot)), flush=True)
+    if size != [round(w * scale), round(h * scale)]:
+        fail("%s: the canvas is %s, not the viewport in device pixels" % (name, size))
+    # No black bands: the first and last rows and columns of the page are the game's.
+    bands = b.evaluate("""(async () => {
+      const i = new Image(); i.src = %s; await i.decode();
+      const c = document.createElement('canvas'); c.width = i.width; c.height = i.height;
+      const g = c.getContext('2d'); g.drawImage(i, 0, 0);
+      const dark = (x, y, w, h) => { const d = g.getImageData(x, y, w, h).data; let n = 0;
+        for (let k = 0; k < d.length; k += 4) if (d[k] + d[k + 1] + d[k + 2] < 30) ++n; return n / (d.length / 4); };
+      return [dark(0, 0, i.width, 4), dark(0, i.height - 4, i.width, 4), dark(0, 0, 4, i.height),
+              dark(i.width - 4, 0, 4, i.height)];
+    })()""" % json.dumps("data:image/png;base64," + base64.b64encode(open(shot, "rb").read()).decode()))
+    print("%s: dark share of the edges %s" % (name, bands), flush=True)
+    if max(bands) > 0.5:
+        fail("%s: black bands at the edges (%s)" % (name, bands))
+
+
 def case_phone(a, site):
     for name, w, h, scale in (("phone", 360, 780, 3.0), ("tablet", 800, 1280, 2.0)):
         b = cdp.Browser(w, h, scale)
@@ -306,24 +346,27 @@ def case_phone(a, site):
             if not open_game(b, site):
                 continue
             b.wait_game(4)
-            shot = b.screenshot("%s/browser-%s.png" % (a.work, name))
-            size = b.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
-            print("%s: canvas %s, screenshot %s" % (name, size, png_size(shot)), flush=True)
-            if size != [round(w * scale), round(h * scale)]:
-                fail("%s: the canvas is %s, not the viewport in device pixels" % (name, size))
-            # No black bands: the first and last rows and columns of the page are the game's.
-            bands = b.evaluate("""(async () => {
-              const i = new Image(); i.src = %s; await i.decode();
-              const c = document.createElement('canvas'); c.width = i.width; c.height = i.height;
-              const g = c.getContext('2d'); g.drawImage(i, 0, 0);
-              const dark = (x, y, w, h) => { const d = g.getImageData(x, y, w, h).data; let n = 0;
-                for (let k = 0; k < d.length; k += 4) if (d[k] + d[k + 1] + d[k + 2] < 30) ++n; return n / (d.length / 4); };
-              return [dark(0, 0, i.width, 4), dark(0, i.height - 4, i.width, 4), dark(0, 0, 4, i.height),
-                      dark(i.width - 4, 0, 4, i.height)];
-            })()""" % json.dumps("data:image/png;base64," + base64.b64encode(open(shot, "rb").read()).decode()))
-            print("%s: dark share of the edges %s" % (name, bands), flush=True)
-            if max(bands) > 0.5:
-                fail("%s: black bands at the edges (%s)" % (name, bands))
+            check_fills(b, a, name, w, h, scale)
+            if name == "phone":
+                # Turned on its side: the game lays itself out for the new shape, its progress
+                # kept (the level the home screen's PLAY leads to is stored, not shown here).
+                b.evaluate("window.glamoretteBeforeTurn = true")
+                b.page("Emulation.setDeviceMetricsOverride", width=h, height=w, deviceScaleFactor=scale, mobile=True)
+                if not b.wait_for("window.glamoretteBeforeTurn === undefined", timeout=30) or not started(b):
+                    fail("turning the phone did not lay the game out again")
+                    continue
+                b.wait_game(4)
+                # The game stands upright: at its widest shape (3:4) in the middle, the page's
+                # backdrop beside it, never its pictures stretched sideways nor black.
+                check_fills(b, a, "phone-turned", w * 3 / 4, w, scale)
+                # Touches land where the game is drawn: PLAY in the middle of the turned phone.
+                b.tap(330, 173)
+                b.wait_game(3)
+                after = b.screenshot(a.work + "/browser-phone-turned-play.png")
+                changed = difference(b, after, a.work + "/browser-phone-turned.png")
+                print("phone-turned: PLAY changed %.1f %% of the pixels" % (100 * changed.get("far", 0)), flush=True)
+                if changed.get("far", 0) < 0.02:
+                    fail("PLAY on the turned phone did nothing: see %s" % after)
             check_console(b)
         finally:
             b.close()
@@ -343,8 +386,15 @@ def case_quit(a, site):
         b.wait_game(1.5)
         if b.evaluate('document.getElementById("ended").style.display') == "block":
             fail("answering No ended the game")
-        b.key()
+        # The browser's back (gesture or button) is the back key too, and leaves nothing.
+        page_before = b.evaluate("location.href")
+        b.evaluate("history.back()")
         b.wait_game(1.5)
+        b.screenshot(a.work + "/browser-quit-question-by-back.png")
+        if b.evaluate("location.href") != page_before:
+            fail("the browser's back left the game's page")
+        compare(b, a.work + "/browser-quit-question-by-back.png", a.work + "/browser-quit-question.png",
+                "the quit question asked by the browser's back")
         b.tap(*QUIT_YES)
         # A page cannot close its tab: the game ends and the page says so, offering a new game.
         if not b.wait_for('document.getElementById("ended").style.display === "block"', timeout=20):
@@ -355,10 +405,148 @@ def case_quit(a, site):
         b.close()
 
 
-def case_demo(a, site):
+def colour_share(b, shot, rgb, tolerance=12):
+    """The share of a screenshot's pixels within `tolerance` of `rgb` in every channel."""
+    return b.evaluate("""(async () => {
+      const i = new Image(); i.src = %s; await i.decode();
+      const c = document.createElement('canvas'); c.width = i.width; c.height = i.height;
+      const g = c.getContext('2d'); g.drawImage(i, 0, 0);
+      const d = g.getImageData(0, 0, i.width, i.height).data; const want = %s; let n = 0;
+      for (let k = 0; k < d.length; k += 4)
+        if (Math.abs(d[k] - want[0]) <= %d && Math.abs(d[k + 1] - want[1]) <= %d && Math.abs(d[k + 2] - want[2]) <= %d) ++n;
+      return n / (d.length / 4);
+    })()""" % (json.dumps("data:image/png;base64," + base64.b64encode(open(shot, "rb").read()).decode()),
+               json.dumps(list(rgb)), tolerance, tolerance, tolerance))
+
+
+FIRST_FRAME_BUDGET = 4_000_000  # bytes over the wire before the first home frame
+LOADING_PINK = (254, 181, 196)  # the loading screen's backdrop
+
+
+def case_loading(a, site):
     b = cdp.Browser(W, H, 1.0)
     try:
-        if not open_game(b, site, "?demo&seed=%d" % SEED):
+        b.page("Network.enable")
+        b.page("Network.setCacheDisabled", cacheDisabled=True)
+        b.page("Network.emulateNetworkConditions", offline=False, latency=40,
+               downloadThroughput=10e6 / 8, uploadThroughput=10e6 / 8)
+        # The bride selection's package does not get through at first (a phone's link drops),
+        # so its files are still on their way when PLAY is tapped.
+        b.page("Network.setBlockedURLs", urls=["*/menus.*.pack"])
+        b.goto(site.url + "?seed=%d" % SEED)
+        if not b.wait_for("(Module.glamoretteFrames || 0) >= 1", timeout=120):
+            fail("no home frame within 120 s over 10 Mbit/s")
+            return
+        received = sum(e["params"].get("encodedDataLength", 0) for e in list(b._events)
+                       if e.get("method") == "Network.dataReceived")
+        print("bytes received by the first home frame: %d" % received, flush=True)
+        if received > FIRST_FRAME_BUDGET:
+            fail("the first home frame came after %d bytes, over %d" % (received, FIRST_FRAME_BUDGET))
+        b.wait_game(4)
+        b.screenshot(a.work + "/browser-loading-home.png")
+        b.tap(*PLAY)
+        b.wait_game(3)
+        shot = b.screenshot(a.work + "/browser-loading-waits.png")
+        pink = colour_share(b, shot, LOADING_PINK)
+        print("waiting: the loading screen's pink covers %.2f" % pink, flush=True)
+        if pink < 0.7:
+            fail("PLAY with the selection's files on their way did not wait on the loading screen")
+        if not any("menus" in t and "trying again" in t for _lvl, t in b.console):
+            fail("the page did not say the package failed and is tried again")
+        b.page("Network.setBlockedURLs", urls=[])
+        if not all_arrived(b):
+            fail("the packages did not all arrive once the link was back")
+            return
+        b.wait_game(2)
+        shot = b.screenshot(a.work + "/browser-loading-arrived.png")
+        pink = colour_share(b, shot, LOADING_PINK)
+        print("arrived: the loading screen's pink covers %.2f" % pink, flush=True)
+        if pink > 0.4:
+            fail("the bride selection did not come once its files had arrived")
+        stand_ins = [t for _lvl, t in b.console if "stand-in" in t or "no such" in t]
+        if stand_ins:
+            fail("stand-ins shown: " + " | ".join(stand_ins[:3]))
+        check_console(b)
+    finally:
+        b.close()
+
+
+AUDIO_STATE = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+
+
+def click(b, x, y):
+    for kind in ("mousePressed", "mouseReleased"):
+        b.page("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", buttons=1 if kind == "mousePressed" else 0,
+               clickCount=1)
+        time.sleep(0.08)
+
+
+def case_extras(a, site):
+    # A computer's browser: a mouse and no touch screen.
+    b = cdp.Browser(W, H, 1.0, mobile=False, extra_args=["--autoplay-policy=document-user-activation-required"])
+    try:
+        if not open_game(b, site):
+            return
+        b.wait_game(4)
+        before_touch = b.evaluate(AUDIO_STATE)
+        home = b.screenshot(a.work + "/browser-extras-home.png")
+        click(b, *PLAY)
+        b.wait_game(3)
+        after_touch = b.evaluate(AUDIO_STATE)
+        print("sound before the first click: %s, after it: %s" % (before_touch, after_touch), flush=True)
+        if before_touch != "suspended":
+            fail("the sound was %s before any touch (browsers hold it until then)" % before_touch)
+        if after_touch != "running":
+            fail("the sound did not start at the first click (%s)" % after_touch)
+        clicked = b.screenshot(a.work + "/browser-extras-clicked.png")
+        changed = difference(b, clicked, home)
+        print("a click on PLAY changed %.1f %% of the pixels" % (100 * changed.get("far", 0)), flush=True)
+        if changed.get("far", 0) < 0.05:
+            fail("a mouse click on PLAY did nothing: see %s" % clicked)
+        check_console(b)
+    finally:
+        b.close()
+    # The banner of the test ad network along the top with ?ads=test, nothing there without.
+    bottoms = {}
+    for query in ("?seed=%d" % SEED, "?ads=test&seed=%d" % SEED):
+        b = cdp.Browser(W, H, 1.0)
+        try:
+            if not open_game(b, site, query):
+                return
+            b.wait_game(4)
+            bottoms[query] = b.screenshot(a.work + "/browser-extras-ads-%s.png" % ("test" if "ads" in query else "none"))
+            check_console(b)
+        finally:
+            b.close()
+    b = cdp.Browser(W, H, 1.0)
+    try:
+        b.goto("about:blank")
+        none_png, test_png = bottoms["?seed=%d" % SEED], bottoms["?ads=test&seed=%d" % SEED]
+        banner = b.evaluate("""(async () => {
+          const load = (src) => new Promise((ok) => { const i = new Image(); i.onload = () => ok(i); i.src = src; });
+          const [n, t] = [await load(%s), await load(%s)];
+          const rows = (img, y0, y1) => { const c = document.createElement('canvas'); c.width = img.width; c.height = img.height;
+            const g = c.getContext('2d'); g.drawImage(img, 0, 0); return g.getImageData(0, y0, img.width, y1 - y0).data; };
+          const far = (y0, y1) => { const p = rows(n, y0, y1), q = rows(t, y0, y1); let k = 0;
+            for (let i = 0; i < p.length; i += 4) if (Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]) > 96) ++k;
+            return k / (p.length / 4); };
+          return [far(0, 60), far(n.height / 3, n.height / 2)];
+        })()""" % (json.dumps("data:image/png;base64," + base64.b64encode(open(none_png, "rb").read()).decode()),
+                   json.dumps("data:image/png;base64," + base64.b64encode(open(test_png, "rb").read()).decode())))
+        print("?ads=test against no ads: top rows %.2f far off, the middle %.2f" % tuple(banner), flush=True)
+        if banner[0] < 0.3:
+            fail("?ads=test showed no banner along the top: see %s" % test_png)
+    finally:
+        b.close()
+
+
+def case_demo(a, site):
+    # Unpaced, the game's frames follow one another as fast as the page draws them: the same
+    # demo, frame for frame, in less than its 9 minutes of game time; a smaller phone gives
+    # the software rasteriser fewer pixels a frame.
+    b = cdp.Browser(360, 780, 1.0)
+    try:
+        if not open_game(b, site, "?demo&unpaced&seed=%d" % SEED):
             return
         ended = b.wait_for('document.getElementById("ended").style.display === "block"', timeout=1500, poll=1)
         if not ended:
@@ -375,7 +563,8 @@ def case_demo(a, site):
         b.close()
 
 
-CASES = {"quit": case_quit, "play": case_play, "reload": case_reload, "share": case_share, "phone": case_phone, "demo": case_demo}
+CASES = {"quit": case_quit, "play": case_play, "reload": case_reload, "share": case_share, "phone": case_phone, "demo": case_demo,
+         "loading": case_loading, "extras": case_extras}
 
 
 def main():
