@@ -174,7 +174,7 @@ def stored(b):
 def case_play(a, site):
     # The same touches at the same game times on the desktop, its frames the reference.
     steps = ["wait 4", "shot %s/desktop-home.png" % a.work,
-             "tap %d %d" % PLAY, "wait 3", "shot %s/desktop-selection.png" % a.work,
+             "tap %d %d" % PLAY, "wait 5", "shot %s/desktop-selection.png" % a.work,
              "tap %d %d" % BRIDE, "wait 4", "shot %s/desktop-levels.png" % a.work,
              "tap %d %d" % SPA, "wait 5", "shot %s/desktop-spa.png" % a.work,
              "drag %d %d %d %d 1" % (RUB[0] + RUB[1]), "wait 2", "shot %s/desktop-spa-rubbed.png" % a.work]
@@ -186,8 +186,10 @@ def case_play(a, site):
         # Game time runs from the first frame: the page's own start-up comes before it.
         b.wait_game(4)
         b.screenshot(a.work + "/browser-home.png")
+        # The selection sweeps to its first bride for its first 1.1 s; a loaded machine hands a
+        # touch to the page some frames late, so the frame is taken well after the sweep.
         b.tap(*PLAY)
-        b.wait_game(3)
+        b.wait_game(5)
         b.screenshot(a.work + "/browser-selection.png")
         b.tap(*BRIDE)
         b.wait_game(4)
