@@ -11,8 +11,8 @@ sees and what is kept. One case a run:
   quit    Escape asks the quit question on the home screen; No plays on; the browser's back
           asks it again; Yes ends the game and the page says so
   demo    ?demo plays the whole demo to its end with no console error
-  extras  sound waits for the first touch; the mouse plays as a finger does; ?ads=test shows
-          the test network's banner, and the default shows none
+  extras  sound waits for the first touch; the mouse plays as a finger does; a hidden tab runs
+          no game frame; ?ads=test shows the test network's banner, and the default shows none
   loading over a 10 Mbit/s link the first home frame comes after at most 4 MB; a screen whose
           files are still on their way waits on the loading screen, its progress shown, and
           comes when they are there; no stand-in anywhere
@@ -473,6 +473,12 @@ def case_loading(a, site):
         b.close()
 
 
+# The tab hidden (true) or shown again (false), as the browser says it when the player switches
+# tabs or apps.
+VISIBILITY = """(() => { const hidden = %s;
+  Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+  Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+  document.dispatchEvent(new Event('visibilitychange')); return true; })()"""
 AUDIO_STATE = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
 
 
@@ -505,6 +511,18 @@ def case_extras(a, site):
         print("a click on PLAY changed %.1f %% of the pixels" % (100 * changed.get("far", 0)), flush=True)
         if changed.get("far", 0) < 0.05:
             fail("a mouse click on PLAY did nothing: see %s" % clicked)
+        # A hidden tab is the phone's app switch: no game frame runs (its timers and music wait)
+        # until the tab shows again.
+        b.evaluate(VISIBILITY % "true")
+        time.sleep(0.3)
+        hidden_at = b.evaluate("Module.glamoretteFrames")
+        time.sleep(1.5)
+        hidden_frames = b.evaluate("Module.glamoretteFrames") - hidden_at
+        b.evaluate(VISIBILITY % "false")
+        b.wait_game(0.5, timeout=30)
+        print("frames while the tab was hidden for 1.5 s: %d" % hidden_frames, flush=True)
+        if hidden_frames > 0:
+            fail("the game ran %d frames while its tab was hidden" % hidden_frames)
         check_console(b)
     finally:
         b.close()
