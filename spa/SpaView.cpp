@@ -29,6 +29,8 @@ constexpr int kProbeZ = -100;
 constexpr int kClockZ = 50;
 constexpr Color3B kRingRed{255, 0, 0};
 constexpr float kFirstHintDelay = 1.5f;
+// The tool shelf's height as the layout reckons it (the shared shelf's whole height).
+constexpr float kShelfDesignHeight = 400;
 
 Sprite* addPart(Node* parent, const std::string& file, Vec2 at) {
     return createSprite(parent, file, at);
@@ -179,8 +181,12 @@ void SpaView::buildWaterDrops() {
 }
 
 void SpaView::buildPanelAndTools() {
-    panel = addPart(this, "spa_panel.png", {0, 0});
-    const float h = panel->getContentSize().height;
+    // The spa's own shelf is taller than the one the other scenes share: it goes on below its
+    // design rows far enough for the tallest screen. It stands by those design rows, as the
+    // shared shelf does, and only the part down to the screen's bottom edge shows.
+    panel = addPart(this, "spa_toolshelf.png", {0, 0});
+    const float h = kShelfDesignHeight;
+    panel->setTextureRect({0, 0, 852, h});
     panel->setAnchorPoint({0.5f, 1});
     panel->setPosition(320, 205 + h / 2);
     // Reaches down to the physical bottom edge however tall the screen is.

@@ -13,12 +13,26 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var SHARED = '/shared';
 
   // The game's screen is the viewport in device pixels, so it lays itself out for this very
-  // shape, as it does for a phone's screen.
-  function screenSize() {
+  // shape, as it does for a phone's screen. The game stands upright: a viewport wider than the
+  // widest screen it is drawn for (a tablet's 3:4) gets the game at that shape in its middle,
+  // the page's own backdrop beside it, rather than its pictures stretched sideways.
+  var WIDEST = 3 / 4;
+  function canvasBox() {
     var ratio = window.devicePixelRatio || 1;
-    var w = Math.max(1, Math.round(window.innerWidth * ratio));
-    var h = Math.max(1, Math.round(window.innerHeight * ratio));
-    return w + 'x' + h;
+    var cssW = window.innerWidth, cssH = window.innerHeight;
+    var w = Math.min(cssW, cssH * WIDEST);
+    return { left: (cssW - w) / 2, width: w, height: cssH,
+             pixelsW: Math.max(1, Math.round(w * ratio)), pixelsH: Math.max(1, Math.round(cssH * ratio)) };
+  }
+  function screenSize() {
+    var box = canvasBox();
+    return box.pixelsW + 'x' + box.pixelsH;
+  }
+  function placeCanvas() {
+    var box = canvasBox();
+    var root = document.documentElement.style;
+    root.setProperty('--game-left', box.left + 'px');
+    root.setProperty('--game-width', box.width + 'px');
   }
 
   function gameArguments() {
@@ -299,6 +313,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   Module.onRuntimeInitialized = function () {
     catchBack();
     startedShape = screenSize();
+    placeCanvas();
     setInterval(function () { watchSettings(); offerShared(); }, 250);
     if (page.started) page.started();
     // The rest comes while the home screen plays.

@@ -65,13 +65,9 @@ struct KnownBand {
     const char* band;
     const char* reason;
 };
-constexpr std::array<KnownBand, 3> kKnownBands = {
+constexpr std::array<KnownBand, 2> kKnownBands = {
     KnownBand{"Loading", "top", "one flat colour over the whole screen by design: no picture to smear"},
     KnownBand{"Loading", "bottom", "one flat colour over the whole screen by design: no picture to smear"},
-    KnownBand{"SpaView", "bottom",
-              "the spa's shelf ends 5 points above the canvas bottom and the screen stretches its last "
-              "row down to the physical edge: only a taller shelf picture placed by its design height "
-              "would fill it"},
 };
 
 bool known(const std::string& screen, const std::string& band) {

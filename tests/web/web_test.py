@@ -7,10 +7,12 @@ sees and what is kept. One case a run:
   reload  entering the spa opens the bath; a reload of the page keeps it open
   share   the home screen's share button downloads a PNG of the look
   phone   a phone-shaped (1080 x 2340 at device pixel ratio 3) and a tablet-shaped viewport
-          show the game filling them, no black bands
+          show the game filling them, no black bands; so does the phone turned on its side
   quit    Escape asks the quit question on the home screen; No plays on; the browser's back
           asks it again; Yes ends the game and the page says so
   demo    ?demo plays the whole demo to its end with no console error
+  extras  sound waits for the first touch; the mouse plays as a finger does; a hidden tab runs
+          no game frame; ?ads=test shows the test network's banner, and the default shows none
   loading over a 10 Mbit/s link the first home frame comes after at most 4 MB; a screen whose
           files are still on their way waits on the loading screen, its progress shown, and
           comes when they are there; no stand-in anywhere
@@ -115,7 +117,7 @@ def desktop_frames(salon, work, steps):
         fail("the desktop run failed (%d): %s" % (r.returncode, r.stderr[-500:]))
 
 
-def compare(b, browser_png, desktop_png, name):
+def difference(b, browser_png, desktop_png):
     """Mean difference and share of far-off pixels, computed in the page's own canvas."""
     def data_url(path):
         with open(path, "rb") as f:
@@ -137,7 +139,11 @@ def compare(b, browser_png, desktop_png, name):
       const n = p.length / 4;
       return {mean: sum / (n * 3), far: far / n};
     })()""" % (json.dumps(data_url(browser_png)), json.dumps(data_url(desktop_png)))
-    r = b.evaluate(js)
+    return b.evaluate(js)
+
+
+def compare(b, browser_png, desktop_png, name):
+    r = difference(b, browser_png, desktop_png)
     if "size" in r:
         fail("%s: the browser's frame is %dx%d, the desktop's %dx%d" % (name, *r["size"]))
         return
@@ -168,7 +174,7 @@ def stored(b):
 def case_play(a, site):
     # The same touches at the same game times on the desktop, its frames the reference.
     steps = ["wait 4", "shot %s/desktop-home.png" % a.work,
-             "tap %d %d" % PLAY, "wait 3", "shot %s/desktop-selection.png" % a.work,
+             "tap %d %d" % PLAY, "wait 5", "shot %s/desktop-selection.png" % a.work,
              "tap %d %d" % BRIDE, "wait 4", "shot %s/desktop-levels.png" % a.work,
              "tap %d %d" % SPA, "wait 5", "shot %s/desktop-spa.png" % a.work,
              "drag %d %d %d %d 1" % (RUB[0] + RUB[1]), "wait 2", "shot %s/desktop-spa-rubbed.png" % a.work]
@@ -180,8 +186,10 @@ def case_play(a, site):
         # Game time runs from the first frame: the page's own start-up comes before it.
         b.wait_game(4)
         b.screenshot(a.work + "/browser-home.png")
+        # The selection sweeps to its first bride for its first 1.1 s; a loaded machine hands a
+        # touch to the page some frames late, so the frame is taken well after the sweep.
         b.tap(*PLAY)
-        b.wait_game(3)
+        b.wait_game(5)
         b.screenshot(a.work + "/browser-selection.png")
         b.tap(*BRIDE)
         b.wait_game(4)
@@ -311,6 +319,28 @@ def case_share(a, site):
         b.close()
 
 
+def check_fills(b, a, name, w, h, scale):
+    """The canvas is the viewport in device pixels and its edges are the game's, no black bands."""
+    shot = b.screenshot("%s/browser-%s.png" % (a.work, name))
+    size = b.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
+    print("%s: canvas %s, screenshot %s" % (name, size, png_size(shot)), flush=True)
+    if size != [round(w * scale), round(h * scale)]:
+        fail("%s: the canvas is %s, not the viewport in device pixels" % (name, size))
+    # No black bands: the first and last rows and columns of the page are the game's.
+    bands = b.evaluate("""(async () => {
+      const i = new Image(); i.src = %s; await i.decode();
+      const c = document.createElement('canvas'); c.width = i.width; c.height = i.height;
+      const g = c.getContext('2d'); g.drawImage(i, 0, 0);
+      const dark = (x, y, w, h) => { const d = g.getImageData(x, y, w, h).data; let n = 0;
+        for (let k = 0; k < d.length; k += 4) if (d[k] + d[k + 1] + d[k + 2] < 30) ++n; return n / (d.length / 4); };
+      return [dark(0, 0, i.width, 4), dark(0, i.height - 4, i.width, 4), dark(0, 0, 4, i.height),
+              dark(i.width - 4, 0, 4, i.height)];
+    })()""" % json.dumps("data:image/png;base64," + base64.b64encode(open(shot, "rb").read()).decode()))
+    print("%s: dark share of the edges %s" % (name, bands), flush=True)
+    if max(bands) > 0.5:
+        fail("%s: black bands at the edges (%s)" % (name, bands))
+
+
 def case_phone(a, site):
     for name, w, h, scale in (("phone", 360, 780, 3.0), ("tablet", 800, 1280, 2.0)):
         b = cdp.Browser(w, h, scale)
@@ -318,24 +348,27 @@ def case_phone(a, site):
             if not open_game(b, site):
                 continue
             b.wait_game(4)
-            shot = b.screenshot("%s/browser-%s.png" % (a.work, name))
-            size = b.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
-            print("%s: canvas %s, screenshot %s" % (name, size, png_size(shot)), flush=True)
-            if size != [round(w * scale), round(h * scale)]:
-                fail("%s: the canvas is %s, not the viewport in device pixels" % (name, size))
-            # No black bands: the first and last rows and columns of the page are the game's.
-            bands = b.evaluate("""(async () => {
-              const i = new Image(); i.src = %s; await i.decode();
-              const c = document.createElement('canvas'); c.width = i.width; c.height = i.height;
-              const g = c.getContext('2d'); g.drawImage(i, 0, 0);
-              const dark = (x, y, w, h) => { const d = g.getImageData(x, y, w, h).data; let n = 0;
-                for (let k = 0; k < d.length; k += 4) if (d[k] + d[k + 1] + d[k + 2] < 30) ++n; return n / (d.length / 4); };
-              return [dark(0, 0, i.width, 4), dark(0, i.height - 4, i.width, 4), dark(0, 0, 4, i.height),
-                      dark(i.width - 4, 0, 4, i.height)];
-            })()""" % json.dumps("data:image/png;base64," + base64.b64encode(open(shot, "rb").read()).decode()))
-            print("%s: dark share of the edges %s" % (name, bands), flush=True)
-            if max(bands) > 0.5:
-                fail("%s: black bands at the edges (%s)" % (name, bands))
+            check_fills(b, a, name, w, h, scale)
+            if name == "phone":
+                # Turned on its side: the game lays itself out for the new shape, its progress
+                # kept (the level the home screen's PLAY leads to is stored, not shown here).
+                b.evaluate("window.glamoretteBeforeTurn = true")
+                b.page("Emulation.setDeviceMetricsOverride", width=h, height=w, deviceScaleFactor=scale, mobile=True)
+                if not b.wait_for("window.glamoretteBeforeTurn === undefined", timeout=30) or not started(b):
+                    fail("turning the phone did not lay the game out again")
+                    continue
+                b.wait_game(4)
+                # The game stands upright: at its widest shape (3:4) in the middle, the page's
+                # backdrop beside it, never its pictures stretched sideways nor black.
+                check_fills(b, a, "phone-turned", w * 3 / 4, w, scale)
+                # Touches land where the game is drawn: PLAY in the middle of the turned phone.
+                b.tap(330, 173)
+                b.wait_game(3)
+                after = b.screenshot(a.work + "/browser-phone-turned-play.png")
+                changed = difference(b, after, a.work + "/browser-phone-turned.png")
+                print("phone-turned: PLAY changed %.1f %% of the pixels" % (100 * changed.get("far", 0)), flush=True)
+                if changed.get("far", 0) < 0.02:
+                    fail("PLAY on the turned phone did nothing: see %s" % after)
             check_console(b)
         finally:
             b.close()
@@ -440,6 +473,93 @@ def case_loading(a, site):
         b.close()
 
 
+# The tab hidden (true) or shown again (false), as the browser says it when the player switches
+# tabs or apps.
+VISIBILITY = """(() => { const hidden = %s;
+  Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+  Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+  document.dispatchEvent(new Event('visibilitychange')); return true; })()"""
+AUDIO_STATE = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+
+
+def click(b, x, y):
+    for kind in ("mousePressed", "mouseReleased"):
+        b.page("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", buttons=1 if kind == "mousePressed" else 0,
+               clickCount=1)
+        time.sleep(0.08)
+
+
+def case_extras(a, site):
+    # A computer's browser: a mouse and no touch screen.
+    b = cdp.Browser(W, H, 1.0, mobile=False, extra_args=["--autoplay-policy=document-user-activation-required"])
+    try:
+        if not open_game(b, site):
+            return
+        b.wait_game(4)
+        before_touch = b.evaluate(AUDIO_STATE)
+        home = b.screenshot(a.work + "/browser-extras-home.png")
+        click(b, *PLAY)
+        b.wait_game(3)
+        after_touch = b.evaluate(AUDIO_STATE)
+        print("sound before the first click: %s, after it: %s" % (before_touch, after_touch), flush=True)
+        if before_touch != "suspended":
+            fail("the sound was %s before any touch (browsers hold it until then)" % before_touch)
+        if after_touch != "running":
+            fail("the sound did not start at the first click (%s)" % after_touch)
+        clicked = b.screenshot(a.work + "/browser-extras-clicked.png")
+        changed = difference(b, clicked, home)
+        print("a click on PLAY changed %.1f %% of the pixels" % (100 * changed.get("far", 0)), flush=True)
+        if changed.get("far", 0) < 0.05:
+            fail("a mouse click on PLAY did nothing: see %s" % clicked)
+        # A hidden tab is the phone's app switch: no game frame runs (its timers and music wait)
+        # until the tab shows again.
+        b.evaluate(VISIBILITY % "true")
+        time.sleep(0.3)
+        hidden_at = b.evaluate("Module.glamoretteFrames")
+        time.sleep(1.5)
+        hidden_frames = b.evaluate("Module.glamoretteFrames") - hidden_at
+        b.evaluate(VISIBILITY % "false")
+        b.wait_game(0.5, timeout=30)
+        print("frames while the tab was hidden for 1.5 s: %d" % hidden_frames, flush=True)
+        if hidden_frames > 0:
+            fail("the game ran %d frames while its tab was hidden" % hidden_frames)
+        check_console(b)
+    finally:
+        b.close()
+    # The banner of the test ad network along the top with ?ads=test, nothing there without.
+    bottoms = {}
+    for query in ("?seed=%d" % SEED, "?ads=test&seed=%d" % SEED):
+        b = cdp.Browser(W, H, 1.0)
+        try:
+            if not open_game(b, site, query):
+                return
+            b.wait_game(4)
+            bottoms[query] = b.screenshot(a.work + "/browser-extras-ads-%s.png" % ("test" if "ads" in query else "none"))
+            check_console(b)
+        finally:
+            b.close()
+    b = cdp.Browser(W, H, 1.0)
+    try:
+        b.goto("about:blank")
+        none_png, test_png = bottoms["?seed=%d" % SEED], bottoms["?ads=test&seed=%d" % SEED]
+        banner = b.evaluate("""(async () => {
+          const load = (src) => new Promise((ok) => { const i = new Image(); i.onload = () => ok(i); i.src = src; });
+          const [n, t] = [await load(%s), await load(%s)];
+          const rows = (img, y0, y1) => { const c = document.createElement('canvas'); c.width = img.width; c.height = img.height;
+            const g = c.getContext('2d'); g.drawImage(img, 0, 0); return g.getImageData(0, y0, img.width, y1 - y0).data; };
+          const far = (y0, y1) => { const p = rows(n, y0, y1), q = rows(t, y0, y1); let k = 0;
+            for (let i = 0; i < p.length; i += 4) if (Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]) > 96) ++k;
+            return k / (p.length / 4); };
+          return [far(0, 60), far(n.height / 3, n.height / 2)];
+        })()""" % (json.dumps("data:image/png;base64," + base64.b64encode(open(none_png, "rb").read()).decode()),
+                   json.dumps("data:image/png;base64," + base64.b64encode(open(test_png, "rb").read()).decode())))
+        print("?ads=test against no ads: top rows %.2f far off, the middle %.2f" % tuple(banner), flush=True)
+        if banner[0] < 0.3:
+            fail("?ads=test showed no banner along the top: see %s" % test_png)
+    finally:
+        b.close()
+
+
 def case_demo(a, site):
     # Unpaced, the game's frames follow one another as fast as the page draws them: the same
     # demo, frame for frame, in less than its 9 minutes of game time; a smaller phone gives
@@ -464,7 +584,7 @@ def case_demo(a, site):
 
 
 CASES = {"quit": case_quit, "play": case_play, "reload": case_reload, "share": case_share, "phone": case_phone, "demo": case_demo,
-         "loading": case_loading}
+         "loading": case_loading, "extras": case_extras}
 
 
 def main():

@@ -209,10 +209,11 @@ void scene(cairo_t* cr, const std::string& s) {
         }
         // The dressing table below its top edge: drawer fronts with gold knobs, carried on into
         // the side and bottom bands (seen where no tool panel covers it, as behind the style picker).
+        // One column stands under the mirror, so every screen shape cuts the outer drawers alike.
         cairo_rectangle(cr, kLeft, kBottom, kFullW, 300 - kBottom);
         paintFlat(cr, hex("#FBE3EC"));
         for (double y : {186.0, 56.0, -74.0})
-            for (double x = -150; x < 780; x += 190) {
+            for (double x = 320 - 2 * 190; x < kRight + 85; x += 190) {
                 roundedRect(cr, x - 85, y - 50, 170, 100, 16);
                 paint(cr, hex("#F7D2E0"), 3);
                 roundedRect(cr, x - 70, y - 36, 140, 72, 10);

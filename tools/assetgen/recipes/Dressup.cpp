@@ -235,16 +235,45 @@ void lower(cairo_t* cr, int item) {
 }
 
 void backTrain(cairo_t* cr) {
-    // A long tulle train behind the lower part of outfit 2.
+    // The long back of outfit 2's skirt, seen from the front: it falls behind the legs to the
+    // floor and spreads there, so the legs stand in front of cloth that reaches the ground rather
+    // than of a hem hanging at the shins. Opaque satin: the meadow must not show through it.
+    const Rgba satin = hex("#FDFBFF"), lining = hex("#E6DDF3");
+    ellipsePath(cr, 321, 148, 220, 15);
+    paintFlat(cr, alpha(hex("#4A6B3A"), 0.16)); // its shadow on the floor
     cairo_new_path(cr);
-    cairo_move_to(cr, 280, 700);
-    cairo_curve_to(cr, 150, 600, 110, 400, 100, 250);
-    cairo_curve_to(cr, 250, 225, 400, 225, 545, 250);
-    cairo_curve_to(cr, 530, 400, 480, 600, 356, 700);
+    cairo_move_to(cr, 282, 700);
+    cairo_curve_to(cr, 170, 620, 120, 420, 108, 250);
+    cairo_curve_to(cr, 104, 200, 100, 170, 96, 150);
+    cairo_curve_to(cr, 220, 132, 420, 132, 546, 150);
+    cairo_curve_to(cr, 542, 170, 538, 200, 534, 250);
+    cairo_curve_to(cr, 522, 420, 472, 620, 356, 700);
     cairo_close_path(cr);
-    paintGradient(cr, alpha(pal::white, 0.95), alpha(hex("#EDE6F7"), 0.9), 700, 250, 3);
+    paintGradient(cr, satin, darker(satin, 0.94), 700, 140, 3);
+    // Where it shows between the legs and below the front hem, the inside of the back is in
+    // shade: that is what tells it lies behind her.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 200, 340);
+    cairo_curve_to(cr, 270, 360, 370, 360, 440, 340);
+    cairo_curve_to(cr, 470, 260, 500, 190, 520, 150);
+    cairo_curve_to(cr, 400, 138, 240, 138, 122, 150);
+    cairo_curve_to(cr, 142, 190, 172, 260, 200, 340);
+    cairo_close_path(cr);
+    paintGradient(cr, alpha(lining, 0.0), alpha(lining, 0.9), 345, 190, 0);
+    // Soft folds down to the floor and a lace edge along the hem.
+    for (double x : {150.0, 230.0, 412.0, 492.0}) {
+        cairo_move_to(cr, 321 + (x - 321) * 0.35, 640);
+        cairo_curve_to(cr, x - (x < 321 ? 10 : -10), 420, x, 260, x + (x < 321 ? -8 : 8), 150);
+        stroked(cr, alpha(darker(satin, 0.82), 0.55), 2);
+    }
+    for (int i = 0; i < 15; ++i) {
+        const double t = (i + 0.5) / 15, x = 106 + t * 430;
+        const double y = 150 - 16 * std::sin(t * M_PI) + 2;
+        cairo_arc(cr, x, y, 9, 0, 2 * M_PI);
+        paint(cr, alpha(pal::white, 0.95), 1.5);
+    }
     for (int i = 0; i < 12; ++i) {
-        starPath(cr, 140 + i * 32, 280 + (i % 3) * 40, 6, 2.5, 4);
+        starPath(cr, 140 + i * 32, 290 + (i % 3) * 40, 6, 2.5, 4);
         paintFlat(cr, alpha(pal::gold, 0.8));
     }
 }

@@ -78,17 +78,23 @@ void hand(Pic& p) {
 void panel(Pic& p) {
     cairo_t* cr = p.cr;
     const Rgba c = p.p.color("color", pal::lavender);
+    // A shelf the scene places by its design height and lets run on below the canvas (down to
+    // the bottom of the tallest screen) keeps its design rows exactly as the shorter shelf has
+    // them, and carries its inner board and its pattern on beyond them.
+    const double design = p.p.num("design", p.h);
+    const bool runsOn = design < p.h;
     // A long soft shelf: rounded top edge, pastel body, lace scallops and a few sparkles.
     // Edge to edge: the widest screen shows all of the picture's width, so no corner may leave
     // the wall showing beside the shelf.
     roundedRect(cr, -40, 20, p.w + 80, p.h + 40, 46);
-    paintGradient(cr, lighter(c, 0.35), c, 20, p.h, 5);
+    paintGradient(cr, lighter(c, 0.35), c, 20, design, 5);
     setColor(cr, alpha(pal::white, 0.8));
     for (double x = 30; x < p.w - 20; x += 44) {
         cairo_arc(cr, x, 26, 14, M_PI, 2 * M_PI);
         cairo_fill(cr);
     }
-    roundedRect(cr, 30, 60, p.w - 60, p.h - 60, 30);
+    // Running on, the inner board's lower corners lie below every screen's bottom edge.
+    roundedRect(cr, 30, 60, p.w - 60, (runsOn ? p.h + 40 : p.h) - 60, 30);
     paintFlat(cr, alpha(pal::white, 0.25));
     // Once the tools have gone the shelf is on show: the same quiet lattice of hearts and
     // sparkles as the walls, so it never reads as an empty block of colour.
@@ -103,7 +109,13 @@ void panel(Pic& p) {
         }
     Rng rng(5);
     for (int i = 0; i < 18; ++i) {
-        starPath(cr, rng.range(40, p.w - 40), rng.range(80, p.h - 20), 9, 3.5, 4);
+        starPath(cr, rng.range(40, p.w - 40), rng.range(80, design - 20), 9, 3.5, 4);
+        paintFlat(cr, alpha(pal::white, 0.6));
+    }
+    // The rows beyond the design get sparkles of their own, as many to the row as above.
+    Rng below(6);
+    for (int i = 0; i < static_cast<int>(18 * (p.h - design) / (design - 100)); ++i) {
+        starPath(cr, below.range(40, p.w - 40), below.range(design + 10, p.h - 10), 9, 3.5, 4);
         paintFlat(cr, alpha(pal::white, 0.6));
     }
 }
