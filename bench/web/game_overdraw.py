@@ -51,8 +51,12 @@ def _run(salon, work, script, data_dir):
 def _means(script):
     out = {}
     for screen, dumps in script.samples.items():
-        stats = [json.load(open(p))["stats"] for p in dumps]
-        scenes = {json.load(open(p))["scene"] for p in dumps}
+        read = []
+        for path in dumps:
+            with open(path) as f:
+                read.append(json.load(f))
+        stats = [d["stats"] for d in read]
+        scenes = {d["scene"] for d in read}
         out[screen] = {
             "overdraw": sum(s["overdraw"] for s in stats) / len(stats),
             # Pixels drawn into render textures (the nail art's cover), per screen pixel.
