@@ -626,7 +626,16 @@ void SdlRenderer::popClip() {
 
 void* SdlRenderer::createTextureHandle(SDL_Surface* surface) {
     if (!surface) return nullptr;
+    // Every picture goes up in the render targets' own format: SDL's GLES2 renderer (WebGL in
+    // the browser) picks its shader by the texture's format against the target's, and an RGB
+    // JPEG drawn into an RGBA render texture came out transparent, a PNG's alpha taken as opaque.
+    SDL_Surface* converted = nullptr;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        if (converted) surface = converted;
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
+    if (converted) SDL_FreeSurface(converted);
     if (!t) {
         logLine(std::string("cannot make a GPU texture of a ") + std::to_string(surface->w) + " x " +
                 std::to_string(surface->h) + " picture: " + SDL_GetError());

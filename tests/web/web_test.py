@@ -5,6 +5,7 @@ sees and what is kept. One case a run:
   play    home, bride selection, level map, the spa's first rub: each screen beside the desktop's
           headless frame after the same touches (tolerance below); no console error
   reload  entering the spa opens the bath; a reload of the page keeps it open
+  nails   the hand, the nail art and its first colour beside the desktop's frames
   share   the home screen's share button downloads a PNG of the look
   phone   a phone-shaped (1080 x 2340 at device pixel ratio 3) and a tablet-shaped viewport
           show the game filling them, no black bands; so does the phone turned on its side
@@ -103,14 +104,19 @@ def open_game(b, site, query="?seed=%d" % SEED):
     return True
 
 
-def desktop_frames(salon, work, steps):
-    """Plays `steps` (script lines) in the desktop's headless run; its shots go to work."""
+def desktop_frames(salon, work, steps, settings=None):
+    """Plays `steps` (script lines) in the desktop's headless run, from the stored `settings`
+    (the settings file's text) when given; its shots go to work."""
     script = os.path.join(work, "desktop.txt")
     with open(script, "w") as f:
         f.write("\n".join(steps) + "\n")
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     data = os.path.join(work, "desktop-data")
     shutil.rmtree(data, ignore_errors=True)
+    if settings is not None:
+        os.makedirs(data)
+        with open(os.path.join(data, "settings.txt"), "w") as f:
+            f.write(settings)
     r = subprocess.run([salon, "--headless", "--screen", "%dx%d" % (W, H), "--ads", "none", "--seed", str(SEED),
                         "--data", data, "--script", script], env=env, capture_output=True, text=True)
     if r.returncode != 0:
@@ -212,6 +218,52 @@ def case_play(a, site):
         b.screenshot(a.work + "/browser-spa-second-finger.png")
         # The second finger landed on the menu button: the spa must still be there.
         compare(b, a.work + "/browser-spa-second-finger.png", a.work + "/browser-spa-rubbed.png", "second finger")
+        check_console(b)
+    finally:
+        b.close()
+
+
+# The level map's second page, its nail level, the hand's button that opens the nail art, and
+# the nail art's colour button.
+NEXT_PAGE = (489, 577)
+NAILS_LEVEL = (140, 360)
+FINGER_BUTTON = (51, 134)
+NAIL_COLOUR = (485, 385)
+# A player who has done the four levels before the nails, as the game stores it.
+NAILS_OPEN = "# salon settings v1\nint NewOpenLevel=5\nint UnlockLevel=5\nbool isFirstTime=true\nbool remove_ads=false\n"
+
+
+def case_nails(a, site):
+    # The nail art draws its cover (the backdrop and the finger with the nail's hole) into a
+    # render texture: the frames beside the desktop's show that drawing, colour and all.
+    route = ((PLAY, 3), (BRIDE, 4), (NEXT_PAGE, 2), (NAILS_LEVEL, 5))
+    steps = ["wait 4"]
+    for point, pause in route:
+        steps += ["tap %d %d" % point, "wait %d" % pause]
+    steps += ["shot %s/desktop-hand.png" % a.work, "tap %d %d" % FINGER_BUTTON, "wait 4",
+              "shot %s/desktop-nail-art.png" % a.work, "tap %d %d" % NAIL_COLOUR, "wait 2",
+              "shot %s/desktop-nail-coloured.png" % a.work]
+    desktop_frames(a.salon, a.work, steps, settings=NAILS_OPEN)
+    b = cdp.Browser(W, H, 1.0)
+    try:
+        # The page starts from the newer of IndexedDB's copy and its localStorage mirror.
+        b.page("Page.addScriptToEvaluateOnNewDocument", source="localStorage.setItem('glamorette-settings', %s)" % (
+            json.dumps(json.dumps({"mtime": int(time.time() * 1000), "text": NAILS_OPEN}))))
+        if not open_game(b, site):
+            return
+        b.wait_game(4)
+        for point, pause in route:
+            b.tap(*point)
+            b.wait_game(pause)
+        b.screenshot(a.work + "/browser-hand.png")
+        b.tap(*FINGER_BUTTON)
+        b.wait_game(4)
+        b.screenshot(a.work + "/browser-nail-art.png")
+        b.tap(*NAIL_COLOUR)
+        b.wait_game(2)
+        b.screenshot(a.work + "/browser-nail-coloured.png")
+        for name in ("hand", "nail-art", "nail-coloured"):
+            compare(b, "%s/browser-%s.png" % (a.work, name), "%s/desktop-%s.png" % (a.work, name), name)
         check_console(b)
     finally:
         b.close()
@@ -584,7 +636,7 @@ def case_demo(a, site):
 
 
 CASES = {"quit": case_quit, "play": case_play, "reload": case_reload, "share": case_share, "phone": case_phone, "demo": case_demo,
-         "loading": case_loading, "extras": case_extras}
+         "loading": case_loading, "extras": case_extras, "nails": case_nails}
 
 
 def main():
