@@ -123,19 +123,30 @@ def desktop_frames(salon, work, steps, settings=None):
         fail("the desktop run failed (%d): %s" % (r.returncode, r.stderr[-500:]))
 
 
-def difference(b, browser_png, desktop_png):
-    """Mean difference and share of far-off pixels, computed in the page's own canvas."""
-    def data_url(path):
-        with open(path, "rb") as f:
-            return "data:image/png;base64," + base64.b64encode(f.read()).decode()
-    js = """(async () => {
-      const load = (src) => new Promise((ok, no) => { const i = new Image(); i.onload = () => ok(i);
-        i.onerror = no; i.src = src; });
+def png_url(path):
+    with open(path, "rb") as f:
+        return "data:image/png;base64," + base64.b64encode(f.read()).decode()
+
+
+# Reading pictures back in the page: `load` a data URL, then the RGBA `pixels` of a rectangle.
+PICTURE_JS = """
+  const load = (src) => new Promise((ok, no) => { const i = new Image(); i.onload = () => ok(i);
+    i.onerror = no; i.src = src; });
+  const pixels = (img, x = 0, y = 0, w = img.width, h = img.height) => { const c = document.createElement('canvas');
+    c.width = img.width; c.height = img.height; const g = c.getContext('2d'); g.drawImage(img, 0, 0);
+    return g.getImageData(x, y, w, h).data; };
+"""
+
+
+def difference(b, browser_png, desktop_png, rows=None):
+    """Mean difference and share of far-off pixels (over all rows, or rows y0 to y1), computed
+    in the page's own canvas."""
+    y0, y1 = rows if rows else (0, -1)
+    js = "(async () => {" + PICTURE_JS + """
       const [a, d] = [await load(%s), await load(%s)];
       if (a.width !== d.width || a.height !== d.height) return {size: [a.width, a.height, d.width, d.height]};
-      const px = (img) => { const c = document.createElement('canvas'); c.width = img.width; c.height = img.height;
-        const g = c.getContext('2d'); g.drawImage(img, 0, 0); return g.getImageData(0, 0, img.width, img.height).data; };
-      const p = px(a), q = px(d);
+      const y0 = %d, y1 = %d < 0 ? a.height : %d;
+      const p = pixels(a, 0, y0, a.width, y1 - y0), q = pixels(d, 0, y0, a.width, y1 - y0);
       let sum = 0, far = 0;
       for (let i = 0; i < p.length; i += 4) {
         let worst = 0;
@@ -144,7 +155,7 @@ def difference(b, browser_png, desktop_png):
       }
       const n = p.length / 4;
       return {mean: sum / (n * 3), far: far / n};
-    })()""" % (json.dumps(data_url(browser_png)), json.dumps(data_url(desktop_png)))
+    })()""" % (json.dumps(png_url(browser_png)), json.dumps(png_url(desktop_png)), y0, y1, y1)
     return b.evaluate(js)
 
 
@@ -379,15 +390,13 @@ def check_fills(b, a, name, w, h, scale):
     if size != [round(w * scale), round(h * scale)]:
         fail("%s: the canvas is %s, not the viewport in device pixels" % (name, size))
     # No black bands: the first and last rows and columns of the page are the game's.
-    bands = b.evaluate("""(async () => {
-      const i = new Image(); i.src = %s; await i.decode();
-      const c = document.createElement('canvas'); c.width = i.width; c.height = i.height;
-      const g = c.getContext('2d'); g.drawImage(i, 0, 0);
-      const dark = (x, y, w, h) => { const d = g.getImageData(x, y, w, h).data; let n = 0;
+    bands = b.evaluate("(async () => {" + PICTURE_JS + """
+      const i = await load(%s);
+      const dark = (x, y, w, h) => { const d = pixels(i, x, y, w, h); let n = 0;
         for (let k = 0; k < d.length; k += 4) if (d[k] + d[k + 1] + d[k + 2] < 30) ++n; return n / (d.length / 4); };
       return [dark(0, 0, i.width, 4), dark(0, i.height - 4, i.width, 4), dark(0, 0, 4, i.height),
               dark(i.width - 4, 0, 4, i.height)];
-    })()""" % json.dumps("data:image/png;base64," + base64.b64encode(open(shot, "rb").read()).decode()))
+    })()""" % json.dumps(png_url(shot)))
     print("%s: dark share of the edges %s" % (name, bands), flush=True)
     if max(bands) > 0.5:
         fail("%s: black bands at the edges (%s)" % (name, bands))
@@ -461,16 +470,12 @@ def case_quit(a, site):
 
 def colour_share(b, shot, rgb, tolerance=12):
     """The share of a screenshot's pixels within `tolerance` of `rgb` in every channel."""
-    return b.evaluate("""(async () => {
-      const i = new Image(); i.src = %s; await i.decode();
-      const c = document.createElement('canvas'); c.width = i.width; c.height = i.height;
-      const g = c.getContext('2d'); g.drawImage(i, 0, 0);
-      const d = g.getImageData(0, 0, i.width, i.height).data; const want = %s; let n = 0;
+    return b.evaluate("(async () => {" + PICTURE_JS + """
+      const d = pixels(await load(%s)); const want = %s; let n = 0;
       for (let k = 0; k < d.length; k += 4)
         if (Math.abs(d[k] - want[0]) <= %d && Math.abs(d[k + 1] - want[1]) <= %d && Math.abs(d[k + 2] - want[2]) <= %d) ++n;
       return n / (d.length / 4);
-    })()""" % (json.dumps("data:image/png;base64," + base64.b64encode(open(shot, "rb").read()).decode()),
-               json.dumps(list(rgb)), tolerance, tolerance, tolerance))
+    })()""" % (json.dumps(png_url(shot)), json.dumps(list(rgb)), tolerance, tolerance, tolerance))
 
 
 FIRST_FRAME_BUDGET = 4_000_000  # bytes over the wire before the first home frame
@@ -594,19 +599,10 @@ def case_extras(a, site):
     try:
         b.goto("about:blank")
         none_png, test_png = bottoms["?seed=%d" % SEED], bottoms["?ads=test&seed=%d" % SEED]
-        banner = b.evaluate("""(async () => {
-          const load = (src) => new Promise((ok) => { const i = new Image(); i.onload = () => ok(i); i.src = src; });
-          const [n, t] = [await load(%s), await load(%s)];
-          const rows = (img, y0, y1) => { const c = document.createElement('canvas'); c.width = img.width; c.height = img.height;
-            const g = c.getContext('2d'); g.drawImage(img, 0, 0); return g.getImageData(0, y0, img.width, y1 - y0).data; };
-          const far = (y0, y1) => { const p = rows(n, y0, y1), q = rows(t, y0, y1); let k = 0;
-            for (let i = 0; i < p.length; i += 4) if (Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]) > 96) ++k;
-            return k / (p.length / 4); };
-          return [far(0, 60), far(n.height / 3, n.height / 2)];
-        })()""" % (json.dumps("data:image/png;base64," + base64.b64encode(open(none_png, "rb").read()).decode()),
-                   json.dumps("data:image/png;base64," + base64.b64encode(open(test_png, "rb").read()).decode())))
-        print("?ads=test against no ads: top rows %.2f far off, the middle %.2f" % tuple(banner), flush=True)
-        if banner[0] < 0.3:
+        top = difference(b, test_png, none_png, rows=(0, 60)).get("far", 0)
+        middle = difference(b, test_png, none_png, rows=(H // 3, H // 2)).get("far", 0)
+        print("?ads=test against no ads: top rows %.2f far off, the middle %.2f" % (top, middle), flush=True)
+        if top < 0.3:
             fail("?ads=test showed no banner along the top: see %s" % test_png)
     finally:
         b.close()
