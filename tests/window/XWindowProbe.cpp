@@ -45,6 +45,17 @@ Box letterbox(int fw, int fh, int ww, int wh) {
     return {(ww - fw * s) / 2, (wh - fh * s) / 2, fw * s, fh * s};
 }
 
+// A window can go while the tree is walked (SDL opens and closes one of its own while it
+// starts): asking after it then fails with BadWindow, which Xlib's default handler turns into
+// an exit. The walk takes such a window for one without the title; every other error is fatal.
+int toleratingVanishedWindows(Display* d, XErrorEvent* e) {
+    if (e->error_code == BadWindow) return 0;
+    char text[256] = {};
+    XGetErrorText(d, e->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error: %s (request %d)\n", text, static_cast<int>(e->request_code));
+    std::exit(1);
+}
+
 Window findByTitle(Display* d, Window w, const std::string& title) {
     char* name = nullptr;
     if (XFetchName(d, w, &name) && name) {
@@ -263,6 +274,7 @@ int main(int argc, char** argv) {
         return changed(a[1], a[2], std::stoi(a[3]), std::stoi(a[4]),
                        {std::stod(a[5]), std::stod(a[6]), std::stod(a[7]), std::stod(a[8])});
     Display* d = XOpenDisplay(nullptr);
+    XSetErrorHandler(toleratingVanishedWindows);
     if (!d) {
         std::fprintf(stderr, "no X display\n");
         return 1;
