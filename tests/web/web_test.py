@@ -188,37 +188,48 @@ def stored(b):
     return values
 
 
+def play_beside_desktop(a, b, moves, settings=None):
+    """Plays `moves` in the desktop's headless run and then in the page `b` (the game open on its
+    home screen), and compares the frames they name. A move is (touch, seconds of game time to
+    wait after it, the frame's name or None); a touch is ("tap", x, y), ("drag", x1, y1, x2, y2,
+    seconds) or None (only the wait)."""
+    def script_line(touch):
+        if touch[0] == "tap":
+            return "tap %d %d" % touch[1:]
+        return "drag %d %d %d %d %g" % touch[1:]
+    steps = []
+    for touch, pause, shot in moves:
+        if touch:
+            steps.append(script_line(touch))
+        steps.append("wait %g" % pause)
+        if shot:
+            steps.append("shot %s/desktop-%s.png" % (a.work, shot))
+    desktop_frames(a.salon, a.work, steps, settings)
+    for touch, pause, shot in moves:
+        if touch and touch[0] == "tap":
+            b.tap(*touch[1:])
+        elif touch:
+            b.drag(*touch[1:5], seconds=touch[5], steps=30)
+        b.wait_game(pause)
+        if shot:
+            b.screenshot("%s/browser-%s.png" % (a.work, shot))
+    for _touch, _pause, shot in moves:
+        if shot:
+            compare(b, "%s/browser-%s.png" % (a.work, shot), "%s/desktop-%s.png" % (a.work, shot), shot)
+
+
 def case_play(a, site):
-    # The same touches at the same game times on the desktop, its frames the reference.
-    steps = ["wait 4", "shot %s/desktop-home.png" % a.work,
-             "tap %d %d" % PLAY, "wait 5", "shot %s/desktop-selection.png" % a.work,
-             "tap %d %d" % BRIDE, "wait 4", "shot %s/desktop-levels.png" % a.work,
-             "tap %d %d" % SPA, "wait 5", "shot %s/desktop-spa.png" % a.work,
-             "drag %d %d %d %d 1" % (RUB[0] + RUB[1]), "wait 2", "shot %s/desktop-spa-rubbed.png" % a.work]
-    desktop_frames(a.salon, a.work, steps)
+    # The same touches at the same game times on the desktop, its frames the reference. Game time
+    # runs from the first frame: the page's own start-up comes before it. The selection sweeps to
+    # its first bride for its first 1.1 s; a loaded machine hands a touch to the page some frames
+    # late, so its frame is taken well after the sweep.
+    moves = [(None, 4, "home"), (("tap",) + PLAY, 5, "selection"), (("tap",) + BRIDE, 4, "levels"),
+             (("tap",) + SPA, 5, "spa"), (("drag",) + RUB[0] + RUB[1] + (1.0,), 2, "spa-rubbed")]
     b = cdp.Browser(W, H, 1.0)
     try:
         if not open_game(b, site):
             return
-        # Game time runs from the first frame: the page's own start-up comes before it.
-        b.wait_game(4)
-        b.screenshot(a.work + "/browser-home.png")
-        # The selection sweeps to its first bride for its first 1.1 s; a loaded machine hands a
-        # touch to the page some frames late, so the frame is taken well after the sweep.
-        b.tap(*PLAY)
-        b.wait_game(5)
-        b.screenshot(a.work + "/browser-selection.png")
-        b.tap(*BRIDE)
-        b.wait_game(4)
-        b.screenshot(a.work + "/browser-levels.png")
-        b.tap(*SPA)
-        b.wait_game(5)
-        b.screenshot(a.work + "/browser-spa.png")
-        b.drag(*RUB[0], *RUB[1], seconds=1.0, steps=30)
-        b.wait_game(2)
-        b.screenshot(a.work + "/browser-spa-rubbed.png")
-        for name in ("home", "selection", "levels", "spa", "spa-rubbed"):
-            compare(b, "%s/browser-%s.png" % (a.work, name), "%s/desktop-%s.png" % (a.work, name), name)
+        play_beside_desktop(a, b, moves)
         # A second finger while the first is down is no touch of its own, as on the phone.
         b.page("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": 270, "y": 600, "id": 1}])
         b.page("Input.dispatchTouchEvent", type="touchStart",
@@ -247,14 +258,9 @@ NAILS_OPEN = "# salon settings v1\nint NewOpenLevel=5\nint UnlockLevel=5\nbool i
 def case_nails(a, site):
     # The nail art draws its cover (the backdrop and the finger with the nail's hole) into a
     # render texture: the frames beside the desktop's show that drawing, colour and all.
-    route = ((PLAY, 3), (BRIDE, 4), (NEXT_PAGE, 2), (NAILS_LEVEL, 5))
-    steps = ["wait 4"]
-    for point, pause in route:
-        steps += ["tap %d %d" % point, "wait %d" % pause]
-    steps += ["shot %s/desktop-hand.png" % a.work, "tap %d %d" % FINGER_BUTTON, "wait 4",
-              "shot %s/desktop-nail-art.png" % a.work, "tap %d %d" % NAIL_COLOUR, "wait 2",
-              "shot %s/desktop-nail-coloured.png" % a.work]
-    desktop_frames(a.salon, a.work, steps, settings=NAILS_OPEN)
+    moves = [(None, 4, None), (("tap",) + PLAY, 3, None), (("tap",) + BRIDE, 4, None),
+             (("tap",) + NEXT_PAGE, 2, None), (("tap",) + NAILS_LEVEL, 5, "hand"),
+             (("tap",) + FINGER_BUTTON, 4, "nail-art"), (("tap",) + NAIL_COLOUR, 2, "nail-coloured")]
     b = cdp.Browser(W, H, 1.0)
     try:
         # The page starts from the newer of IndexedDB's copy and its localStorage mirror.
@@ -262,19 +268,7 @@ def case_nails(a, site):
             json.dumps(json.dumps({"mtime": int(time.time() * 1000), "text": NAILS_OPEN}))))
         if not open_game(b, site):
             return
-        b.wait_game(4)
-        for point, pause in route:
-            b.tap(*point)
-            b.wait_game(pause)
-        b.screenshot(a.work + "/browser-hand.png")
-        b.tap(*FINGER_BUTTON)
-        b.wait_game(4)
-        b.screenshot(a.work + "/browser-nail-art.png")
-        b.tap(*NAIL_COLOUR)
-        b.wait_game(2)
-        b.screenshot(a.work + "/browser-nail-coloured.png")
-        for name in ("hand", "nail-art", "nail-coloured"):
-            compare(b, "%s/browser-%s.png" % (a.work, name), "%s/desktop-%s.png" % (a.work, name), name)
+        play_beside_desktop(a, b, moves, settings=NAILS_OPEN)
         check_console(b)
     finally:
         b.close()
